@@ -64,7 +64,7 @@ struct Angulos {
 };
 
 Angulos CalcularAngulos(double k, double T) {
-    const double T2 = T * T, T3 = std::pow(T, 3), T4 = std::pow(T, 4);
+    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
     Angulos a;
     a.E = Redondear(1 - 0.002516 * T - 0.0000074 * T2, 5);
     a.M = GradosARadianes(Redondear(2.5534 + 29.10535669 * k - 0.0000218 * T2 - 0.00000011 * T3, 5));
@@ -128,7 +128,8 @@ double SiglosDeLunacion(double k) {
 }  // namespace
 
 double Redondear(double x, int n) {
-    const double escala = std::pow(10.0, n);
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double escala = n >= 0 && n <= 8 ? kPotencias[n] : std::pow(10.0, n);
     return std::nearbyint(x * escala) / escala;  // the default rounding mode sends halves to even
 }
 
@@ -162,7 +163,7 @@ double FraccionDeFase(int16_t fase) {
 
 double FaseMedia(double k) {
     const double T = SiglosDeLunacion(k);
-    const double T2 = T * T, T3 = std::pow(T, 3), T4 = std::pow(T, 4);
+    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
     return Redondear(2451550.09765 + 29.530588853 * k + 0.0001337 * T2 - 0.00000015 * T3 + 0.00000000073 * T4,
                      5);
 }

@@ -2,6 +2,8 @@
 // offset added first and the time of day kept to the rounded minute.
 #include "hora_local.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -81,8 +83,20 @@ double PrimerDiaDesde(int anio, int mes, int dia) {
 }
 
 void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& hora) {
-    fecha = std::to_string(local.dia) + "/" + std::to_string(local.mes) + "/" + std::to_string(local.anio);
-    hora = std::to_string(local.hora) + "hs " + std::to_string(local.minutos) + "min";
+    // Built in one buffer: the search ends here, once per answer.
+    char texto[48];
+    char* fin = texto + sizeof texto;
+    char* p = std::to_chars(texto, fin, local.dia).ptr;
+    *p++ = '/';
+    p = std::to_chars(p, fin, local.mes).ptr;
+    *p++ = '/';
+    p = std::to_chars(p, fin, local.anio).ptr;
+    fecha.assign(texto, p);
+    p = std::to_chars(texto, fin, local.hora).ptr;
+    p = std::copy_n("hs ", 3, p);
+    p = std::to_chars(p, fin, local.minutos).ptr;
+    p = std::copy_n("min", 3, p);
+    hora.assign(texto, p);
 }
 
 void JulianoAFecha(double juliano, int16_t huso, std::string& fecha, std::string& hora) {

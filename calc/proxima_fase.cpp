@@ -26,9 +26,13 @@ class Busqueda {
           cota_(CotaTerminosPeriodicos()) {}
 
     // Whether the phase of lunation k falls on D0 or later, by its local date.
+    // The mean phase settles most lunations: the periodic terms move the phase
+    // by less than `cota_`, and a minute carried at midnight moves its date by
+    // one more day.
     bool Cumple(double k) {
-        if (Descartada(k)) return false;
-        if (Segura(k)) return true;
+        const double media = FaseMedia(k) + horas_ + 0.5;
+        if (std::floor(media + cota_) + 1 < primerDia_) return false;
+        if (std::floor(media - cota_) >= primerDia_) return true;
         return Local(k).FechaOrdenable() >= std::tie(d0_.anio, d0_.mes, d0_.dia);
     }
 
@@ -43,14 +47,6 @@ class Busqueda {
     }
 
   private:
-    // Day numbers the phase's local date can take, from its mean phase: the
-    // periodic terms move it by less than `cota_`, and a minute carried at
-    // midnight by one more day.
-    bool Descartada(double k) const {
-        return std::floor(FaseMedia(k) + cota_ + horas_ + 0.5) + 1 < primerDia_;
-    }
-    bool Segura(double k) const { return std::floor(FaseMedia(k) - cota_ + horas_ + 0.5) >= primerDia_; }
-
     struct {
         int anio, mes, dia;
     } d0_;
