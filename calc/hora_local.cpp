@@ -37,6 +37,13 @@ DiaConFraccion Calendario(double Z, double F) {
     return r;
 }
 
+// Writes a day, month, hour or minute (0 to 99) without a leading zero.
+char* Corto(char* p, int n) {
+    if (n >= 10) *p++ = static_cast<char>('0' + n / 10);
+    *p++ = static_cast<char>('0' + n % 10);
+    return p;
+}
+
 }  // namespace
 
 std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso) {
@@ -86,15 +93,15 @@ void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& 
     // Built in one buffer: the search ends here, once per answer.
     char texto[48];
     char* fin = texto + sizeof texto;
-    char* p = std::to_chars(texto, fin, local.dia).ptr;
+    char* p = Corto(texto, local.dia);
     *p++ = '/';
-    p = std::to_chars(p, fin, local.mes).ptr;
+    p = Corto(p, local.mes);
     *p++ = '/';
     p = std::to_chars(p, fin, local.anio).ptr;
     fecha.assign(texto, p);
-    p = std::to_chars(texto, fin, local.hora).ptr;
+    p = Corto(texto, local.hora);
     p = std::copy_n("hs ", 3, p);
-    p = std::to_chars(p, fin, local.minutos).ptr;
+    p = Corto(p, local.minutos);
     p = std::copy_n("min", 3, p);
     hora.assign(texto, p);
 }

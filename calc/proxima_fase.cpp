@@ -15,6 +15,9 @@ namespace selvora {
 
 namespace {
 
+// Half a minute, with room to spare: the most a rounded minute can carry.
+constexpr double kArrastre = 0.001;
+
 class Busqueda {
   public:
     Busqueda(Fecha d0, int16_t fase, int16_t huso)
@@ -27,11 +30,11 @@ class Busqueda {
 
     // Whether the phase of lunation k falls on D0 or later, by its local date.
     // The mean phase settles most lunations: the periodic terms move the phase
-    // by less than `cota_`, and a minute carried at midnight moves its date by
-    // one more day.
+    // by less than `cota_`, and a time from 23:59:30 on is carried into the
+    // next day, so the date can be that of an instant a little later still.
     bool Cumple(double k) {
         const double media = FaseMedia(k) + horas_ + 0.5;
-        if (std::floor(media + cota_) + 1 < primerDia_) return false;
+        if (std::floor(media + cota_ + kArrastre) < primerDia_) return false;
         if (std::floor(media - cota_) >= primerDia_) return true;
         return Local(k).FechaOrdenable() >= std::tie(d0_.anio, d0_.mes, d0_.dia);
     }
