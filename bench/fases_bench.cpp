@@ -1,0 +1,108 @@
+// The cost of the phase calculation. The next-phase search is measured against
+// one plain phase instant on the same mix of dates, phases and offsets: a
+// search should cost little more than a single instant, where retrying day by
+// day costs many.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "busqueda_literal.h"
+#include "calendario.h"
+#include "fases.h"
+
+namespace selvora {
+namespace {
+
+using namespace std::chrono;
+
+struct Consulta {
+    std::string texto;
+    double valor;
+    int16_t fase;
+    int16_t huso;
+};
+
+// A fixed mix: dates of 1950 to 2049, the four phases, the countries' offsets.
+const std::vector<Consulta>& Mezcla() {
+    static const std::vector<Consulta> mezcla = [] {
+        const int16_t husos[] = {-3, -4, -5, -6, 1, 2};
+        const sys_days primero = year{1950} / 1 / 1, ultimo = year{2049} / 12 / 31;
+        std::mt19937 azar(20040121);
+        std::uniform_int_distribution<int> dia(0, static_cast<int>((ultimo - primero).count()));
+        std::vector<Consulta> v;
+        for (int i = 0; i < 4096; ++i) {
+            const Fecha f{primero + days{dia(azar)}};
+            v.push_back({TextoFecha(f), ValorFecha(f), static_cast<int16_t>(i % 4 + 1), husos[i / 4 % 6]});
+        }
+        return v;
+    }();
+    return mezcla;
+}
+
+void BM_CalcularFase(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        benchmark::DoNotOptimize(CalcularFase(c.valor, c.fase));
+    }
+}
+BENCHMARK(BM_CalcularFase);
+
+void BM_JulianoAFecha(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    std::string fecha, hora;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        JulianoAFecha(2415020.5 + c.valor + 0.37, c.huso, fecha, hora);
+        benchmark::DoNotOptimize(fecha.data());
+    }
+}
+BENCHMARK(BM_JulianoAFecha);
+
+void BM_ProximaFase(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    std::string fecha, hora;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        benchmark::DoNotOptimize(ProximaFase(c.texto, c.fase, c.huso, fecha, hora));
+    }
+}
+BENCHMARK(BM_ProximaFase);
+
+// The same searches retried day by day, for comparison.
+void BM_ProximaFaseDiaADia(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    std::string fecha, hora;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        benchmark::DoNotOptimize(ProximaFaseLiteral(c.texto, c.fase, c.huso, fecha, hora));
+    }
+}
+BENCHMARK(BM_ProximaFaseDiaADia);
+
+// The longest day-by-day search of 1950 to 2049: 42 retries.
+void BM_ProximaFasePeorCaso(benchmark::State& state) {
+    const std::string dada = "20/10/2017";
+    const int16_t huso = 2;
+    std::string fecha, hora;
+    for (auto _ : state) benchmark::DoNotOptimize(ProximaFase(dada, kLunaNueva, huso, fecha, hora));
+}
+BENCHMARK(BM_ProximaFasePeorCaso);
+
+void BM_ProximaFasePeorCasoDiaADia(benchmark::State& state) {
+    const std::string dada = "20/10/2017";
+    std::string fecha, hora;
+    for (auto _ : state) benchmark::DoNotOptimize(ProximaFaseLiteral(dada, kLunaNueva, 2, fecha, hora));
+}
+BENCHMARK(BM_ProximaFasePeorCasoDiaADia);
+
+}  // namespace
+}  // namespace selvora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+// Meeus's conversion from a Julian day to a calendar date, with the local
+// offset added first and the time of day kept to the rounded minute.
+#include "hora_local.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "fases.h"
+
+namespace selvora {
+
+namespace {
+
+constexpr double kInicioGregoriano = 2299161;  // 15/10/1582
+
+struct DiaConFraccion {
+    int anio, mes;
+    double dia;  // day of the month with the elapsed fraction of it
+};
+
+DiaConFraccion Calendario(double Z, double F) {
+    double A = Z;
+    if (Z >= kInicioGregoriano) {
+        const int alfa = static_cast<int>(std::floor((Z - 1867216.25) / 36524.25));
+        A = Z + 1 + alfa - std::floor(alfa / 4.0);
+    }
+    const double B = A + 1524;
+    const double C = std::floor((B - 122.1) / 365.25);
+    const double D = std::floor(365.25 * C);
+    const int E = static_cast<int>(std::floor((B - D) / 30.6001));
+    DiaConFraccion r;
+    r.dia = B - D - std::floor(30.6001 * E) + F;
+    r.mes = E < 14 ? E - 1 : E - 13;
+    r.anio = static_cast<int>(r.mes > 2 ? C - 4716 : C - 4715);
+    return r;
+}
+
+// Writes a day, month, hour or minute (0 to 99) without a leading zero.
+char* Corto(char* p, int n) {
+    if (n >= 10) *p++ = static_cast<char>('0' + n / 10);
+    *p++ = static_cast<char>('0' + n % 10);
+    return p;
+}
+
+}  // namespace
+
+std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso) {
+    const double L = juliano + huso / 24.0;
+    if (!(L >= 0 && L < 1e7)) return std::nullopt;
+    double Z = std::floor(L + 0.5);
+    double F = Redondear(L - Z + 0.5, 5);
+    if (F >= 1) {  // the rounded fraction reached midnight: it is the next day at 0:00
+        Z += 1;
+        F = 0;
+    }
+    const DiaConFraccion c = Calendario(Z, F);
+    HoraLocal r;
+    r.anio = c.anio;
+    r.mes = c.mes;
+    r.dia = static_cast<int>(std::floor(c.dia));
+    const double H = (c.dia - r.dia) * 24;
+    r.hora = static_cast<int>(std::floor(H));
+    r.minutos = static_cast<int>(std::nearbyint((H - std::floor(H)) * 60));
+    if (r.minutos == 60) {
+        r.minutos = 0;
+        if (++r.hora == 24) {
+            r.hora = 0;
+            const DiaConFraccion siguiente = Calendario(Z + 1, 0);
+            r.anio = siguiente.anio;
+            r.mes = siguiente.mes;
+            r.dia = static_cast<int>(siguiente.dia);
+        }
+    }
+    return r;
+}
+
+double PrimerDiaDesde(int anio, int mes, int dia) {
+    // Day numbers of the date in each calendar (days counted from March, so
+    // that the leap day ends the year).
+    const int a = (14 - mes) / 12;
+    const long y = anio + 4800 - a;
+    const long m = mes + 12 * a - 3;
+    const long base = dia + (153 * m + 2) / 5 + 365 * y + y / 4;
+    const double juliano = static_cast<double>(base - 32083);
+    const double gregoriano = static_cast<double>(base - y / 100 + y / 400 - 32045);
+    if (juliano < kInicioGregoriano) return juliano;  // still written in the Julian calendar
+    return gregoriano > kInicioGregoriano ? gregoriano : kInicioGregoriano;
+}
+
+void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& hora) {
+    // Built in one buffer: the search ends here, once per answer.
+    char texto[48];
+    char* fin = texto + sizeof texto;
+    char* p = Corto(texto, local.dia);
+    *p++ = '/';
+    p = Corto(p, local.mes);
+    *p++ = '/';
+    p = std::to_chars(p, fin, local.anio).ptr;
+    fecha.assign(texto, p);
+    p = Corto(texto, local.hora);
+    p = std::copy_n("hs ", 3, p);
+    p = Corto(p, local.minutos);
+    p = std::copy_n("min", 3, p);
+    hora.assign(texto, p);
+}
+
+void JulianoAFecha(double juliano, int16_t huso, std::string& fecha, std::string& hora) {
+    if (const std::optional<HoraLocal> local = HoraLocalDe(juliano, huso)) {
+        EscribirHoraLocal(*local, fecha, hora);
+    } else {
+        fecha.clear();
+        hora.clear();
+    }
+}
+
+}  // namespace selvora
