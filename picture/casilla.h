@@ -1,0 +1,34 @@
+// Which of the 108 moon pictures a date shows: the single picture of a
+// principal phase on its own day, otherwise day i of the interval of L days
+// between the two principal phases around the date.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "picture/siguiente_fase.h"
+
+namespace selvora {
+
+/// A picture slot: "nueva", "creciente", "llena", "menguante" (element -1), or
+/// an array "NC6" … "MN9" and its element, 0 for the day after the phase that
+/// opens the interval.
+struct Casilla {
+    std::string nombre;
+    int elemento;
+    bool operator==(const Casilla&) const = default;
+};
+
+/// The longest interval between principal phases, in days, that has pictures.
+inline constexpr int kIntervaloMasLargo = 9;
+
+/// The slot for the local date `fecha` ("d/m/yyyy", leading zeros allowed) at
+/// offset `huso` hours. No value when `fecha` is not a date, when the phase
+/// search fails, or when the interval around the date is not 6 to 9 days long.
+std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso);
+
+/// As above, with `buscar` in place of `ProximaFase`.
+std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso, const BuscarFase& buscar);
+
+}  // namespace selvora
