@@ -1,7 +1,7 @@
 #include "picture/siguiente_fase.h"
 
+#include "calc/calendario.h"
 #include "calc/fases.h"
-#include "picture/fecha_texto.h"
 
 namespace selvora {
 
@@ -12,7 +12,7 @@ std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t hus
 std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t huso, const BuscarFase& buscar) {
     if (!LeerFecha(fecha)) return std::nullopt;
     std::optional<FasePrincipal> mejor;
-    std::optional<std::chrono::sys_days> diaMejor;
+    std::optional<Fecha> diaMejor;
     for (int16_t fase = kLunaNueva; fase <= kCuartoMenguante; ++fase) {
         std::string fechaFase, horaFase;
         if (!buscar(fecha, fase, huso, fechaFase, horaFase)) return std::nullopt;

@@ -1,0 +1,82 @@
+// The cost of choosing the moon picture, which the main window does on every
+// 10 ms tick: four searches for the next phase plus one per day stepped back.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/calendario.h"
+#include "picture/casilla.h"
+
+namespace selvora {
+namespace {
+
+using namespace std::chrono;
+
+struct Consulta {
+    std::string fecha;
+    int16_t huso;
+};
+
+// A fixed mix: dates of 1950 to 2049 and the countries' offsets.
+const std::vector<Consulta>& Mezcla() {
+    static const std::vector<Consulta> mezcla = [] {
+        const int16_t husos[] = {-3, -4, -5, -6, 1, 2};
+        const sys_days primero = year{1950} / 1 / 1, ultimo = year{2049} / 12 / 31;
+        std::mt19937 azar(20040121);
+        std::uniform_int_distribution<int> dia(0, static_cast<int>((ultimo - primero).count()));
+        std::vector<Consulta> v;
+        for (int i = 0; i < 4096; ++i)
+            v.push_back({TextoFecha(Fecha{primero + days{dia(azar)}}), husos[i % 6]});
+        return v;
+    }();
+    return mezcla;
+}
+
+void BM_ElegirCasilla(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        benchmark::DoNotOptimize(ElegirCasilla(c.fecha, c.huso));
+    }
+}
+BENCHMARK(BM_ElegirCasilla);
+
+void BM_SiguienteFase(benchmark::State& state) {
+    const auto& mezcla = Mezcla();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Consulta& c = mezcla[i++ % mezcla.size()];
+        benchmark::DoNotOptimize(SiguienteFase(c.fecha, c.huso));
+    }
+}
+BENCHMARK(BM_SiguienteFase);
+
+// The longest walk back that still gives a picture: the last day of a nine-day
+// interval, eight days stepped back.
+void BM_ElegirCasillaUltimoDiaDeNueve(benchmark::State& state) {
+    Fecha dia = year{2024} / 1 / 1;
+    while (true) {
+        const auto c = ElegirCasilla(TextoFecha(dia), -3);
+        if (c && c->elemento == 7) break;
+        dia = SumarDias(dia, 1);
+    }
+    const std::string fecha = TextoFecha(dia);
+    state.SetLabel(fecha);
+    for (auto _ : state) benchmark::DoNotOptimize(ElegirCasilla(fecha, -3));
+}
+BENCHMARK(BM_ElegirCasillaUltimoDiaDeNueve);
+
+// The first days of year 101: the previous phase lies where the search fails,
+// and the bounded walk back gives up after nine days.
+void BM_ElegirCasillaAnio101(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ElegirCasilla("3/1/101", -6));
+}
+BENCHMARK(BM_ElegirCasillaAnio101);
+
+}  // namespace
+}  // namespace selvora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,116 @@
+#include "picture/control_luna.h"
+
+#include <QFile>
+#include <QPainter>
+
+// The pictures live in a static library: its resources must be registered by
+// name, outside any namespace.
+static void RegistrarImagenesLuna() {
+    Q_INIT_RESOURCE(luna);
+}
+
+namespace selvora {
+namespace {
+
+// Layout figures in twips, the unit the window layouts are written in.
+constexpr int kTwipsPorPixel = 15;
+constexpr int Pixeles(int twips) {
+    return twips / kTwipsPorPixel;
+}
+
+// Each slot is a picture box at (0, 0): the 100-pixel picture inside a
+// two-pixel sunken border.
+constexpr int kCajaTwips = 1560;
+constexpr int kBorde = 2;
+constexpr int kLadoImagen = Pixeles(kCajaTwips) - 2 * kBorde;
+
+// Design sizes of the two classes.
+constexpr QSize kTamanioSur{Pixeles(1665), Pixeles(1650)};
+constexpr QSize kTamanioNorte{Pixeles(1575), Pixeles(1575)};
+
+void PintarBordeHundido(QPainter& p, const QRect& caja) {
+    const QColor sombra(128, 128, 128), oscuro(0, 0, 0), luz(255, 255, 255), claro(212, 208, 200);
+    const int l = caja.left(), t = caja.top(), r = caja.right(), b = caja.bottom();
+    p.setPen(sombra);
+    p.drawLine(l, t, r - 1, t);
+    p.drawLine(l, t, l, b - 1);
+    p.setPen(oscuro);
+    p.drawLine(l + 1, t + 1, r - 2, t + 1);
+    p.drawLine(l + 1, t + 1, l + 1, b - 2);
+    p.setPen(luz);
+    p.drawLine(l, b, r, b);
+    p.drawLine(r, t, r, b);
+    p.setPen(claro);
+    p.drawLine(l + 1, b - 1, r - 1, b - 1);
+    p.drawLine(r - 1, t + 1, r - 1, b - 1);
+}
+
+}  // namespace
+
+ControlLuna::ControlLuna(Hemisferio conjunto, QWidget* parent)
+    : QWidget(parent), conjunto_(conjunto), laminas_(Catalogo()) {
+    // A child widget fills no background of its own: where no slot is shown,
+    // the host's background shows through.
+    RegistrarImagenesLuna();
+}
+
+void ControlLuna::BorrarFases() {
+    if (visibles_.none()) return;
+    visibles_.reset();
+    update();
+}
+
+void ControlLuna::MostrarFase(const std::string& Fecha, const int16_t& huso) {
+    const auto casilla = ElegirCasilla(Fecha, huso);
+    if (!casilla) return;
+    const int indice = Indice(*casilla);
+    if (indice < 0 || visibles_.test(indice)) return;
+    visibles_.set(indice);
+    update();
+}
+
+std::vector<Casilla> ControlLuna::CasillasVisibles() const {
+    std::vector<Casilla> casillas;
+    for (std::size_t i = 0; i < laminas_.size(); ++i)
+        if (visibles_.test(i)) casillas.push_back({laminas_[i].nombre, laminas_[i].elemento});
+    return casillas;
+}
+
+int ControlLuna::Indice(const Casilla& casilla) const {
+    for (std::size_t i = 0; i < laminas_.size(); ++i)
+        if (laminas_[i].nombre == casilla.nombre && laminas_[i].elemento == casilla.elemento)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QPixmap ControlLuna::Imagen(const Casilla& casilla, qreal escala) const {
+    const int indice = Indice(casilla);
+    if (indice < 0) return {};
+    const bool doble = escala > 1.0;
+    auto [posicion, nueva] = cargadas_.try_emplace({indice, doble});
+    if (!nueva) return posicion->second;
+    const QString base = ":/luna/" + QString::fromStdString(laminas_[indice].archivo);
+    QImage imagen(doble && QFile::exists(base + "@2x.png") ? base + "@2x.png" : base + ".png");
+    // The southern sky shows the same Moon turned through 180 degrees.
+    if (conjunto_ == Hemisferio::kSur) imagen = imagen.mirrored(true, true);
+    QPixmap pixmap = QPixmap::fromImage(imagen);
+    pixmap.setDevicePixelRatio(qreal(imagen.width()) / kLadoImagen);
+    posicion->second = pixmap;
+    return pixmap;
+}
+
+QSize ControlLuna::sizeHint() const {
+    return conjunto_ == Hemisferio::kSur ? kTamanioSur : kTamanioNorte;
+}
+
+void ControlLuna::paintEvent(QPaintEvent*) {
+    if (visibles_.none()) return;
+    QPainter p(this);
+    const QRect caja(0, 0, Pixeles(kCajaTwips), Pixeles(kCajaTwips));
+    for (const Casilla& casilla : CasillasVisibles()) {
+        PintarBordeHundido(p, caja);
+        p.drawPixmap(kBorde, kBorde, Imagen(casilla, devicePixelRatioF()));
+    }
+}
+
+}  // namespace selvora

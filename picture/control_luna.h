@@ -1,0 +1,74 @@
+// The moon picture control: 108 stacked picture slots, of which the host makes
+// the one for a date visible. `UserControl2` holds the northern set of
+// pictures, `UserControl1` the southern one (the same pictures upside down).
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "picture/casilla.h"
+#include "picture/catalogo.h"
+
+namespace selvora {
+
+/// Which picture set a control holds.
+enum class Hemisferio { kNorte, kSur };
+
+class ControlLuna : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ControlLuna(Hemisferio conjunto, QWidget* parent = nullptr);
+
+    /// Hides every slot.
+    void BorrarFases();
+
+    /// Makes the slot for the local date `Fecha` ("d/m/yyyy", leading zeros
+    /// allowed) at offset `huso` hours visible. Never hides a slot; shows none
+    /// when the date has no picture (not a date, or an interval outside 6 to 9
+    /// days). The caller's text and offset are only read.
+    void MostrarFase(const std::string& Fecha, const int16_t& huso);
+
+    /// The visible slots, in stacking order from the bottom.
+    std::vector<Casilla> CasillasVisibles() const;
+
+    Hemisferio Conjunto() const { return conjunto_; }
+
+    /// The picture a slot shows in this control's set, at `escala` device
+    /// pixels per pixel (the @2x picture above 1).
+    QPixmap Imagen(const Casilla& casilla, qreal escala) const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int Indice(const Casilla& casilla) const;
+
+    Hemisferio conjunto_;
+    std::vector<Lamina> laminas_;
+    std::bitset<108> visibles_;
+    mutable std::map<std::pair<int, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
+};
+
+/// The southern-hemisphere control.
+class UserControl1 : public ControlLuna {
+    Q_OBJECT
+  public:
+    explicit UserControl1(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kSur, parent) {}
+};
+
+/// The northern-hemisphere control.
+class UserControl2 : public ControlLuna {
+    Q_OBJECT
+  public:
+    explicit UserControl2(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kNorte, parent) {}
+};
+
+}  // namespace selvora
