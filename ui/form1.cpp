@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "picture/control_luna.h"
 #include "services/archivos.h"
@@ -61,8 +63,8 @@ void Form1::CrearPaneles() {
 void Form1::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular"), ayuda = Arte("boton_ayuda");
-    botonCalcular = &AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
-    botonAyuda = &AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
+    botonCalcular = AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
+    botonAyuda = AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
 
     const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
                                                 {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
@@ -76,19 +78,19 @@ void Form1::CrearBotones() {
     CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);  // Label5
     CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
 
-    botonMinimizar = &AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
-    botonMaximizar = &AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
-    botonCerrar = &AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
+    botonMinimizar = AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
+    botonMaximizar = AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
+    botonCerrar = AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
-    botonAcerca = &AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
+    botonAcerca = AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
 
-    connect(botonCalcular->zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirCalcular); });
-    connect(botonAyuda->zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAyuda); });
-    connect(botonAcerca->zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAcercaDe); });
-    connect(botonMinimizar->zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
-    connect(botonMaximizar->zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
-    connect(botonCerrar->zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::Cerrar); });
+    connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirCalcular); });
+    connect(botonAyuda.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAyuda); });
+    connect(botonAcerca.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAcercaDe); });
+    connect(botonMinimizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
+    connect(botonMaximizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
+    connect(botonCerrar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::Cerrar); });
 }
 
 void Form1::CrearControles() {
@@ -125,8 +127,10 @@ void Form1::CrearControles() {
 }
 
 void Form1::Cargar() {
-    // Always on top comes with the window's flags; its first place is the
-    // centre of the screen, where a new window of this size is put.
+    // Always on top comes with the window's flags; it opens in the middle of
+    // the screen, as it asks to.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
     carpeta_ = servicios_.carpeta;
     QDir::setCurrent(QString::fromStdString(carpeta_));
     for (std::string_view nombre : NombresPaises())

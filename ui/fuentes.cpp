@@ -1,13 +1,15 @@
 #include "fuentes.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace selvora {
 
 void RegistrarSustitucionesDeFuentes() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Verdana", QStringList{"DejaVu Sans", "Liberation Sans"});
 }
 
 QFont Fuente(const QString& familia, double puntos, bool negrita) {

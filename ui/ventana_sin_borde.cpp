@@ -15,9 +15,9 @@ VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo)
     setMouseTracking(true);
 }
 
-const BotonImagen& VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarEncendido,
-                                                 const QPixmap& encendido, const QRect& lugarNormal,
-                                                 const QPixmap* normal) {
+BotonImagen VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarEncendido,
+                                          const QPixmap& encendido, const QRect& lugarNormal,
+                                          const QPixmap* normal) {
     BotonImagen boton;
     if (normal) boton.normal = CrearImagen(this, lugarNormal, *normal);
     boton.encendido = CrearImagen(this, lugarEncendido, encendido);
@@ -29,7 +29,7 @@ const BotonImagen& VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect&
         if (luz->isHidden()) luz->show();
     });
     botones_.push_back(boton);
-    return botones_.back();
+    return boton;
 }
 
 void VentanaSinBorde::TomarRaton(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }

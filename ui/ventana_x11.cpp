@@ -15,7 +15,7 @@ namespace {
 xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
     const auto cookie = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre);
     xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(conexion, cookie, nullptr);
-    const xcb_atom_t atomo = respuesta ? respuesta->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atomo = respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
     free(respuesta);
     return atomo;
 }

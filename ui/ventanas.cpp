@@ -46,6 +46,10 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     return ayuda_;
 }
 
+Form1* Ventanas::form1() const { return form1_; }
+FrmAbout* Ventanas::acercaDe() const { return acercaDe_; }
+VentanaAyuda* Ventanas::ayuda() const { return ayuda_; }
+
 bool Ventanas::HayVentanasCargadas() const { return form1_ || acercaDe_; }
 
 void Ventanas::Vigilar(QWidget* ventana) {

@@ -29,9 +29,9 @@ class Ventanas : public QObject {
     VentanaAyuda* MostrarAyuda();
 
     /// The loaded windows; null when unloaded.
-    Form1* form1() const { return form1_; }
-    FrmAbout* acercaDe() const { return acercaDe_; }
-    VentanaAyuda* ayuda() const { return ayuda_; }
+    Form1* form1() const;
+    FrmAbout* acercaDe() const;
+    VentanaAyuda* ayuda() const;
 
     /// True while some window that keeps the program running is loaded.
     bool HayVentanasCargadas() const;
