@@ -126,7 +126,12 @@ void Form1::CrearControles() {
     Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
     Check1->setGeometry(Twips(840, 3090, 4215, 375));
     Check1->setFont(SansSerif());
-    Check1->setStyleSheet("QCheckBox { background-color: #000000; color: #00ff00; }");
+    // Colours by palette, so the style still draws a visible box.
+    QPalette colores = Check1->palette();
+    colores.setColor(QPalette::Window, kNegro);
+    colores.setColor(QPalette::WindowText, kVerde);
+    Check1->setPalette(colores);
+    Check1->setAutoFillBackground(true);
     TomarRaton(Check1);
     connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
 
