@@ -105,9 +105,11 @@ void Form1::CrearControles() {
     Text2->setGeometry(Twips(4560, 2760, 375, 315));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(Fuente("Verdana", 9, true));
+    Text2->setFocusPolicy(Qt::ClickFocus);  // no caret blinking until the user types there
     Text2->setStyleSheet(
         "QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
     TomarRaton(Text2);
+    connect(Text2, &QLineEdit::textChanged, this, [this] { entradaCambiada_ = true; });
 
     Combo1 = new QComboBox(this);
     Combo1->setGeometry(Twips(2760, 2760, 1215, 315));
@@ -174,6 +176,7 @@ void Form1::SeleccionarPais() {
     const std::string nombre = Combo1->currentText().toStdString();
     const AjustePais ajuste = AjustarPais(nombre);
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
+    entradaCambiada_ = true;
     Text2->setText(QString::fromStdString(ajuste.husoTexto));
     GuardarDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais", nombre);
 }
@@ -184,8 +187,12 @@ void Form1::CambiarInicioAutomatico() {
 }
 
 void Form1::Refrescar() {
-    if (const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString())) husoActual_ = *huso;
+    // Between seconds, with the offset box and the country untouched, a tick
+    // would show exactly what is on the screen: it ends here.
     const Instante ahora = servicios_.reloj.Ahora();
+    if (ahora == segundoMostrado_ && !entradaCambiada_) return;
+    entradaCambiada_ = false;
+    if (const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString())) husoActual_ = *huso;
     fechaHoy_ = Formatear(ahora, Patron::DiaMesAnio);
 
     // The table and the picture depend only on the date, the offset and the

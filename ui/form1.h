@@ -84,6 +84,7 @@ class Form1 : public VentanaSinBorde {
     };
     std::optional<Mostrado> mostrado_;
     std::optional<Instante> segundoMostrado_;
+    bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick
 };
 
 /// The whole number an offset box holds ("-3", "+2", " 5 "), or none when it
