@@ -1,6 +1,7 @@
 #include "picture/control_luna.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
 
 // The pictures live in a static library: its resources must be registered by
@@ -109,7 +110,9 @@ void ControlLuna::paintEvent(QPaintEvent*) {
     const QRect caja(0, 0, Pixeles(kCajaTwips), Pixeles(kCajaTwips));
     for (const Casilla& casilla : CasillasVisibles()) {
         PintarBordeHundido(p, caja);
-        p.drawPixmap(kBorde, kBorde, Imagen(casilla, devicePixelRatioF()));
+        // The device really painted on decides the scale: the screen's backing
+        // store, or the picture a window is grabbed into.
+        p.drawPixmap(kBorde, kBorde, Imagen(casilla, p.paintEngine()->paintDevice()->devicePixelRatioF()));
     }
 }
 

@@ -135,6 +135,22 @@ TEST(ControlLuna, SetsAreTurnedThrough180Degrees) {
     EXPECT_EQ(sur.Imagen({"NC9", 0}, 1).toImage(), sur.Imagen({"nueva", -1}, 1).toImage());
 }
 
+// On a screen scaled 200 % the control paints the @2x picture pixel for pixel.
+TEST(ControlLuna, PaintsTheDoubleSizePictureOnAScaledScreen) {
+    UserControl2 control;
+    control.resize(control.sizeHint());
+    control.MostrarFase("10/1/2004", 0);
+    QImage imagen(control.size() * 2, QImage::Format_ARGB32);
+    imagen.setDevicePixelRatio(2);
+    imagen.fill(Qt::transparent);
+    control.render(&imagen);
+    const QImage doble(SELVORA_ASSETS "/luna/LLM8_2@2x.png");
+    ASSERT_EQ(doble.size(), QSize(200, 200));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(qGray(imagen.pixel(x + 4, y + 4)), qGray(doble.pixel(x, y))) << x << "," << y;
+}
+
 TEST(ControlLuna, HighResolutionPictures) {
     UserControl2 control;
     const QPixmap simple = control.Imagen({"llena", -1}, 1.0), doble = control.Imagen({"llena", -1}, 2.0);
