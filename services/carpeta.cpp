@@ -1,0 +1,25 @@
+#include "services/carpeta.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <system_error>
+
+namespace selvora {
+
+std::string CarpetaPrograma() {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath().toStdString();
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    std::string carpeta = exe.parent_path().string();
+    return carpeta.empty() ? "/" : carpeta;
+}
+
+std::string CarpetaConSeparador() {
+    std::string carpeta = CarpetaPrograma();
+    if (carpeta.empty() || carpeta.back() != '/') carpeta.push_back('/');
+    return carpeta;
+}
+
+}  // namespace selvora

@@ -1,0 +1,18 @@
+// The program folder: the folder of the executable, where click.wav and the
+// portable settings file live.
+#pragma once
+
+#include <string>
+
+namespace selvora {
+
+/// The program folder without a trailing separator ("/" for the root), as
+/// QCoreApplication::applicationDirPath() reports it, or from /proc/self/exe
+/// before the application object exists.
+std::string CarpetaPrograma();
+
+/// The program folder with a trailing "/" (`carpeta` of Part 3.1): the root
+/// "/" stays as it is, as "C:\" does on Windows.
+std::string CarpetaConSeparador();
+
+}  // namespace selvora

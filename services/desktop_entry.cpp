@@ -1,0 +1,157 @@
+#include "services/desktop_entry.h"
+
+#include <string_view>
+
+namespace selvora {
+namespace {
+
+// The string escapes of the Desktop Entry Specification, applied last.
+std::string EscaparCadena(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+            case '\\':
+                r += "\\\\";
+                break;
+            case '\n':
+                r += "\\n";
+                break;
+            case '\t':
+                r += "\\t";
+                break;
+            case '\r':
+                r += "\\r";
+                break;
+            default:
+                r.push_back(c);
+        }
+    }
+    if (!r.empty() && r.front() == ' ') r.replace(0, 1, "\\s");
+    return r;
+}
+
+std::string DesescaparCadena(std::string_view s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            r.push_back(s[i]);
+            continue;
+        }
+        char c = s[++i];
+        switch (c) {
+            case 's':
+                r.push_back(' ');
+                break;
+            case 'n':
+                r.push_back('\n');
+                break;
+            case 't':
+                r.push_back('\t');
+                break;
+            case 'r':
+                r.push_back('\r');
+                break;
+            case '\\':
+                r.push_back('\\');
+                break;
+            default:
+                r.push_back('\\');
+                r.push_back(c);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string CitarExec(const std::string& programa) {
+    std::string citado = "\"";
+    for (char c : programa) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') citado.push_back('\\');
+        if (c == '%') citado.push_back('%');  // "%%" is a literal percent sign
+        citado.push_back(c);
+    }
+    citado.push_back('"');
+    return EscaparCadena(citado);
+}
+
+std::optional<std::string> ProgramaDeExec(const std::string& exec) {
+    std::string s = DesescaparCadena(exec);
+    std::optional<std::string> argumento;
+    std::string actual;
+    bool hayArgumento = false;
+    size_t argumentos = 0;
+    auto cerrar = [&] {
+        if (!hayArgumento) return;
+        ++argumentos;
+        argumento = actual;
+        actual.clear();
+        hayArgumento = false;
+    };
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            cerrar();
+        } else if (c == '"') {
+            hayArgumento = true;
+            for (++i;; ++i) {
+                if (i >= s.size()) return std::nullopt;  // unclosed quote
+                if (s[i] == '"') break;
+                if (s[i] == '\\' && i + 1 < s.size() &&
+                    std::string_view("\"`$\\").find(s[i + 1]) != std::string_view::npos)
+                    ++i;
+                if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
+                actual.push_back(s[i]);
+            }
+        } else {
+            hayArgumento = true;
+            if (c == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
+            actual.push_back(s[i]);
+        }
+    }
+    cerrar();
+    if (argumentos != 1) return std::nullopt;
+    return argumento;
+}
+
+std::optional<std::string> ValorEntrada(const std::string& contenido, const std::string& clave) {
+    bool enGrupo = false;
+    size_t i = 0;
+    while (i < contenido.size()) {
+        size_t fin = contenido.find('\n', i);
+        if (fin == std::string::npos) fin = contenido.size();
+        std::string_view linea(contenido.data() + i, fin - i);
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+        i = fin + 1;
+        if (linea.empty() || linea.front() == '#') continue;
+        if (linea.front() == '[') {
+            enGrupo = linea == "[Desktop Entry]";
+            continue;
+        }
+        if (!enGrupo) continue;
+        size_t igual = linea.find('=');
+        if (igual == std::string_view::npos) continue;
+        std::string_view nombre = linea.substr(0, igual);
+        while (!nombre.empty() && nombre.back() == ' ') nombre.remove_suffix(1);
+        if (nombre != clave) continue;
+        std::string_view valor = linea.substr(igual + 1);
+        while (!valor.empty() && valor.front() == ' ') valor.remove_prefix(1);
+        return std::string(valor);
+    }
+    return std::nullopt;
+}
+
+std::string EntradaAutostart(const std::string& nombre, const std::string& programa) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=" +
+           EscaparCadena(nombre) +
+           "\n"
+           "Exec=" +
+           CitarExec(programa) +
+           "\n"
+           "Terminal=false\n"
+           "X-GNOME-Autostart-enabled=true\n";
+}
+
+}  // namespace selvora

@@ -1,0 +1,115 @@
+// Part 6.1, module Module4: the notification icon calls AgregarIcono,
+// CambiarIcono and QuitarIcono on the one icon record of the process, over a
+// notification area that stands in for Shell_NotifyIconA.
+#pragma once
+
+#include <QEvent>
+#include <QIcon>
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace selvora {
+
+/// Mouse messages as Windows numbers them; the icon's window receives them in an EventoIcono.
+inline constexpr int WM_MOUSEMOVE = 0x200;      // 512
+inline constexpr int WM_LBUTTONDOWN = 0x201;    // 513
+inline constexpr int WM_LBUTTONUP = 0x202;      // 514: a left click on the icon
+inline constexpr int WM_LBUTTONDBLCLK = 0x203;  // 515
+inline constexpr int WM_RBUTTONUP = 0x205;      // 517
+inline constexpr int WM_MBUTTONUP = 0x208;      // 520
+
+/// Shell_NotifyIconA's messages.
+inline constexpr std::uint32_t NIM_ADD = 0;
+inline constexpr std::uint32_t NIM_MODIFY = 1;
+inline constexpr std::uint32_t NIM_DELETE = 2;
+
+/// The event the icon's window gets for a mouse message on the icon (the
+/// Windows callback message 512 whose parameter is the real message). A left
+/// click arrives as WM_LBUTTONUP, whatever the tray protocol.
+class EventoIcono : public QEvent {
+  public:
+    explicit EventoIcono(int mensaje) : QEvent(Tipo()), mensaje_(mensaje) {}
+    /// The mouse message: WM_LBUTTONUP (514) for a left click.
+    int Mensaje() const { return mensaje_; }
+    /// The event type, registered once.
+    static QEvent::Type Tipo();
+
+  private:
+    int mensaje_;
+};
+
+/// The icon record, NOTIFYICONDATAA in its 88-byte form: zero until the first AgregarIcono.
+struct RegistroIcono {
+    std::uint32_t cbSize = 0;
+    QObject* hWnd = nullptr;  ///< the window that receives the icon's mouse messages
+    std::uint32_t uID = 0;
+    std::uint32_t uFlags = 0;
+    std::uint32_t uCallbackMessage = 0;
+    QIcon hIcon;
+    std::array<char, 64> szTip{};  ///< code page 1252, zero-terminated
+
+    /// The tool-tip as UTF-8.
+    std::string Tip() const;
+};
+
+/// Shell_NotifyIconA: carries out one message on the record; false when refused.
+class AreaNotificacion {
+  public:
+    virtual ~AreaNotificacion() = default;
+    virtual bool NotificarIcono(std::uint32_t mensaje, const RegistroIcono& registro) = 0;
+};
+
+/// The shell's rules for one program: NIM_ADD is refused while an icon is
+/// shown; NIM_MODIFY and NIM_DELETE apply only to the icon identified by the
+/// record's hWnd and uID, and are refused when it is not shown. Subclasses
+/// show, update and hide the icon.
+class AreaNotificacionBase : public AreaNotificacion {
+  public:
+    bool NotificarIcono(std::uint32_t mensaje, const RegistroIcono& registro) override;
+    /// True while an icon is shown.
+    bool IconoPresente() const { return presente_; }
+
+  protected:
+    /// The icon is gone without a NIM_DELETE (the shell restarted, the tray went away).
+    void OlvidarIcono() { presente_ = false; }
+    virtual void Mostrar(const RegistroIcono& registro) = 0;
+    virtual void Actualizar(const RegistroIcono& registro) = 0;
+    virtual void Ocultar() = 0;
+
+  private:
+    bool presente_ = false;
+    const QObject* ventanaIcono_ = nullptr;
+    std::uint32_t id_ = 0;
+};
+
+/// Module4: the icon record and the three procedures of Part 6.1.
+class IconoNotificacion {
+  public:
+    explicit IconoNotificacion(AreaNotificacion& area) : area_(area) {}
+
+    /// Fills the whole record (size 88, id 1, flags 7, callback message 512,
+    /// the window, the icon, the tool-tip cut to 62 characters) and asks the
+    /// area to add the icon; refused, silently, while the icon exists.
+    void AgregarIcono(QObject* ventana, const QIcon& icono, const std::string& tip);
+    /// Changes the record's icon and applies the record again (icon and
+    /// tool-tip of the last AgregarIcono); does nothing once the icon is gone.
+    void CambiarIcono(const QIcon& icono);
+    /// Removes the icon of the record; harmless when there is none.
+    void QuitarIcono();
+
+    /// The record as the last call left it.
+    const RegistroIcono& Registro() const { return registro_; }
+
+  private:
+    AreaNotificacion& area_;
+    RegistroIcono registro_;
+};
+
+/// The process's one icon record on the system tray (QSystemTrayIcon),
+/// created on first use; needs the QApplication.
+IconoNotificacion& IconoDelProceso();
+
+}  // namespace selvora

@@ -1,0 +1,56 @@
+// Part 4.3, module Sonidos: the click sound, played to its end before the
+// caller goes on.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace selvora {
+
+/// The sound service handed to the windows.
+class Sonidos {
+  public:
+    virtual ~Sonidos() = default;
+    /// Plays the wave file `archivo` of the program folder and returns when it
+    /// has finished. A missing file plays the desktop's default event sound.
+    virtual void ReproducirSonido(const std::string& archivo) = 0;
+};
+
+/// How the last play went, for tests and measurements.
+struct ResultadoSonido {
+    int error = 0;                        ///< libcanberra's result: 0, or CA_ERROR_* (negative)
+    bool sonidoPorDefecto = false;        ///< the theme's "bell" was played instead of the file
+    bool alsa = false;                    ///< played through the "alsa" driver after the default one failed
+    bool terminado = false;               ///< the finish callback came within the bound
+    std::chrono::milliseconds limite{0};  ///< how long the call was allowed to wait
+    std::chrono::milliseconds espera{0};  ///< how long the call took
+};
+
+/// libcanberra: plays the file and waits for its finish callback, at most the
+/// sound's length plus a margin. Retries with the ALSA driver when the default
+/// one (PulseAudio) is unavailable; returns at once when there is no device.
+class SonidosCanberra : public Sonidos {
+  public:
+    /// Sounds from the folder `carpeta` (the program folder by default).
+    explicit SonidosCanberra(std::string carpeta = {});
+    void ReproducirSonido(const std::string& archivo) override;
+    const ResultadoSonido& UltimoResultado() const { return resultado_; }
+
+    /// Added to the sound's length to bound the wait.
+    static constexpr std::chrono::milliseconds kMargen{500};
+    /// The bound for a sound whose length is unknown (the theme's bell).
+    static constexpr std::chrono::milliseconds kLimiteDesconocido{2000};
+
+  private:
+    std::string carpeta_;
+    ResultadoSonido resultado_;
+};
+
+/// ReproducirSonido(archivo) of Part 4.3, with the program folder.
+void ReproducirSonido(const std::string& archivo);
+
+/// The length of a PCM wave file, from its header; none when it is not one.
+std::optional<std::chrono::milliseconds> DuracionWav(const std::string& ruta);
+
+}  // namespace selvora

@@ -1,0 +1,358 @@
+// Part 4.1: the settings file, byte for byte against files in Windows' format.
+#include "services/archivos.h"
+
+#include "services/cp1252.h"
+#include "temporal.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace selvora {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::Contenido;
+using prueba::Escribir;
+using prueba::Existe;
+
+// "Perú" as code page 1252 stores it.
+const std::string kPeruCp = std::string("Per\xFA");
+const std::string kPeru = "Per\u00fa";
+
+TEST(LeerDato, SinArchivoTodoEsVacio) {
+    CarpetaTemporal t;
+    EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais"), "");
+    EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "");
+    EXPECT_FALSE(Existe(t.Ruta("luna.cfg")));
+}
+
+TEST(GuardarDato, LaPrimeraEscrituraCreaElArchivoConUnaSeccion) {
+    CarpetaTemporal t;
+    GuardarDato(t.Ruta("luna.cfg"), "Inicio", "Activado", "1");
+    EXPECT_EQ(Contenido(t.Ruta("luna.cfg")), "[Inicio]\r\nActivado=1\r\n");
+    EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "1");
+}
+
+TEST(GuardarDato, MarcarDesmarcarYElegirPais) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    GuardarDato(f, "Inicio", "Activado", "1");
+    GuardarDato(f, "Inicio", "Activado", "0");
+    EXPECT_EQ(Contenido(f), "[Inicio]\r\nActivado=0\r\n");
+    GuardarDato(f, "Ajuste-Horario", "Pais", kPeru);
+    EXPECT_EQ(Contenido(f), "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n");
+    EXPECT_EQ(LeerDato(f, "Ajuste-Horario", "Pais"), kPeru);
+    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "0");
+    // The same country again: the same bytes.
+    GuardarDato(f, "Ajuste-Horario", "Pais", kPeru);
+    EXPECT_EQ(Contenido(f), "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n");
+}
+
+TEST(GuardarDato, PeruSeGuardaEnCp1252) {
+    CarpetaTemporal t;
+    GuardarDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais", kPeru);
+    std::string bytes = Contenido(t.Ruta("luna.cfg"));
+    EXPECT_NE(bytes.find(std::string("\x50\x65\x72\xFA\r\n")), std::string::npos);
+    // Every name of the table round-trips, spaces and accents included.
+    for (std::string pais : {"Puerto Rico", "El Salvador", "Costa Rica", "Panam\u00e1", "Hait\u00ed",
+                             "Espa\u00f1a", "Mexico D.F.", "Rep. Dominicana"}) {
+        GuardarDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais", pais);
+        EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais"), pais);
+    }
+}
+
+TEST(LeerDato, ElBufferDe255Caracteres) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    for (size_t largo : {size_t{1}, size_t{253}, size_t{254}, size_t{255}, size_t{256}, size_t{1000}}) {
+        std::string valor;
+        for (size_t i = 0; i < largo; ++i) valor.push_back(static_cast<char>('a' + i % 26));
+        GuardarDato(f, "S", "k", valor);
+        EXPECT_EQ(LeerDato(f, "S", "k"), valor.substr(0, 254)) << largo;
+    }
+    // The cut counts characters of the file, not UTF-8 bytes.
+    std::string enes;
+    for (int i = 0; i < 300; ++i) enes += "\u00f1";
+    GuardarDato(f, "S", "k", enes);
+    EXPECT_EQ(LeerDato(f, "S", "k"), enes.substr(0, 2 * 254));
+}
+
+// A file as Windows' own profile functions leave it, and what reading it gives.
+struct CasoLectura {
+    const char* descripcion;
+    std::string archivo;
+    const char* seccion;
+    const char* clave;
+    std::string esperado;
+};
+
+class LeerArchivoWindows : public ::testing::TestWithParam<CasoLectura> {};
+
+TEST_P(LeerArchivoWindows, DaElValor) {
+    CarpetaTemporal t;
+    Escribir(t.Ruta("luna.cfg"), GetParam().archivo);
+    EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave), GetParam().esperado)
+        << GetParam().descripcion;
+}
+
+const std::string kWindows = "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerArchivoWindows,
+    ::testing::Values(
+        CasoLectura{"CR LF", kWindows, "Ajuste-Horario", "Pais", kPeru},
+        CasoLectura{"CR LF, other section", kWindows, "Inicio", "Activado", "1"},
+        CasoLectura{"LF", "[Inicio]\nActivado=1\n[Ajuste-Horario]\nPais=Chile\n", "Ajuste-Horario", "Pais",
+                    "Chile"},
+        CasoLectura{"CR", "[Inicio]\rActivado=1\r[Ajuste-Horario]\rPais=Chile\r", "Ajuste-Horario", "Pais",
+                    "Chile"},
+        CasoLectura{"no final line end", "[Ajuste-Horario]\r\nPais=Chile", "Ajuste-Horario", "Pais", "Chile"},
+        CasoLectura{"section in other case", "[AJUSTE-HORARIO]\r\nPais=Cuba\r\n", "Ajuste-Horario", "Pais",
+                    "Cuba"},
+        CasoLectura{"key in other case", "[Inicio]\r\nactivado=1\r\n", "Inicio", "Activado", "1"},
+        CasoLectura{"accented names without case",
+                    "[SECCI\xD3N]\r\n\xD1"
+                    "and\xFA=x\r\n",
+                    "secci\u00f3n", "\u00f1and\u00fa", "x"},
+        CasoLectura{"blanks around names and value", "  [ Inicio ]  \r\n\t Activado \t=  1 \t\r\n", "Inicio",
+                    "Activado", "1"},
+        CasoLectura{"inner space kept", "[Ajuste-Horario]\r\nPais=Puerto Rico\r\n", "Ajuste-Horario", "Pais",
+                    "Puerto Rico"},
+        CasoLectura{"quotes dropped", "[Ajuste-Horario]\r\nPais=\"Costa Rica\"\r\n", "Ajuste-Horario", "Pais",
+                    "Costa Rica"},
+        CasoLectura{"single quotes dropped", "[S]\r\nk='a b'\r\n", "S", "k", "a b"},
+        CasoLectura{"unpaired quote kept", "[S]\r\nk=\"a b\r\n", "S", "k", "\"a b"},
+        CasoLectura{"empty value", "[Inicio]\r\nActivado=\r\n", "Inicio", "Activado", ""},
+        CasoLectura{"missing section", kWindows, "Otra", "Pais", ""},
+        CasoLectura{"missing key", kWindows, "Inicio", "Pais", ""},
+        CasoLectura{"key of another section", kWindows, "Inicio", "Pais", ""},
+        CasoLectura{"first of two sections", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", "S", "k", "1"},
+        CasoLectura{"first of two keys", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},
+        CasoLectura{"comment is not a key", "[S]\r\n;k=1\r\nk=2\r\n", "S", "k", "2"},
+        CasoLectura{"line without = is not a key", "[S]\r\nk\r\nk=2\r\n", "S", "k", "2"},
+        CasoLectura{"key before any section", "k=1\r\n[S]\r\n", "S", "k", ""},
+        CasoLectura{"= in the value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+        CasoLectura{"undefined byte 81", "[S]\r\nk=a\x81z\r\n", "S", "k", "a\u0081z"},
+        CasoLectura{"euro sign", "[S]\r\nk=\x80\r\n", "S", "k", "\u20ac"},
+        CasoLectura{"empty file", "", "S", "k", ""}));
+
+// A write into a file in Windows' format, and the bytes it leaves.
+struct CasoEscritura {
+    const char* descripcion;
+    std::string antes;
+    const char* seccion;
+    const char* clave;
+    std::string valor;
+    std::string despues;
+};
+
+class EscribirArchivoWindows : public ::testing::TestWithParam<CasoEscritura> {};
+
+TEST_P(EscribirArchivoWindows, DejaLosBytes) {
+    CarpetaTemporal t;
+    Escribir(t.Ruta("luna.cfg"), GetParam().antes);
+    GuardarDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave, GetParam().valor);
+    EXPECT_EQ(Contenido(t.Ruta("luna.cfg")), GetParam().despues) << GetParam().descripcion;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscribirArchivoWindows,
+    ::testing::Values(
+        CasoEscritura{"replace a value", kWindows, "Inicio", "Activado", "0",
+                      "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
+        CasoEscritura{"replace the last value", kWindows, "Ajuste-Horario", "Pais", "Chile",
+                      "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n"},
+        CasoEscritura{"new key at the end of its section", kWindows, "Inicio", "Otra", "x",
+                      "[Inicio]\r\nActivado=1\r\nOtra=x\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
+        CasoEscritura{"new section at the end", "[Inicio]\r\nActivado=1\r\n", "Ajuste-Horario", "Pais",
+                      "Chile", "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n"},
+        CasoEscritura{"names matched without case keep the file's spelling", "[INICIO]\r\nACTIVADO=1\r\n",
+                      "Inicio", "Activado", "0", "[INICIO]\r\nACTIVADO=0\r\n"},
+        CasoEscritura{
+            "comments and unknown lines kept",
+            "; luna.cfg\r\n[Inicio]\r\n; nota\r\nActivado=1\r\nbasura sin igual\r\n\r\n[Otra]\r\nx=y\r\n",
+            "Inicio", "Activado", "0",
+            "; luna.cfg\r\n[Inicio]\r\n; nota\r\nActivado=0\r\nbasura sin igual\r\n\r\n[Otra]\r\nx=y\r\n"},
+        CasoEscritura{"new key before the blank line of its section",
+                      "[Inicio]\r\nActivado=1\r\n\r\n[Otra]\r\nx=y\r\n", "Inicio", "Nueva", "5",
+                      "[Inicio]\r\nActivado=1\r\nNueva=5\r\n\r\n[Otra]\r\nx=y\r\n"},
+        CasoEscritura{"new key in an empty section", "[Inicio]\r\n[Otra]\r\n", "Inicio", "Activado", "1",
+                      "[Inicio]\r\nActivado=1\r\n[Otra]\r\n"},
+        CasoEscritura{"no final line end, new section", "[Inicio]\r\nActivado=1", "Ajuste-Horario", "Pais",
+                      "Cuba", "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Cuba\r\n"},
+        CasoEscritura{"no final line end, new key", "[Inicio]\r\nActivado=1", "Inicio", "k", "v",
+                      "[Inicio]\r\nActivado=1\r\nk=v\r\n"},
+        CasoEscritura{"no final line end, replace", "[Inicio]\r\nActivado=1", "Inicio", "Activado", "0",
+                      "[Inicio]\r\nActivado=0"},
+        CasoEscritura{"LF file keeps its lines", "[Inicio]\nActivado=1\n", "Inicio", "k", "v",
+                      "[Inicio]\nActivado=1\nk=v\r\n"},
+        CasoEscritura{"blanks before the value kept, after it dropped", "[S]\r\n  k = old  \r\n", "S", "k",
+                      "new", "[S]\r\n  k = new\r\n"},
+        CasoEscritura{"quoted value replaced", "[S]\r\nk=\"a\"\r\n", "S", "k", "b", "[S]\r\nk=b\r\n"},
+        CasoEscritura{"empty value", "[S]\r\nk=a\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+        CasoEscritura{"bytes before the first section kept",
+                      std::string("Data \0 before\r\n[S]\r\nk=1\r\n", 24), "S", "k", "2",
+                      std::string("Data \0 before\r\n[S]\r\nk=2\r\n", 24)},
+        CasoEscritura{"empty file", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        CasoEscritura{"accented section and value", "", "Secci\u00f3n", "Pa\u00eds", kPeru,
+                      "[Secci\xF3n]\r\nPa\xEDs=" + kPeruCp + "\r\n"},
+        CasoEscritura{"a character outside the code page", "", "S", "k", "\u03a9", "[S]\r\nk=?\r\n"}));
+
+// Mend: a text with a line break or a NUL cannot add lines, sections or keys.
+TEST(GuardarDato, RechazaSaltosDeLineaYNul) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    const std::string antes = kWindows;
+    Escribir(f, antes);
+    struct {
+        std::string seccion, clave, valor;
+    } malos[] = {
+        {"Inicio", "Activado", "1\r\n[Inicio]\r\nActivado=0"},
+        {"Inicio", "Activado", "1\n[Otra]"},
+        {"Inicio", "Activado", "1\rx=2"},
+        {"Inicio", "Activado", std::string("1\0x", 3)},
+        {"Inicio]\r\n[X", "k", "v"},
+        {"Inicio", "k\r\nx", "v"},
+        {std::string("In\0icio", 7), "k", "v"},
+        {"Inicio", std::string("k\0", 2), "v"},
+        {"Inicio", "a=b", "v"},
+        {"Inicio", "[X]", "v"},
+        {"Inicio", ";k", "v"},
+        {"Ini]cio", "k", "v"},
+        {"", "k", "v"},
+        {"Inicio", "", "v"},
+        {"  ", "k", "v"},
+    };
+    for (const auto& m : malos) {
+        GuardarDato(f, m.seccion, m.clave, m.valor);
+        EXPECT_EQ(Contenido(f), antes) << m.seccion << "|" << m.clave << "|" << m.valor;
+    }
+    GuardarDato(t.Ruta("nuevo.cfg"), "Inicio", "Activado", "1\r\n[X]");
+    EXPECT_FALSE(Existe(t.Ruta("nuevo.cfg")));
+}
+
+// Mend: a damaged file never crashes the reader; intact keys are still found.
+TEST(LeerDato, ArchivoDanado) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    std::string basura;
+    for (int i = 0; i < 4096; ++i) basura.push_back(static_cast<char>((i * 7919) & 0xFF));
+    std::string lineaLarga(3 * 1024 * 1024, 'x');
+    std::string archivo = basura + std::string("\0\0\0", 3) + "\r\n" + lineaLarga +
+                          "\r\n[Inicio]\r\nActivado=1\r\n" + basura +
+                          "\r\n[Ajuste-Horario]\r\nPais=Chile\r\n" + std::string(1000, '\0');
+    Escribir(f, archivo);
+    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "1");
+    EXPECT_EQ(LeerDato(f, "Ajuste-Horario", "Pais"), "Chile");
+    EXPECT_EQ(LeerDato(f, "Otra", "x"), "");
+    GuardarDato(f, "Ajuste-Horario", "Pais", "Cuba");
+    EXPECT_EQ(LeerDato(f, "Ajuste-Horario", "Pais"), "Cuba");
+    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "1");
+    // A NUL inside a value ends it.
+    Escribir(f, std::string("[S]\r\nk=ab\0cd\r\n", 15));
+    EXPECT_EQ(LeerDato(f, "S", "k"), "ab");
+    // Many megabytes of lines with no section, then ours.
+    std::string grande;
+    for (int i = 0; i < 400000; ++i) grande += "=[]; \x01\xFE\r\n";
+    Escribir(f, grande + "[Inicio]\r\nActivado=1\r\n");
+    auto antes = std::chrono::steady_clock::now();
+    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "1");
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes);
+    std::printf("reading a %zu-byte damaged file took %lld ms\n", grande.size(),
+                static_cast<long long>(ms.count()));
+    // A folder or a path through a file is not a settings file.
+    EXPECT_EQ(LeerDato(t.Ruta(), "Inicio", "Activado"), "");
+    EXPECT_EQ(LeerDato(f + "/x", "Inicio", "Activado"), "");
+    GuardarDato(t.Ruta(), "Inicio", "Activado", "1");
+}
+
+// Mend: the file is replaced whole; no half-written or temporary file stays.
+TEST(GuardarDato, ReemplazoAtomico) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    GuardarDato(f, "Inicio", "Activado", "1");
+    GuardarDato(f, "Ajuste-Horario", "Pais", "Chile");
+    QDir dir(QString::fromStdString(t.Ruta()));
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Mend: a process killed in the middle of writes leaves one of the complete
+// versions of the file, never a part of one.
+TEST(GuardarDato, MatarAlEscribirNoDejaMedioArchivo) {
+    CarpetaTemporal t;
+    std::string f = t.Ruta("luna.cfg");
+    const std::string relleno(200000, 'r');
+    GuardarDato(f, "Relleno", "r", relleno);
+    GuardarDato(f, "Inicio", "Activado", "0");
+    const std::string v0 = Contenido(f);
+    GuardarDato(f, "Inicio", "Activado", "1");
+    const std::string v1 = Contenido(f);
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            for (int i = 0;; ++i) GuardarDato(f, "Inicio", "Activado", i % 2 ? "1" : "0");
+        }
+        usleep(2000 + 1000 * vuelta);
+        kill(hijo, SIGKILL);
+        waitpid(hijo, nullptr, 0);
+        std::string ahora = Contenido(f);
+        EXPECT_TRUE(ahora == v0 || ahora == v1) << "round " << vuelta << ": " << ahora.size() << " bytes";
+    }
+}
+
+TEST(ArchivoAjustes, CarpetaDelProgramaEscribible) {
+    CarpetaTemporal t;
+    EXPECT_EQ(ElegirArchivoAjustes(t.Ruta(), "/xdg", "/home/x"), t.Ruta("luna.cfg"));
+}
+
+TEST(ArchivoAjustes, CarpetaNoEscribibleVaAXdg) {
+    CarpetaTemporal t;
+    std::string noEsCarpeta = t.Ruta("no-existe");
+    EXPECT_EQ(ElegirArchivoAjustes(noEsCarpeta, t.Ruta("xdg").c_str(), "/home/x"),
+              t.Ruta("xdg/selvora/luna.cfg"));
+    EXPECT_TRUE(QDir(QString::fromStdString(t.Ruta("xdg/selvora"))).exists());
+    // A relative or unset XDG_CONFIG_HOME means ~/.config.
+    EXPECT_EQ(ElegirArchivoAjustes(noEsCarpeta, "relativa", t.Ruta("casa").c_str()),
+              t.Ruta("casa/.config/selvora/luna.cfg"));
+    EXPECT_EQ(ElegirArchivoAjustes(noEsCarpeta, nullptr, t.Ruta("casa").c_str()),
+              t.Ruta("casa/.config/selvora/luna.cfg"));
+    // A file where the folder should be is not a writable folder.
+    Escribir(t.Ruta("archivo"), "x");
+    EXPECT_EQ(ElegirArchivoAjustes(t.Ruta("archivo"), t.Ruta("xdg").c_str(), nullptr),
+              t.Ruta("xdg/selvora/luna.cfg"));
+}
+
+TEST(ArchivoAjustes, SeDecideUnaVez) {
+    const std::string& a = ArchivoAjustes();
+    EXPECT_EQ(&a, &ArchivoAjustes());
+    EXPECT_TRUE(a.ends_with("/luna.cfg"));
+}
+
+TEST(Cp1252, Conversiones) {
+    EXPECT_EQ(Utf8ACp1252(kPeru), kPeruCp);
+    EXPECT_EQ(Cp1252AUtf8(kPeruCp), kPeru);
+    EXPECT_EQ(Utf8ACp1252("\u20ac\u0160"), "\x80\x8A");
+    EXPECT_EQ(Utf8ACp1252("a\xFF"
+                          "b"),
+              "a?b");                                   // not UTF-8
+    EXPECT_EQ(Utf8ACp1252("a\xE2\x82"), "a?");          // cut sequence
+    EXPECT_EQ(Utf8ACp1252("\xF0\x9F\x8C\x95x"), "?x");  // a moon emoji
+    EXPECT_TRUE(
+        IgualesSinMayusculas("espa\xF1"
+                             "a",
+                             "ESPA\xD1"
+                             "A"));
+    EXPECT_FALSE(IgualesSinMayusculas("a", "b"));
+}
+
+}  // namespace
+}  // namespace selvora

@@ -1,0 +1,90 @@
+// Part 3.3: the country table, row by row, and AjustarPais for unlisted names.
+#include "ui/paises.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace selvora {
+namespace {
+
+struct Fila {
+    const char* nombre;
+    const char* husoTexto;
+    int horas;
+    const char* hemisferio;
+};
+
+// The table of Part 3.3, as written there.
+const Fila kEsperado[22] = {
+    {"Argentina", "-3", -3, "SUR"},     {"Brasil", "-3", -3, "SUR"},
+    {"Uruguay", "-3", -3, "SUR"},       {"Paraguay", "-4", -4, "SUR"},
+    {"Bolivia", "-4", -4, "SUR"},       {"Chile", "-4", -4, "SUR"},
+    {"Venezuela", "-4", -4, "NORTE"},   {"Puerto Rico", "-4", -4, "NORTE"},
+    {"Cuba", "-4", -4, "NORTE"},        {"Rep. Dominicana", "-4", -4, "NORTE"},
+    {"Per\u00fa", "-5", -5, "SUR"},     {"Colombia", "-5", -5, "NORTE"},
+    {"Panam\u00e1", "-5", -5, "NORTE"}, {"Hait\u00ed", "-5", -5, "NORTE"},
+    {"Mexico D.F.", "-5", -5, "NORTE"}, {"Guatemala", "-6", -6, "NORTE"},
+    {"Nicaragua", "-6", -6, "NORTE"},   {"Honduras", "-6", -6, "NORTE"},
+    {"El Salvador", "-6", -6, "NORTE"}, {"Costa Rica", "-6", -6, "NORTE"},
+    {"Espa\u00f1a", "+2", 2, "NORTE"},  {"Portugal", "+1", 1, "NORTE"},
+};
+
+TEST(Paises, LasVeintidosFilasEnOrden) {
+    ASSERT_EQ(kPaises.size(), 22u);
+    for (size_t i = 0; i < 22; ++i) {
+        EXPECT_EQ(kPaises[i].nombre, kEsperado[i].nombre) << i;
+        EXPECT_EQ(kPaises[i].husoTexto, kEsperado[i].husoTexto) << i;
+        EXPECT_EQ(kPaises[i].husoHoras, kEsperado[i].horas) << i;
+        EXPECT_EQ(kPaises[i].hemisferio, kEsperado[i].hemisferio) << i;
+        EXPECT_EQ(NombresPaises()[i], kEsperado[i].nombre) << i;
+        AjustePais a = AjustarPais(kEsperado[i].nombre);
+        EXPECT_EQ(a.husoTexto, kEsperado[i].husoTexto);
+        EXPECT_EQ(a.husoHoras, kEsperado[i].horas);
+        ASSERT_TRUE(a.hemisferio.has_value());
+        EXPECT_EQ(*a.hemisferio, kEsperado[i].hemisferio);
+        // The hours are the offset text read as a number.
+        EXPECT_EQ(std::stoi(std::string(kPaises[i].husoTexto)), kPaises[i].husoHoras);
+    }
+}
+
+TEST(Paises, AcentosComoUnSoloCaracter) {
+    // "ú" is the one character U+00FA, two bytes in UTF-8.
+    EXPECT_EQ(std::string(kPaises[10].nombre), std::string("Per\xC3\xBA"));
+    EXPECT_EQ(std::string(kPaises[20].nombre), std::string("Espa\xC3\xB1"
+                                                           "a"));
+}
+
+TEST(Paises, NombresUnicos) {
+    std::set<std::string_view> vistos(NombresPaises().begin(), NombresPaises().end());
+    EXPECT_EQ(vistos.size(), 22u);
+}
+
+TEST(Paises, EjemplosDeLaParte) {
+    EXPECT_EQ(AjustarPais("Per\u00fa").husoTexto, "-5");
+    EXPECT_EQ(*AjustarPais("Per\u00fa").hemisferio, "SUR");
+    EXPECT_EQ(*AjustarPais("Colombia").hemisferio, "NORTE");
+    EXPECT_EQ(AjustarPais("Chile").husoTexto, "-4");
+    EXPECT_EQ(*AjustarPais("Chile").hemisferio, "SUR");
+    EXPECT_EQ(*AjustarPais("Venezuela").hemisferio, "NORTE");
+    EXPECT_EQ(AjustarPais("Cuba").husoTexto, "-4");
+    EXPECT_EQ(AjustarPais("Rep. Dominicana").husoTexto, "-4");
+}
+
+TEST(Paises, NombresNoListados) {
+    for (const char* nombre :
+         {"", "Peru", "per\u00fa", "PER\u00da", "Mexico D.F", "M\u00e9xico D.F.", " Chile", "Chile ",
+          "Rep Dominicana", "Espana", "Puerto  Rico", "Chile\r", "Argentina\n"}) {
+        AjustePais a = AjustarPais(nombre);
+        EXPECT_EQ(a.husoTexto, "") << nombre;
+        EXPECT_EQ(a.husoHoras, 0) << nombre;
+        EXPECT_FALSE(a.hemisferio.has_value()) << nombre;
+        EXPECT_EQ(BuscarPais(nombre), nullptr) << nombre;
+    }
+    // A name with a NUL inside is not a name of the table either.
+    EXPECT_FALSE(AjustarPais(std::string_view("Chile\0", 6)).hemisferio.has_value());
+}
+
+}  // namespace
+}  // namespace selvora

@@ -1,0 +1,16 @@
+// The help window: the program folder's "manual.hlp", an HTML page in Spanish.
+#pragma once
+
+#include <QTextBrowser>
+#include <string>
+
+namespace selvora {
+
+class VentanaAyuda : public QTextBrowser {
+    Q_OBJECT
+  public:
+    /// Shows the help file `ruta`; a missing or unreadable file is said in the window.
+    explicit VentanaAyuda(const std::string& ruta);
+};
+
+}  // namespace selvora

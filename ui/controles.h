@@ -1,0 +1,30 @@
+// Labels and pictures as the windows were designed: a back colour, a text
+// colour, a font, an optional thin border, and text set only when it changes.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace selvora {
+
+struct Estilo {
+    QColor fondo;
+    QColor texto;
+    QFont fuente;
+    bool borde = false;
+    Qt::Alignment alineacion = Qt::AlignLeft;
+};
+
+/// A label with `estilo` at `lugar`, which takes its own mouse events.
+QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, const Estilo& estilo);
+
+/// Sets the text only when it differs, so an unchanged label is not repainted.
+void PonerTexto(QLabel* etiqueta, const QString& texto);
+
+/// A picture of the program's artwork (":/arte/<nombre>.png", with its @2x).
+QPixmap Arte(const QString& nombre);
+
+}  // namespace selvora

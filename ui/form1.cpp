@@ -1,0 +1,245 @@
+#include "form1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "picture/control_luna.h"
+#include "services/archivos.h"
+#include "services/regapi.h"
+#include "services/reloj.h"
+#include "services/sonidos.h"
+#include "ui/controles.h"
+#include "ui/fuentes.h"
+#include "ui/paises.h"
+#include "ui/twips.h"
+#include "ui/ventanas.h"
+
+namespace selvora {
+
+namespace {
+
+const QColor kNegro(0, 0, 0);
+const QColor kVerde(0, 255, 0);
+const QColor kCian(0, 255, 255);
+const QColor kVerdeClaro(128, 255, 128);
+
+QFont SansSerif() { return Fuente("MS Sans Serif", 8.25, true); }
+
+}  // namespace
+
+Form1::Form1(Ventanas& ventanas, Servicios& servicios)
+    : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo")), ventanas_(ventanas), servicios_(servicios) {
+    setWindowTitle("Selvora v 1.0)");
+    setWindowIcon(QIcon(Arte("icono")));
+    // Built from the bottom of the stack up: later controls lie above earlier ones.
+    CrearPaneles();
+    CrearBotones();
+    CrearControles();
+    Cargar();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Refrescar);
+    Timer1->start();
+    Refrescar();
+}
+
+void Form1::CrearPaneles() {
+    const Estilo panel{kNegro, kVerde, SansSerif(), true};
+    CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel);  // Label2
+    CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel);  // Label23
+    const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
+    CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);    // Label4
+    CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);  // Label8
+    CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);   // Label10
+    CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
+                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});  // Label3
+    CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
+    Label1 = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
+                           {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
+}
+
+void Form1::CrearBotones() {
+    const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
+    const QPixmap calcular = Arte("boton_calcular"), ayuda = Arte("boton_ayuda");
+    botonCalcular = AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
+    botonAyuda = AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
+
+    const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
+                                                {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
+                                                {&tabla3[0], &tabla3[1], &tabla3[2], &tabla3[3]}};
+    const int izquierdas[] = {360, 1560, 2760};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 4; ++k)
+            *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
+                                            {kNegro, kCian, SansSerif(), true});
+    const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
+    CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);  // Label5
+    CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
+
+    botonMinimizar = AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
+    botonMaximizar = AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
+    botonCerrar = AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
+    const QRect lugar4 = Twips(4440, 3600, 1365, 450);
+    const QPixmap acerca = Arte("boton_acerca");
+    botonAcerca = AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
+
+    connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirCalcular); });
+    connect(botonAyuda.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAyuda); });
+    connect(botonAcerca.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAcercaDe); });
+    connect(botonMinimizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
+    connect(botonMaximizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
+    connect(botonCerrar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::Cerrar); });
+}
+
+void Form1::CrearControles() {
+    Text2 = new QLineEdit("-3", this);
+    Text2->setGeometry(Twips(4560, 2760, 375, 315));
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setFont(Fuente("Verdana", 9, true));
+    Text2->setStyleSheet("QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
+    TomarRaton(Text2);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setGeometry(Twips(2760, 2760, 1215, 315));
+    Combo1->setFont(SansSerif());
+    Combo1->setStyleSheet("QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
+                          "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
+    Combo1->setMaxVisibleItems(22);
+    TomarRaton(Combo1);
+    connect(Combo1, &QComboBox::activated, this, &Form1::SeleccionarPais);
+
+    UserControl11 = new ControlLuna(Hemisferio::kSur, this);
+    UserControl11->setGeometry(Twips(4200, 1080, 1575, 1455));
+    TomarRaton(UserControl11);
+
+    Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
+    Check1->setGeometry(Twips(840, 3090, 4215, 375));
+    Check1->setFont(SansSerif());
+    Check1->setStyleSheet("QCheckBox { background-color: #000000; color: #00ff00; }");
+    TomarRaton(Check1);
+    connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
+
+    UserControl21 = new ControlLuna(Hemisferio::kNorte, this);
+    UserControl21->setGeometry(Twips(4200, 1080, 1575, 1455));
+    TomarRaton(UserControl21);
+}
+
+void Form1::Cargar() {
+    // Always on top comes with the window's flags; it opens in the middle of
+    // the screen, as it asks to.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    carpeta_ = servicios_.carpeta;
+    QDir::setCurrent(QString::fromStdString(carpeta_));
+    for (std::string_view nombre : NombresPaises())
+        Combo1->addItem(QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size())));
+
+    // A saved country that is not in the list, or no settings at all, leave
+    // the design values: no country, offset "-3", no hemisphere.
+    const QString pais =
+        QString::fromStdString(LeerDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais"));
+    if (const int indice = Combo1->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive); indice >= 0) {
+        Combo1->setCurrentIndex(indice);
+        SeleccionarPais();
+    } else {
+        Combo1->setCurrentIndex(-1);
+    }
+
+    // Only a whole number turns the box; 1 ticks it (and registers again),
+    // any other number leaves it unticked, as it was created.
+    const std::string activado = LeerDato(servicios_.archivoAjustes, "Inicio", "Activado");
+    if (const std::optional<int16_t> estado = LeerHuso(activado); estado && *estado == 1) {
+        Check1->setChecked(true);
+        CambiarInicioAutomatico();
+    }
+}
+
+void Form1::SeleccionarPais() {
+    const std::string nombre = Combo1->currentText().toStdString();
+    const AjustePais ajuste = AjustarPais(nombre);
+    if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
+    Text2->setText(QString::fromStdString(ajuste.husoTexto));
+    GuardarDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais", nombre);
+}
+
+void Form1::CambiarInicioAutomatico() {
+    AplicarInicioAutomatico(servicios_.registro, Check1->isChecked() ? 1 : 0, carpeta_,
+                            servicios_.archivoAjustes);
+}
+
+void Form1::Refrescar() {
+    if (const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString())) husoActual_ = *huso;
+    const Instante ahora = servicios_.reloj.Ahora();
+    fechaHoy_ = Formatear(ahora, Patron::DiaMesAnio);
+
+    // The table and the picture depend only on the date, the offset and the
+    // hemisphere: they are recomputed when one of these changes.
+    const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_};
+    if (mostrado_ != ahoraMostrado) {
+        mostrado_ = ahoraMostrado;
+        const TablaFases tabla = CalcularTablaFases(fechaHoy_, husoActual_);
+        for (size_t k = 0; k < tabla.size(); ++k) {
+            PonerTexto(tabla1[k], QString::fromStdString(tabla[k].nombre));
+            PonerTexto(tabla2[k], QString::fromStdString(tabla[k].fecha));
+            PonerTexto(tabla3[k], QString::fromStdString(tabla[k].hora));
+        }
+        const bool sur = hemisferio_ == "SUR";
+        ControlLuna* visible = sur ? UserControl11 : UserControl21;
+        ControlLuna* oculto = sur ? UserControl21 : UserControl11;
+        visible->show();
+        visible->BorrarFases();
+        visible->MostrarFase(fechaHoy_, husoActual_);
+        oculto->hide();
+    }
+    if (segundoMostrado_ != ahora) {
+        segundoMostrado_ = ahora;
+        PonerTexto(Label1, QString::fromStdString(LineaFechaHora(ahora)));
+    }
+}
+
+void Form1::Pulsar(void (Form1::*accion)()) {
+    servicios_.sonidos.ReproducirSonido("click.wav");
+    if (accion) (this->*accion)();
+}
+
+void Form1::AbrirCalcular() {}  // the date query window comes with its own window
+
+void Form1::AbrirAyuda() { ventanas_.MostrarAyuda(); }
+
+void Form1::AbrirAcercaDe() { ventanas_.MostrarAcercaDe(); }
+
+void Form1::Cerrar() { close(); }
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Unload: the window goes for good; the notification area takes over in
+    // its own window when the box is ticked.
+    Timer1->stop();
+    e->accept();
+}
+
+std::optional<int16_t> LeerHuso(const std::string& texto) {
+    size_t i = 0, fin = texto.size();
+    while (i < fin && texto[i] == ' ') ++i;
+    while (fin > i && texto[fin - 1] == ' ') --fin;
+    bool negativo = false;
+    if (i < fin && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    if (i == fin) return std::nullopt;
+    long valor = 0;
+    for (; i < fin; ++i) {
+        if (texto[i] < '0' || texto[i] > '9') return std::nullopt;
+        valor = valor * 10 + (texto[i] - '0');
+        if (valor > 32768) return std::nullopt;
+    }
+    if (negativo) valor = -valor;
+    if (valor < -32768 || valor > 32767) return std::nullopt;
+    return static_cast<int16_t>(valor);
+}
+
+std::string LineaFechaHora(Instante ahora) {
+    return Formatear(ahora, Patron::DiaSemana) + " de " + Formatear(ahora, Patron::NombreMes) + " del " +
+           Formatear(ahora, Patron::Anio) + "   " + Formatear(ahora, Patron::Hora);
+}
+
+}  // namespace selvora

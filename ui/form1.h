@@ -1,0 +1,96 @@
+// The main window: the always-on-top panel with today's date and time, the
+// next four principal phases, today's Moon, the country and its GMT offset,
+// the start-at-login box and the image buttons.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/calendario.h"
+#include "ui/servicios.h"
+#include "ui/tabla_fases.h"
+#include "ui/ventana_sin_borde.h"
+
+namespace selvora {
+
+class ControlLuna;
+class Ventanas;
+
+class Form1 : public VentanaSinBorde {
+    Q_OBJECT
+  public:
+    Form1(Ventanas& ventanas, Servicios& servicios);
+
+    /// One tick of the live refresh; the timer calls it every 10 ms.
+    void Refrescar();
+
+    const std::string& Hemisferio() const { return hemisferio_; }
+    int16_t HusoActual() const { return husoActual_; }
+    const std::string& FechaHoy() const { return fechaHoy_; }
+
+    // The controls, named as designed, for the windows that reach them and for tests.
+    QLabel* Label1 = nullptr;  // date-and-time line
+    std::array<QLabel*, 4> tabla1{}, tabla2{}, tabla3{};
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    ControlLuna* UserControl11 = nullptr;  // southern set
+    ControlLuna* UserControl21 = nullptr;  // northern set
+    QTimer* Timer1 = nullptr;
+    BotonImagen botonCalcular;  // Image3, Image2, Image1
+    BotonImagen botonAyuda;  // Image9, Image8, Image7
+    BotonImagen botonAcerca;  // Image6, Image5, Image4
+    BotonImagen botonMinimizar;  // Image13, Image10
+    BotonImagen botonMaximizar;  // Image14, Image11
+    BotonImagen botonCerrar;  // Image15, Image12
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void CrearPaneles();
+    void CrearBotones();
+    void CrearControles();
+    void Cargar();
+
+    void SeleccionarPais();          // Click of Combo1
+    void CambiarInicioAutomatico();  // Click of Check1
+    void Pulsar(void (Form1::*accion)());
+    void AbrirCalcular();
+    void AbrirAyuda();
+    void AbrirAcercaDe();
+    void Cerrar();
+
+    Ventanas& ventanas_;
+    Servicios& servicios_;
+    std::string carpeta_;
+    std::string hemisferio_;
+    std::string fechaHoy_;
+    int16_t husoActual_ = 0;
+
+    // What the screen shows now, so a tick only redoes what changed.
+    struct Mostrado {
+        std::string fecha;
+        int16_t huso;
+        std::string hemisferio;
+        bool operator==(const Mostrado&) const = default;
+    };
+    std::optional<Mostrado> mostrado_;
+    std::optional<Instante> segundoMostrado_;
+};
+
+/// The whole number an offset box holds ("-3", "+2", " 5 "), or none when it
+/// is not one in the signed 16-bit range.
+std::optional<int16_t> LeerHuso(const std::string& texto);
+
+/// The date-and-time line: "martes 5 de marzo del 2024   14:03:07".
+std::string LineaFechaHora(Instante ahora);
+
+}  // namespace selvora

@@ -1,0 +1,36 @@
+// Selvora: the program starts with its main window and ends when its last
+// window is unloaded.
+#include <QApplication>
+
+#include "services/archivos.h"
+#include "services/carpeta.h"
+#include "services/module4.h"
+#include "services/area_notificacion_qt.h"
+#include "services/registro_xdg.h"
+#include "services/reloj.h"
+#include "services/sonidos.h"
+#include "ui/fuentes.h"
+#include "ui/servicios_qt.h"
+#include "ui/ventanas.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vorel");
+    QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program alive
+    selvora::RegistrarSustitucionesDeFuentes();
+
+    const std::string carpeta = selvora::CarpetaPrograma();
+    selvora::SonidosCanberra sonidos(carpeta);
+    selvora::RegistroXdg registro;
+    selvora::AreaNotificacionQt area;
+    selvora::RelojDelSistema reloj;
+    selvora::MensajesQt mensajes;
+    selvora::LanzadorQt lanzador;
+    selvora::Servicios servicios{sonidos, registro, area, reloj, mensajes, lanzador,
+                                 carpeta + "/", selvora::ArchivoAjustes()};
+
+    selvora::Ventanas ventanas(servicios);
+    QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);
+    ventanas.MostrarForm1();
+    return app.exec();
+}

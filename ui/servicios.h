@@ -1,0 +1,42 @@
+// What the windows get from outside: the platform services, the clock and the
+// program folder. The program hands in the real ones; a test hands in doubles.
+#pragma once
+
+#include <string>
+
+namespace selvora {
+
+class AreaNotificacion;
+class Registro;
+class Reloj;
+class Sonidos;
+
+/// The OK-only message box.
+class Mensajes {
+  public:
+    virtual ~Mensajes() = default;
+    virtual void Mostrar(const std::string& titulo, const std::string& texto) = 0;
+};
+
+/// Starts another program without waiting for it.
+class Lanzador {
+  public:
+    virtual ~Lanzador() = default;
+    /// False when the program could not be started.
+    virtual bool Iniciar(const std::string& programa) = 0;
+    /// The full path of `programa` found on PATH, or the empty text.
+    virtual std::string BuscarEnRuta(const std::string& programa) const = 0;
+};
+
+struct Servicios {
+    Sonidos& sonidos;
+    Registro& registro;
+    AreaNotificacion& area;
+    const Reloj& reloj;
+    Mensajes& mensajes;
+    Lanzador& lanzador;
+    std::string carpeta;         ///< the program folder, with its trailing "/"
+    std::string archivoAjustes;  ///< where "luna.cfg" is read and written
+};
+
+}  // namespace selvora

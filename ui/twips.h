@@ -1,0 +1,14 @@
+// The layout is written in twips, as designed; 15 twips are one pixel at 96 dpi.
+#pragma once
+
+#include <QRect>
+
+namespace selvora {
+
+constexpr int Px(int twips) { return (twips + 7) / 15; }  // nearest pixel
+
+inline QRect Twips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(Px(izquierda), Px(arriba), Px(ancho), Px(alto));
+}
+
+}  // namespace selvora

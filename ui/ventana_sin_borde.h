@@ -1,0 +1,52 @@
+// What the two borderless panels share: always on top, off the taskbar, a
+// painted background, image buttons that light up under the pointer, lights
+// out and dragging over the bare surface, and minimising that can come back.
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+#include "ui/boton_imagen.h"
+
+namespace selvora {
+
+class VentanaSinBorde : public QWidget {
+    Q_OBJECT
+  public:
+    VentanaSinBorde(const QSize& tamano, const QPixmap& fondo);
+
+    /// Hides every lit picture, in the order the buttons were added.
+    void ApagarLuces();
+
+    /// Minimises the window. While minimised it shows on the taskbar, so a
+    /// click there brings it back; restored, it leaves the taskbar again.
+    void Minimizar();
+
+    const std::vector<BotonImagen>& Botones() const { return botones_; }
+
+  protected:
+    /// Adds a button; `normal` may be null (a glyph drawn in the background).
+    /// The lit picture goes above the normal one and the hot area above both.
+    BotonImagen AgregarBoton(const QRect& zona, const QRect& lugarEncendido, const QPixmap& encendido,
+                                    const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
+
+    /// Keeps moves over a control from counting as moves over the surface.
+    static void TomarRaton(QWidget* control);
+
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    QPixmap fondo_;
+    std::vector<BotonImagen> botones_;
+    bool arrastreManual_ = false;
+    QPoint agarre_;  // where the window was grabbed, from its top-left corner
+};
+
+}  // namespace selvora

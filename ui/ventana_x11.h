@@ -1,0 +1,13 @@
+// The one window property Qt has no flag for: keeping a window off the taskbar.
+#pragma once
+
+class QWidget;
+
+namespace selvora {
+
+/// Asks the window manager to leave `ventana` off the taskbar (or to show it
+/// there again). Before the window is shown the property is set on the window;
+/// afterwards the window manager is asked. Does nothing outside X11.
+void SinBotonEnBarra(QWidget* ventana, bool sinBoton);
+
+}  // namespace selvora

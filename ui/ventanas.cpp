@@ -1,0 +1,69 @@
+#include "ventanas.h"
+
+#include <QTimer>
+
+#include "ui/ayuda.h"
+#include "ui/form1.h"
+#include "ui/frm_about.h"
+
+namespace selvora {
+
+Ventanas::Ventanas(Servicios& servicios) : servicios_(servicios) {}
+
+Ventanas::~Ventanas() {
+    // Closing down: the windows go without running their unload handling.
+    delete ayuda_;
+    delete acercaDe_;
+    delete form1_;
+}
+
+Form1* Ventanas::MostrarForm1() {
+    if (!form1_) {
+        form1_ = new Form1(*this, servicios_);
+        Vigilar(form1_);
+    }
+    form1_->show();
+    return form1_;
+}
+
+FrmAbout* Ventanas::MostrarAcercaDe() {
+    if (!acercaDe_) {
+        acercaDe_ = new FrmAbout(*this, servicios_);
+        Vigilar(acercaDe_);
+    }
+    acercaDe_->show();
+    acercaDe_->raise();
+    return acercaDe_;
+}
+
+VentanaAyuda* Ventanas::MostrarAyuda() {
+    // The help is a viewer beside the program, not one of its windows: it
+    // does not keep the program running on its own.
+    if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
+    ayuda_->show();
+    ayuda_->raise();
+    ayuda_->activateWindow();
+    return ayuda_;
+}
+
+Form1* Ventanas::form1() const { return form1_; }
+FrmAbout* Ventanas::acercaDe() const { return acercaDe_; }
+VentanaAyuda* Ventanas::ayuda() const { return ayuda_; }
+
+bool Ventanas::HayVentanasCargadas() const { return form1_ || acercaDe_; }
+
+void Ventanas::Vigilar(QWidget* ventana) {
+    connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);
+}
+
+void Ventanas::VentanaDescargada() {
+    // QPointer clears itself after `destroyed` has been delivered; look again
+    // once the event loop comes back.
+    QTimer::singleShot(0, this, [this] {
+        if (HayVentanasCargadas()) return;
+        delete ayuda_;
+        emit SinVentanas();
+    });
+}
+
+}  // namespace selvora

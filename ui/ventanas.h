@@ -1,0 +1,53 @@
+// The owner of the windows. A window is loaded when first shown and unloaded
+// when closed (destroyed: shown again, it is built afresh and loads again).
+// When no window is loaded any more the program ends.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/servicios.h"
+
+namespace selvora {
+
+class Form1;
+class FrmAbout;
+class VentanaAyuda;
+
+class Ventanas : public QObject {
+    Q_OBJECT
+  public:
+    explicit Ventanas(Servicios& servicios);
+    ~Ventanas() override;
+
+    /// Shows the main window, loading it first when it is not loaded.
+    Form1* MostrarForm1();
+    /// Shows the About box (modeless), loading it first when needed.
+    FrmAbout* MostrarAcercaDe();
+    /// Shows the help window on the program folder's "manual.hlp".
+    VentanaAyuda* MostrarAyuda();
+
+    /// The loaded windows; null when unloaded.
+    Form1* form1() const;
+    FrmAbout* acercaDe() const;
+    VentanaAyuda* ayuda() const;
+
+    /// True while some window that keeps the program running is loaded.
+    bool HayVentanasCargadas() const;
+
+  signals:
+    /// The last window was unloaded: the program ends.
+    void SinVentanas();
+
+  private:
+    void Vigilar(QWidget* ventana);
+    void VentanaDescargada();
+
+    Servicios& servicios_;
+    QPointer<Form1> form1_;
+    QPointer<FrmAbout> acercaDe_;
+    QPointer<VentanaAyuda> ayuda_;
+};
+
+}  // namespace selvora
