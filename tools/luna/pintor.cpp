@@ -68,7 +68,8 @@ QImage PintorLuna::Pintar(double angulo, bool derecha, bool conSol) const {
         // Day or night follows the smooth sphere, so the lit share depends on the
         // phase angle alone; crater slopes only shade the day side.
         if (conSol && Dot(m.punto, sol) > 0) {
-            const Vec3& n = m.suelo.normal;
+            // A slope tilted past the limb would show its back: it is seen flat.
+            const Vec3 n = m.suelo.normal.z > 0.05 ? m.suelo.normal : m.punto;
             const double mu0 = std::max(0.0, Dot(n, sol));
             // Lommel-Seeliger: the full Moon looks flat, with no darkening at the limb.
             const double mu = std::max(0.02, Dot(n, Vec3{0, 0, 1}));
