@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <memory>
 
@@ -149,6 +150,45 @@ TEST(ControlLuna, PaintsTheDoubleSizePictureOnAScaledScreen) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
             ASSERT_EQ(qGray(imagen.pixel(x + 4, y + 4)), qGray(doble.pixel(x, y))) << x << "," << y;
+}
+
+// Counts what reaches the screen.
+class ControlContado : public UserControl2 {
+  public:
+    int pintadas = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++pintadas;
+        UserControl2::paintEvent(event);
+    }
+};
+
+// The main window clears and shows the picture every 10 ms: only a change of
+// picture may cost a repaint.
+TEST(ControlLuna, RepaintsOnlyWhenThePictureChanges) {
+    ControlContado control;
+    control.resize(control.sizeHint());
+    control.show();
+    // The check is queued after the tick, and the repaint it asks for after that.
+    auto esperar = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    auto tick = [&](const char* fecha) {
+        control.BorrarFases();
+        control.MostrarFase(fecha, 0);
+        esperar();
+    };
+    tick("10/1/2004");
+    const int primeras = control.pintadas;
+    EXPECT_GT(primeras, 0);
+    for (int i = 0; i < 20; ++i) tick("10/1/2004");
+    EXPECT_EQ(control.pintadas, primeras);
+    tick("11/1/2004");
+    EXPECT_EQ(control.pintadas, primeras + 1);
+    control.BorrarFases();
+    esperar();
+    EXPECT_EQ(control.pintadas, primeras + 2);
 }
 
 TEST(ControlLuna, HighResolutionPictures) {
