@@ -18,8 +18,8 @@ VentanaAyuda::VentanaAyuda(const std::string& ruta) {
         setSearchPaths({QFileInfo(archivo).absolutePath()});
         setHtml(QString::fromUtf8(manual.readAll()));
     } else {
-        setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" + archivo.toHtmlEscaped() +
-                "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
+        setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
+                archivo.toHtmlEscaped() + "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
     }
 }
 

@@ -10,7 +10,9 @@ ZonaActiva::ZonaActiva(QWidget* padre) : QWidget(padre) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void ZonaActiva::mouseMoveEvent(QMouseEvent*) { emit Encima(); }
+void ZonaActiva::mouseMoveEvent(QMouseEvent*) {
+    emit Encima();
+}
 
 void ZonaActiva::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) pulsado_ = true;

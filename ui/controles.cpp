@@ -8,9 +8,9 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
     etiqueta->setFont(estilo.fuente);
     etiqueta->setAlignment(estilo.alineacion | Qt::AlignTop);
     etiqueta->setAttribute(Qt::WA_NoMousePropagation);
-    etiqueta->setStyleSheet(QString("QLabel { background-color: %1; color: %2; border: %3; padding: 0px 1px; }")
-                                .arg(estilo.fondo.name(), estilo.texto.name(),
-                                     estilo.borde ? "1px solid #000000" : "none"));
+    etiqueta->setStyleSheet(
+        QString("QLabel { background-color: %1; color: %2; border: %3; padding: 0px 1px; }")
+            .arg(estilo.fondo.name(), estilo.texto.name(), estilo.borde ? "1px solid #000000" : "none"));
     return etiqueta;
 }
 
@@ -18,6 +18,8 @@ void PonerTexto(QLabel* etiqueta, const QString& texto) {
     if (etiqueta->text() != texto) etiqueta->setText(texto);
 }
 
-QPixmap Arte(const QString& nombre) { return QPixmap(":/arte/" + nombre + ".png"); }
+QPixmap Arte(const QString& nombre) {
+    return QPixmap(":/arte/" + nombre + ".png");
+}
 
 }  // namespace selvora

@@ -25,7 +25,9 @@ const QColor kVerde(0, 255, 0);
 const QColor kCian(0, 255, 255);
 const QColor kVerdeClaro(128, 255, 128);
 
-QFont SansSerif() { return Fuente("MS Sans Serif", 8.25, true); }
+QFont SansSerif() {
+    return Fuente("MS Sans Serif", 8.25, true);
+}
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void Form1::CrearPaneles() {
     CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);  // Label8
     CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);   // Label10
     CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
-                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});  // Label3
+                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});   // Label3
     CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
     Label1 = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
                            {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
@@ -63,7 +65,8 @@ void Form1::CrearPaneles() {
 void Form1::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular"), ayuda = Arte("boton_ayuda");
-    botonCalcular = AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
+    botonCalcular =
+        AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
     botonAyuda = AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
 
     const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
@@ -78,12 +81,16 @@ void Form1::CrearBotones() {
     CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);  // Label5
     CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
 
-    botonMinimizar = AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
-    botonMaximizar = AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
-    botonCerrar = AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
+    botonMinimizar =
+        AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
+    botonMaximizar =
+        AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
+    botonCerrar =
+        AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
-    botonAcerca = AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
+    botonAcerca =
+        AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
 
     connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirCalcular); });
     connect(botonAyuda.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAyuda); });
@@ -98,14 +105,16 @@ void Form1::CrearControles() {
     Text2->setGeometry(Twips(4560, 2760, 375, 315));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(Fuente("Verdana", 9, true));
-    Text2->setStyleSheet("QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
+    Text2->setStyleSheet(
+        "QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
     TomarRaton(Text2);
 
     Combo1 = new QComboBox(this);
     Combo1->setGeometry(Twips(2760, 2760, 1215, 315));
     Combo1->setFont(SansSerif());
-    Combo1->setStyleSheet("QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
-                          "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
+    Combo1->setStyleSheet(
+        "QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
+        "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
     Combo1->setMaxVisibleItems(22);
     TomarRaton(Combo1);
     connect(Combo1, &QComboBox::activated, this, &Form1::SeleccionarPais);
@@ -117,7 +126,12 @@ void Form1::CrearControles() {
     Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
     Check1->setGeometry(Twips(840, 3090, 4215, 375));
     Check1->setFont(SansSerif());
-    Check1->setStyleSheet("QCheckBox { background-color: #000000; color: #00ff00; }");
+    // Colours by palette, so the style still draws a visible box.
+    QPalette colores = Check1->palette();
+    colores.setColor(QPalette::Window, kNegro);
+    colores.setColor(QPalette::WindowText, kVerde);
+    Check1->setPalette(colores);
+    Check1->setAutoFillBackground(true);
     TomarRaton(Check1);
     connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
 
@@ -206,11 +220,17 @@ void Form1::Pulsar(void (Form1::*accion)()) {
 
 void Form1::AbrirCalcular() {}  // the date query window comes with its own window
 
-void Form1::AbrirAyuda() { ventanas_.MostrarAyuda(); }
+void Form1::AbrirAyuda() {
+    ventanas_.MostrarAyuda();
+}
 
-void Form1::AbrirAcercaDe() { ventanas_.MostrarAcercaDe(); }
+void Form1::AbrirAcercaDe() {
+    ventanas_.MostrarAcercaDe();
+}
 
-void Form1::Cerrar() { close(); }
+void Form1::Cerrar() {
+    close();
+}
 
 void Form1::closeEvent(QCloseEvent* e) {
     // Unload: the window goes for good; the notification area takes over in

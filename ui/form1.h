@@ -44,12 +44,12 @@ class Form1 : public VentanaSinBorde {
     ControlLuna* UserControl11 = nullptr;  // southern set
     ControlLuna* UserControl21 = nullptr;  // northern set
     QTimer* Timer1 = nullptr;
-    BotonImagen botonCalcular;  // Image3, Image2, Image1
-    BotonImagen botonAyuda;  // Image9, Image8, Image7
-    BotonImagen botonAcerca;  // Image6, Image5, Image4
+    BotonImagen botonCalcular;   // Image3, Image2, Image1
+    BotonImagen botonAyuda;      // Image9, Image8, Image7
+    BotonImagen botonAcerca;     // Image6, Image5, Image4
     BotonImagen botonMinimizar;  // Image13, Image10
     BotonImagen botonMaximizar;  // Image14, Image11
-    BotonImagen botonCerrar;  // Image15, Image12
+    BotonImagen botonCerrar;     // Image15, Image12
 
   protected:
     void closeEvent(QCloseEvent* e) override;

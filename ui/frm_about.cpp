@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "ui/controles.h"
-#include "ui/fuentes.h"
 #include "ui/form1.h"
+#include "ui/fuentes.h"
 #include "ui/twips.h"
 #include "ui/ventana_x11.h"
 #include "ui/ventanas.h"
@@ -15,7 +15,8 @@ namespace selvora {
 const char* const kDescripcionAcercaDe =
     "  Este programa fue implementado utilizando algunas fórmulas del libro de Jean Meeus (Astronomical "
     "Formulae for Calculators).\r\n\r\n"
-    "  Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso horario).\r\n\r\n"
+    "  Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso "
+    "horario).\r\n\r\n"
     "  También cuenta con la posibilidad de calcular, mostrar y desplegar  las fases siguientes a una fecha "
     "dada.";
 
@@ -24,15 +25,18 @@ namespace {
 constexpr std::uint32_t kLectura = 0x20019;  // KEY_READ: the look-ups only read
 
 // The system-information programs a Linux desktop may have, best first.
-constexpr const char* kProgramasInfo[] = {"hardinfo", "kinfocenter", "gnome-system-monitor", "xfce4-taskmanager"};
+constexpr const char* kProgramasInfo[] = {"hardinfo", "kinfocenter", "gnome-system-monitor",
+                                          "xfce4-taskmanager"};
 
-QString SinRetornos(const char* texto) { return QString::fromUtf8(texto).remove('\r'); }
+QString SinRetornos(const char* texto) {
+    return QString::fromUtf8(texto).remove('\r');
+}
 
 }  // namespace
 
 FrmAbout::FrmAbout(Ventanas& ventanas, Servicios& servicios)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ventanas_(ventanas),
       servicios_(servicios) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,8 +99,9 @@ void FrmAbout::Cargar() {
     }
     setWindowTitle("Acerca de Selvora");
     lblDescription->setText(SinRetornos(kDescripcionAcercaDe));
-    lblDisclaimer->setText("Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.\n"
-                           "Hecho en Buenos Aires, Argentina.");
+    lblDisclaimer->setText(
+        "Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.\n"
+        "Hecho en Buenos Aires, Argentina.");
 }
 
 void FrmAbout::paintEvent(QPaintEvent* e) {
@@ -111,13 +116,14 @@ void FrmAbout::paintEvent(QPaintEvent* e) {
 
 void FrmAbout::StartSysInfo() {
     std::string ruta;
-    if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                    ruta)) {
+    if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                    "PATH", ruta)) {
         if (servicios_.lanzador.Iniciar(ruta)) return;
-    } else if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                           "MSINFO", ruta)) {
+    } else if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE,
+                           "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", ruta)) {
         const std::string programa = ruta + "\\MSINFO32.EXE";
-        if (QFileInfo::exists(QString::fromStdString(programa)) && servicios_.lanzador.Iniciar(programa)) return;
+        if (QFileInfo::exists(QString::fromStdString(programa)) && servicios_.lanzador.Iniciar(programa))
+            return;
     } else {
         // No registry here: a system-information program of the desktop.
         for (const char* nombre : kProgramasInfo) {

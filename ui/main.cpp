@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "services/archivos.h"
+#include "services/area_notificacion_qt.h"
 #include "services/carpeta.h"
 #include "services/module4.h"
-#include "services/area_notificacion_qt.h"
 #include "services/registro_xdg.h"
 #include "services/reloj.h"
 #include "services/sonidos.h"
@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos, registro, area, reloj, mensajes, lanzador,
-                                 carpeta + "/", selvora::ArchivoAjustes()};
+    selvora::Servicios servicios{sonidos,  registro, area,          reloj,
+                                 mensajes, lanzador, carpeta + "/", selvora::ArchivoAjustes()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

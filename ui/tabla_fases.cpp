@@ -41,11 +41,16 @@ bool Anterior(const std::string& a, const std::string& b) {
 
 const char* NombreFase(int16_t fase) {
     switch (fase) {
-        case kLunaNueva: return "Nueva";
-        case kCuartoCreciente: return "Creciente";
-        case kLunaLlena: return "Llena";
-        case kCuartoMenguante: return "Menguante";
-        default: return "";
+        case kLunaNueva:
+            return "Nueva";
+        case kCuartoCreciente:
+            return "Creciente";
+        case kLunaLlena:
+            return "Llena";
+        case kCuartoMenguante:
+            return "Menguante";
+        default:
+            return "";
     }
 }
 

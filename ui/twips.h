@@ -5,7 +5,9 @@
 
 namespace selvora {
 
-constexpr int Px(int twips) { return (twips + 7) / 15; }  // nearest pixel
+constexpr int Px(int twips) {
+    return (twips + 7) / 15;
+}  // nearest pixel
 
 inline QRect Twips(int izquierda, int arriba, int ancho, int alto) {
     return QRect(Px(izquierda), Px(arriba), Px(ancho), Px(alto));

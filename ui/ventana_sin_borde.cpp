@@ -32,7 +32,9 @@ BotonImagen VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarE
     return boton;
 }
 
-void VentanaSinBorde::TomarRaton(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+void VentanaSinBorde::TomarRaton(QWidget* control) {
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
 
 void VentanaSinBorde::ApagarLuces() {
     for (const BotonImagen& b : botones_) b.Apagar();
@@ -66,7 +68,9 @@ void VentanaSinBorde::mouseMoveEvent(QMouseEvent* e) {
     ApagarLuces();
 }
 
-void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) { arrastreManual_ = false; }
+void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) {
+    arrastreManual_ = false;
+}
 
 void VentanaSinBorde::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))

@@ -30,7 +30,7 @@ class VentanaSinBorde : public QWidget {
     /// Adds a button; `normal` may be null (a glyph drawn in the background).
     /// The lit picture goes above the normal one and the hot area above both.
     BotonImagen AgregarBoton(const QRect& zona, const QRect& lugarEncendido, const QPixmap& encendido,
-                                    const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
+                             const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
 
     /// Keeps moves over a control from counting as moves over the surface.
     static void TomarRaton(QWidget* control);

@@ -46,11 +46,19 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     return ayuda_;
 }
 
-Form1* Ventanas::form1() const { return form1_; }
-FrmAbout* Ventanas::acercaDe() const { return acercaDe_; }
-VentanaAyuda* Ventanas::ayuda() const { return ayuda_; }
+Form1* Ventanas::form1() const {
+    return form1_;
+}
+FrmAbout* Ventanas::acercaDe() const {
+    return acercaDe_;
+}
+VentanaAyuda* Ventanas::ayuda() const {
+    return ayuda_;
+}
 
-bool Ventanas::HayVentanasCargadas() const { return form1_ || acercaDe_; }
+bool Ventanas::HayVentanasCargadas() const {
+    return form1_ || acercaDe_;
+}
 
 void Ventanas::Vigilar(QWidget* ventana) {
     connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);

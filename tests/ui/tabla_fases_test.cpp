@@ -15,18 +15,30 @@ TEST(OrdenarTablaFases, SortsByCalendarDateNotByText) {
     const struct {
         TablaFases antes, despues;
     } casos[] = {
-        {Tabla({{"Nueva", "20/3/2004", "a"}, {"Creciente", "28/3/2004", "b"}, {"Llena", "6/4/2004", "c"},
+        {Tabla({{"Nueva", "20/3/2004", "a"},
+                {"Creciente", "28/3/2004", "b"},
+                {"Llena", "6/4/2004", "c"},
                 {"Menguante", "13/3/2004", "d"}}),
-         Tabla({{"Menguante", "13/3/2004", "d"}, {"Nueva", "20/3/2004", "a"}, {"Creciente", "28/3/2004", "b"},
+         Tabla({{"Menguante", "13/3/2004", "d"},
+                {"Nueva", "20/3/2004", "a"},
+                {"Creciente", "28/3/2004", "b"},
                 {"Llena", "6/4/2004", "c"}})},
-        {Tabla({{"Nueva", "2/1/2025", ""}, {"Creciente", "30/12/2024", ""}, {"Llena", "10/1/2025", ""},
+        {Tabla({{"Nueva", "2/1/2025", ""},
+                {"Creciente", "30/12/2024", ""},
+                {"Llena", "10/1/2025", ""},
                 {"Menguante", "22/12/2024", ""}}),
-         Tabla({{"Menguante", "22/12/2024", ""}, {"Creciente", "30/12/2024", ""}, {"Nueva", "2/1/2025", ""},
+         Tabla({{"Menguante", "22/12/2024", ""},
+                {"Creciente", "30/12/2024", ""},
+                {"Nueva", "2/1/2025", ""},
                 {"Llena", "10/1/2025", ""}})},
         // Julian-calendar dates as the search writes them, leap day included.
-        {Tabla({{"Nueva", "1/3/1500", ""}, {"Creciente", "29/2/1500", ""}, {"Llena", "15/3/1500", ""},
+        {Tabla({{"Nueva", "1/3/1500", ""},
+                {"Creciente", "29/2/1500", ""},
+                {"Llena", "15/3/1500", ""},
                 {"Menguante", "22/2/1500", ""}}),
-         Tabla({{"Menguante", "22/2/1500", ""}, {"Creciente", "29/2/1500", ""}, {"Nueva", "1/3/1500", ""},
+         Tabla({{"Menguante", "22/2/1500", ""},
+                {"Creciente", "29/2/1500", ""},
+                {"Nueva", "1/3/1500", ""},
                 {"Llena", "15/3/1500", ""}})},
     };
     for (const auto& c : casos) {
@@ -39,7 +51,9 @@ TEST(OrdenarTablaFases, SortsByCalendarDateNotByText) {
 TEST(OrdenarTablaFases, SameDatesKeepTheOrderTheLoopLeaves) {
     // The loop is not stable: two phases on one day end in the order its
     // exchanges leave them, with nothing else to break the tie.
-    TablaFases t = Tabla({{"Nueva", "5/1/2004", ""}, {"Creciente", "5/1/2004", ""}, {"Llena", "1/1/2004", ""},
+    TablaFases t = Tabla({{"Nueva", "5/1/2004", ""},
+                          {"Creciente", "5/1/2004", ""},
+                          {"Llena", "1/1/2004", ""},
                           {"Menguante", "9/1/2004", ""}});
     OrdenarTablaFases(t);
     EXPECT_EQ(t[0].nombre, "Llena");

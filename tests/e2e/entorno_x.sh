@@ -1,0 +1,41 @@
+# Shared by the end-to-end tests: a private X server with icewm, a program
+# folder in a temporary directory, and clean-up on exit.
+# Usage: source entorno_x.sh <bin dir>
+set -euo pipefail
+
+BIN_DIR=$1
+TRABAJO=$(mktemp -d)
+PIDS=()
+limpiar() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$TRABAJO"
+}
+trap limpiar EXIT
+
+# Xvfb picks a free display and writes its number to the pipe.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+PIDS+=($!)
+read -r -t 10 numero <&"$fd"
+export DISPLAY=":$numero"
+export HOME="$TRABAJO/home" XDG_CONFIG_HOME="$TRABAJO/home/.config" XDG_RUNTIME_DIR="$TRABAJO/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+icewm >/dev/null 2>&1 &
+PIDS+=($!)
+sleep 1
+
+CARPETA="$TRABAJO/programa"
+mkdir -p "$CARPETA"
+cp "$BIN_DIR/vorel" "$BIN_DIR/click.wav" "$BIN_DIR/manual.hlp" "$CARPETA/"
+
+# Waits for a window whose title matches the regular expression $1; prints its id.
+esperar_ventana() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  echo "no window titled $1" >&2
+  return 1
+}

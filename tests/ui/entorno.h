@@ -1,0 +1,90 @@
+// A program folder in a temporary directory and every service as a double,
+// for building the windows in a test.
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/dobles.h"
+#include "services/reloj.h"
+#include "ui/servicios.h"
+#include "ui/ventanas.h"
+
+namespace selvora::prueba {
+
+class MensajesDoble : public Mensajes {
+  public:
+    void Mostrar(const std::string& titulo, const std::string& texto) override {
+        mostrados.push_back(titulo + ": " + texto);
+    }
+    std::vector<std::string> mostrados;
+};
+
+class LanzadorDoble : public Lanzador {
+  public:
+    bool Iniciar(const std::string& programa) override {
+        iniciados.push_back(programa);
+        return arrancan;
+    }
+    std::string BuscarEnRuta(const std::string& programa) const override {
+        for (const std::string& p : enRuta)
+            if (p == programa) return "/usr/bin/" + p;
+        return {};
+    }
+    std::vector<std::string> enRuta;
+    std::vector<std::string> iniciados;
+    bool arrancan = true;
+};
+
+inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int s) {
+    using namespace std::chrono;
+    return local_days{year{anio} / mes / dia} + hours{h} + minutes{m} + seconds{s};
+}
+
+struct Entorno {
+    QTemporaryDir carpeta;
+    SonidosDoble sonidos;
+    RegistroDoble registro;
+    AreaNotificacionDoble area;
+    RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
+    MensajesDoble mensajes;
+    LanzadorDoble lanzador;
+    Servicios servicios{
+        sonidos,         registro, area, reloj, mensajes, lanzador, carpeta.path().toStdString() + "/",
+        Ruta("luna.cfg")};
+    Ventanas ventanas{servicios};
+
+    std::string Ruta(const std::string& nombre) const { return carpeta.path().toStdString() + "/" + nombre; }
+
+    /// Writes "luna.cfg" as Windows writes it: CP1252 bytes, CRLF lines.
+    void Ajustes(const std::string& bytes) const {
+        std::ofstream f(Ruta("luna.cfg"), std::ios::binary);
+        f << bytes;
+    }
+    std::string LeerAjustes() const {
+        std::ifstream f(Ruta("luna.cfg"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+};
+
+/// A mouse event delivered straight to `w`, as the window system would.
+inline void Raton(QWidget* w, QEvent::Type tipo, QPoint pos, Qt::MouseButton boton,
+                  Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, QPointF(pos), QPointF(w->mapToGlobal(pos)), boton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void Clic(QWidget* w) {
+    const QPoint centro = w->rect().center();
+    Raton(w, QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton);
+    Raton(w, QEvent::MouseButtonRelease, centro, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace selvora::prueba

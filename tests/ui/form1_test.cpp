@@ -1,0 +1,261 @@
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include "entorno.h"
+#include "picture/control_luna.h"
+#include "services/regapi.h"
+#include "ui/ayuda.h"
+#include "ui/frm_about.h"
+#include "ui/tabla_fases.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+using prueba::Momento;
+
+// Lets deferred deletions and queued calls run, as the event loop would.
+void Procesar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+TablaFases Mostrada(const Form1& f) {
+    TablaFases t;
+    for (size_t k = 0; k < 4; ++k)
+        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
+                f.tabla3[k]->text().toStdString()};
+    return t;
+}
+
+TEST(Form1, StartUpAppliesTheSavedCountry) {
+    const struct {
+        const char* ajustes;  // luna.cfg as CP1252 bytes
+        const char* pais;
+        const char* huso;
+        const char* hemisferio;
+        bool sur;
+    } casos[] = {
+        {"[Ajuste-Horario]\r\nPais=Espa\xf1"
+         "a\r\n",
+         "España", "+2", "NORTE", false},
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", "SUR", true},
+        {"[ajuste-horario]\npais=Uruguay\n", "Uruguay", "-3", "SUR", true},
+        {nullptr, "", "-3", "", false},                                // first run: no file
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", "", false},  // not in the list
+        {"[Ajuste-Horario]\r\nPais=espa\xf1"
+         "a\r\n",
+         "", "-3", "", false},  // names are exact
+        {"\x01\x02garbage\0\xff\r\n", "", "-3", "", false},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        if (c.ajustes) e.Ajustes(c.ajustes);
+        Form1* f = e.ventanas.MostrarForm1();
+        EXPECT_EQ(f->Combo1->currentText().toStdString(), c.pais) << c.pais;
+        EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
+        EXPECT_EQ(f->Hemisferio(), c.hemisferio) << c.pais;
+        EXPECT_EQ(f->UserControl11->isVisible(), c.sur) << c.pais;
+        EXPECT_EQ(f->UserControl21->isVisible(), !c.sur) << c.pais;
+        if (!c.ajustes) {
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(e.Ruta("luna.cfg"))));
+        }
+    }
+}
+
+TEST(Form1, StartUpAppliesTheSavedStartAtLogin) {
+    const struct {
+        const char* activado;
+        bool marcada;
+        const char* despues;
+    } casos[] = {
+        {"1", true, "1"},      {"01", true, "1"}, {"0", false, "0"},   {"", false, ""},
+        {"abc", false, "abc"}, {"2", false, "2"}, {"-1", false, "-1"},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        e.Ajustes(std::string("[Inicio]\r\nActivado=") + c.activado + "\r\n");
+        Form1* f = e.ventanas.MostrarForm1();
+        EXPECT_EQ(f->Check1->isChecked(), c.marcada) << c.activado;
+        // Only a ticked box registers again; nothing else touches the registry.
+        EXPECT_EQ(e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel") != nullptr, c.marcada)
+            << c.activado;
+        EXPECT_EQ(e.registro.llamadas.empty(), !c.marcada) << c.activado;
+        EXPECT_NE(e.LeerAjustes().find(std::string("Activado=") + c.despues + "\r\n"), std::string::npos)
+            << c.activado;
+    }
+}
+
+TEST(Form1, TheCheckBoxRegistersAndRecords) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    f->Check1->click();
+    const auto* valor = e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel");
+    ASSERT_NE(valor, nullptr);
+    const std::string datos(valor->datos.begin(), valor->datos.end());
+    EXPECT_EQ(datos, e.servicios.carpeta + "vorel" + std::string(1, '\0'));
+    EXPECT_NE(e.LeerAjustes().find("[Inicio]\r\nActivado=1\r\n"), std::string::npos);
+    f->Check1->click();
+    EXPECT_EQ(e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel"), nullptr);
+    EXPECT_NE(e.LeerAjustes().find("Activado=0\r\n"), std::string::npos);
+}
+
+TEST(Form1, ChoosingACountrySavesItAndChangesTheOffset) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    f->Combo1->setCurrentIndex(f->Combo1->findText("Perú"));
+    emit f->Combo1->activated(f->Combo1->currentIndex());
+    EXPECT_EQ(f->Text2->text(), "-5");
+    EXPECT_EQ(f->Hemisferio(), "SUR");
+    EXPECT_NE(e.LeerAjustes().find("[Ajuste-Horario]\r\nPais=Per\xfa\r\n"), std::string::npos);
+    f->Refrescar();
+    EXPECT_TRUE(f->UserControl11->isVisible());
+    EXPECT_FALSE(f->UserControl21->isVisible());
+}
+
+TEST(Form1, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    Form1* f = e.ventanas.MostrarForm1();
+    const TablaFases esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
+                                  {"Menguante", "15/1/2004", "1hs 48min"},
+                                  {"Nueva", "21/1/2004", "18hs 7min"},
+                                  {"Creciente", "29/1/2004", "3hs 5min"}}};
+    EXPECT_EQ(Mostrada(*f), esperada);
+    EXPECT_EQ(f->Label1->text(), "jueves 1 de enero del 2004   12:00:00");
+    ASSERT_EQ(f->UserControl11->CasillasVisibles().size(), 1u);
+}
+
+TEST(Form1, EveryTickShowsWhatAFullRecomputationWould) {
+    // Across midnight of the new year, second by second: the line and the
+    // table move together, although the table is only recomputed on change.
+    for (const char* pais : {"Argentina", "España"}) {
+        Entorno e;
+        e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n");
+        e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 57));
+        Form1* f = e.ventanas.MostrarForm1();
+        for (int s = 0; s < 5; ++s) {
+            const Instante ahora = e.reloj.Ahora();
+            f->Refrescar();
+            EXPECT_EQ(Mostrada(*f),
+                      CalcularTablaFases(Formatear(ahora, Patron::DiaMesAnio), f->HusoActual()));
+            EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora));
+            EXPECT_EQ(f->FechaHoy(), Formatear(ahora, Patron::DiaMesAnio));
+            e.reloj.Avanzar(std::chrono::seconds{1});
+        }
+        EXPECT_EQ(f->Label1->text(), "lunes 1 de enero del 2024   00:00:01");
+        EXPECT_EQ(f->FechaHoy(), "1/1/2024");
+    }
+}
+
+TEST(Form1, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    Form1* f = e.ventanas.MostrarForm1();
+    const struct {
+        const char* texto;
+        int16_t huso;
+    } pasos[] = {{"+5", 5},         {"-", 5},        {"", 5},          {"99999", 5},
+                 {"abc", 5},        {" -7 ", -7},    {"32767", 32767}, {"-32768", -32768},
+                 {"32768", -32768}, {"1.5", -32768}, {"+14", 14}};
+    for (const auto& p : pasos) {
+        f->Text2->setText(p.texto);
+        f->Refrescar();
+        EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
+        EXPECT_EQ(Mostrada(*f), CalcularTablaFases("1/1/2004", p.huso)) << p.texto;
+    }
+}
+
+TEST(Form1, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    using prueba::Raton;
+    Raton(f->botonAyuda.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->botonCerrar.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->botonAyuda.encendido->isVisible());
+    EXPECT_TRUE(f->botonCerrar.encendido->isVisible());
+    EXPECT_FALSE(f->botonCalcular.encendido->isVisible());
+    // A label takes its own moves: the lights stay.
+    Raton(f->Label1, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->botonAyuda.encendido->isVisible());
+    Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
+    for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
+}
+
+TEST(Form1, DraggingTakesTheLeftButtonAloneOnTheSurface) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    using prueba::Raton;
+    const QPoint inicio = f->pos();
+    Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton, Qt::RightButton);
+    Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::RightButton);
+    Raton(f, QEvent::MouseButtonRelease, {130, 30}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), inicio);
+    Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(f->pos(), inicio);
+    Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+    Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
+    Raton(f, QEvent::MouseButtonRelease, {130, 30}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), inicio + QPoint(30, 20));
+}
+
+TEST(Form1, EveryButtonClicksBeforeItActs) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    const QPoint lugar = f->pos();
+    prueba::Clic(f->botonMaximizar.zona);
+    EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
+    EXPECT_EQ(f->pos(), lugar);
+    EXPECT_FALSE(f->isMinimized());
+
+    prueba::Clic(f->botonAcerca.zona);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
+    ASSERT_NE(e.ventanas.acercaDe(), nullptr);
+    EXPECT_EQ(f->pos(), QPoint(0, 0));  // the About box puts the main window in the corner
+
+    prueba::Clic(f->botonAyuda.zona);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
+    ASSERT_NE(e.ventanas.ayuda(), nullptr);
+    EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("No se encontró el archivo de ayuda"));
+    EXPECT_NE(e.ventanas.form1(), nullptr);
+
+    prueba::Clic(f->botonMinimizar.zona);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 4u);
+    EXPECT_TRUE(f->isMinimized());
+}
+
+TEST(Form1, TheHelpWindowShowsTheProgramFoldersManual) {
+    Entorno e;
+    std::ofstream(e.Ruta("manual.hlp"))
+        << "<h1>Ayuda de prueba</h1><p>Texto con acentos: fase creciente.</p>";
+    Form1* f = e.ventanas.MostrarForm1();
+    prueba::Clic(f->botonAyuda.zona);
+    ASSERT_NE(e.ventanas.ayuda(), nullptr);
+    EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
+}
+
+TEST(Form1, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
+    Entorno e;
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form1* f = e.ventanas.MostrarForm1();
+    prueba::Clic(f->botonAcerca.zona);
+    prueba::Clic(f->botonCerrar.zona);
+    Procesar();
+    EXPECT_EQ(e.ventanas.form1(), nullptr);
+    EXPECT_EQ(fin.count(), 0);  // the About box is still loaded
+    e.ventanas.acercaDe()->close();
+    Procesar();
+    EXPECT_EQ(fin.count(), 1);
+
+    // Shown again, the main window is built afresh and reads the settings again.
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Portugal\r\n");
+    Form1* otra = e.ventanas.MostrarForm1();
+    EXPECT_EQ(otra->Text2->text(), "+1");
+}
+
+}  // namespace
+}  // namespace selvora
