@@ -1,6 +1,7 @@
 #include "picture/control_luna.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
 
 // The pictures live in a static library: its resources must be registered by
@@ -55,18 +56,32 @@ ControlLuna::ControlLuna(Hemisferio conjunto, QWidget* parent)
 }
 
 void ControlLuna::BorrarFases() {
-    if (visibles_.none()) return;
     visibles_.reset();
-    update();
+    Revisar();
+}
+
+// The host clears and shows the same slot on every 10 ms tick: the screen is
+// repainted only when, once the tick is over, the visible slots differ from
+// those painted.
+void ControlLuna::Revisar() {
+    if (revisionPendiente_) return;
+    revisionPendiente_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            revisionPendiente_ = false;
+            if (visibles_ != pintadas_) update();
+        },
+        Qt::QueuedConnection);
 }
 
 void ControlLuna::MostrarFase(const std::string& Fecha, const int16_t& huso) {
     const auto casilla = ElegirCasilla(Fecha, huso);
     if (!casilla) return;
     const int indice = Indice(*casilla);
-    if (indice < 0 || visibles_.test(indice)) return;
+    if (indice < 0) return;
     visibles_.set(indice);
-    update();
+    Revisar();
 }
 
 std::vector<Casilla> ControlLuna::CasillasVisibles() const {
@@ -104,12 +119,15 @@ QSize ControlLuna::sizeHint() const {
 }
 
 void ControlLuna::paintEvent(QPaintEvent*) {
+    pintadas_ = visibles_;
     if (visibles_.none()) return;
     QPainter p(this);
     const QRect caja(0, 0, Pixeles(kCajaTwips), Pixeles(kCajaTwips));
     for (const Casilla& casilla : CasillasVisibles()) {
         PintarBordeHundido(p, caja);
-        p.drawPixmap(kBorde, kBorde, Imagen(casilla, devicePixelRatioF()));
+        // The device really painted on decides the scale: the screen's backing
+        // store, or the picture a window is grabbed into.
+        p.drawPixmap(kBorde, kBorde, Imagen(casilla, p.paintEngine()->paintDevice()->devicePixelRatioF()));
     }
 }
 

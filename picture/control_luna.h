@@ -50,10 +50,13 @@ class ControlLuna : public QWidget {
 
   private:
     int Indice(const Casilla& casilla) const;
+    void Revisar();
 
     Hemisferio conjunto_;
     std::vector<Lamina> laminas_;
     std::bitset<108> visibles_;
+    std::bitset<108> pintadas_;  // what the screen shows now
+    bool revisionPendiente_ = false;
     mutable std::map<std::pair<int, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <memory>
 
@@ -133,6 +134,61 @@ TEST(ControlLuna, SetsAreTurnedThrough180Degrees) {
     EXPECT_EQ(izquierdaSur, total);
     EXPECT_EQ(norte.Imagen({"NC9", 0}, 1).toImage(), norte.Imagen({"nueva", -1}, 1).toImage());
     EXPECT_EQ(sur.Imagen({"NC9", 0}, 1).toImage(), sur.Imagen({"nueva", -1}, 1).toImage());
+}
+
+// On a screen scaled 200 % the control paints the @2x picture pixel for pixel.
+TEST(ControlLuna, PaintsTheDoubleSizePictureOnAScaledScreen) {
+    UserControl2 control;
+    control.resize(control.sizeHint());
+    control.MostrarFase("10/1/2004", 0);
+    QImage imagen(control.size() * 2, QImage::Format_ARGB32);
+    imagen.setDevicePixelRatio(2);
+    imagen.fill(Qt::transparent);
+    control.render(&imagen);
+    const QImage doble(SELVORA_ASSETS "/luna/LLM8_2@2x.png");
+    ASSERT_EQ(doble.size(), QSize(200, 200));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(qGray(imagen.pixel(x + 4, y + 4)), qGray(doble.pixel(x, y))) << x << "," << y;
+}
+
+// Counts what reaches the screen.
+class ControlContado : public UserControl2 {
+  public:
+    int pintadas = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++pintadas;
+        UserControl2::paintEvent(event);
+    }
+};
+
+// The main window clears and shows the picture every 10 ms: only a change of
+// picture may cost a repaint.
+TEST(ControlLuna, RepaintsOnlyWhenThePictureChanges) {
+    ControlContado control;
+    control.resize(control.sizeHint());
+    control.show();
+    // The check is queued after the tick, and the repaint it asks for after that.
+    auto esperar = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    auto tick = [&](const char* fecha) {
+        control.BorrarFases();
+        control.MostrarFase(fecha, 0);
+        esperar();
+    };
+    tick("10/1/2004");
+    const int primeras = control.pintadas;
+    EXPECT_GT(primeras, 0);
+    for (int i = 0; i < 20; ++i) tick("10/1/2004");
+    EXPECT_EQ(control.pintadas, primeras);
+    tick("11/1/2004");
+    EXPECT_EQ(control.pintadas, primeras + 1);
+    control.BorrarFases();
+    esperar();
+    EXPECT_EQ(control.pintadas, primeras + 2);
 }
 
 TEST(ControlLuna, HighResolutionPictures) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSet>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -118,12 +119,18 @@ TEST(Laminas, SizeLevelsAndDisc) {
 }
 
 TEST(Laminas, LitShareAndSide) {
+    double peor[2] = {0, 0};
+    std::string peorArchivo[2];
     for (const Esperada& e : Todas()) {
         if (kComoNueva.count(e.archivo)) continue;
         for (bool doble : {false, true}) {
             const Medida m = Medir(Cargar(e.archivo, doble));
             const double parte = 100.0 * m.iluminados / m.disco;
             EXPECT_NEAR(parte, e.parte, doble ? 1.0 : 0.6) << e.archivo << (doble ? "@2x" : "");
+            if (std::abs(parte - e.parte) > peor[doble]) {
+                peor[doble] = std::abs(parte - e.parte);
+                peorArchivo[doble] = e.archivo;
+            }
             if (e.parte == 0 && e.archivo != "nueva") {
                 EXPECT_GT(m.iluminados, 4) << e.archivo << ": a hairline crescent";
                 EXPECT_LT(parte, 0.5) << e.archivo;
@@ -135,6 +142,8 @@ TEST(Laminas, LitShareAndSide) {
             }
         }
     }
+    std::printf("largest share error: %.2f points (%s), @2x %.2f points (%s)\n", peor[0],
+                peorArchivo[0].c_str(), peor[1], peorArchivo[1].c_str());
 }
 
 TEST(Laminas, DaysAroundNewMoonReuseTheNewMoonPicture) {

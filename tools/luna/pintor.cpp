@@ -60,6 +60,9 @@ PintorLuna::PintorLuna(int lado, double diametro, int muestras)
 QImage PintorLuna::Pintar(double angulo, bool derecha, bool conSol) const {
     const double a = angulo * M_PI / 180.0;
     const Vec3 sol{(derecha ? 1 : -1) * std::sin(a), 0, std::cos(a)};
+    // Exposed like a photograph: the thinner the crescent, the longer the
+    // exposure, so a young Moon is a bright sliver and not a grey one.
+    const double exposicion = 228 * (1 + 0.8 * std::pow(angulo / 180, 3));
     std::vector<double> luz(lado_ * lado_, 0), sombra(lado_ * lado_, 0), maxima(lado_ * lado_, 0);
     std::vector<int> iluminadas(lado_ * lado_, 0);
     for (const Muestra& m : puntos_) {
@@ -68,11 +71,12 @@ QImage PintorLuna::Pintar(double angulo, bool derecha, bool conSol) const {
         // Day or night follows the smooth sphere, so the lit share depends on the
         // phase angle alone; crater slopes only shade the day side.
         if (conSol && Dot(m.punto, sol) > 0) {
-            const Vec3& n = m.suelo.normal;
+            // A slope tilted past the limb would show its back: it is seen flat.
+            const Vec3 n = m.suelo.normal.z > 0.05 ? m.suelo.normal : m.punto;
             const double mu0 = std::max(0.0, Dot(n, sol));
             // Lommel-Seeliger: the full Moon looks flat, with no darkening at the limb.
             const double mu = std::max(0.02, Dot(n, Vec3{0, 0, 1}));
-            const double valor = 228 * m.suelo.albedo * 2 * mu0 / (mu0 + mu);
+            const double valor = exposicion * m.suelo.albedo * 2 * mu0 / (mu0 + mu);
             luz[m.pixel] += valor;
             maxima[m.pixel] = std::max(maxima[m.pixel], valor);
             ++iluminadas[m.pixel];
@@ -90,10 +94,13 @@ QImage PintorLuna::Pintar(double angulo, bool derecha, bool conSol) const {
         // A third of the pixel in daylight lights it, so the thinnest crescent
         // is an unbroken arc rather than a row of dots.
         const bool iluminado = 3 * iluminadas[pixel] >= cubiertas;
-        // A lit pixel shows its lit samples only, leaning to the brightest: at
-        // the thinnest crescents the lit pixels lie on the bright limb and must
-        // not be dimmed by the night beside them.
-        const double dia = iluminado ? 0.5 * (luz[pixel] / iluminadas[pixel] + maxima[pixel]) : 0;
+        // A lit pixel shows its lit samples only, and a pixel only partly in
+        // daylight leans to its brightest: at the thinnest crescents the lit
+        // pixels lie on the bright limb and must not be dimmed by the night
+        // beside them, while whole pixels of day keep their mean.
+        const double media = iluminado ? luz[pixel] / iluminadas[pixel] : 0;
+        const double noche = 1.0 - double(iluminadas[pixel]) / cubiertas;
+        const double dia = media + (maxima[pixel] - media) * noche;
         const int nivel =
             iluminado ? NivelLuz(dia * cobertura) : NivelOscuro(sombra[pixel] / cubiertas * cobertura);
         imagen.scanLine(pixel / lado_)[pixel % lado_] = static_cast<uchar>(nivel);

@@ -1,0 +1,90 @@
+// Draws the artwork of the windows into assets/arte, at 1x and @2x, and the
+// resource list that embeds it. Run by hand: arte_render <assets folder>.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "arte.h"
+
+namespace selvora {
+namespace {
+
+struct Pieza {
+    QString nombre;
+    std::function<QImage(int escala)> dibujar;
+};
+
+std::vector<Pieza> Piezas() {
+    std::vector<Pieza> piezas = {
+        {"fondo", [](int e) { return Fondo(e); }},
+        {"glifo_minimizar_luz", [](int e) { return GlifoEncendido(Glifo::kMinimizar, e); }},
+        {"glifo_maximizar_luz", [](int e) { return GlifoEncendido(Glifo::kMaximizar, e); }},
+        {"glifo_cerrar_luz", [](int e) { return GlifoEncendido(Glifo::kCerrar, e); }},
+        {"bandeja_nueva", [](int e) { return IconoBandeja(LuzBandeja::kNada, e); }},
+        {"bandeja_izquierda", [](int e) { return IconoBandeja(LuzBandeja::kIzquierda, e); }},
+        {"bandeja_llena", [](int e) { return IconoBandeja(LuzBandeja::kTodo, e); }},
+        {"bandeja_derecha", [](int e) { return IconoBandeja(LuzBandeja::kDerecha, e); }},
+        {"icono", [](int e) { return IconoPrograma(32 * e); }},
+    };
+    const struct {
+        const char* nombre;
+        const char* texto;
+        int ancho, alto;
+    } botones[] = {
+        {"boton_calcular_fase", "Calcular Fase...", 91, 30},
+        {"boton_ayuda", "Ayuda", 91, 30},
+        {"boton_acerca", "Acerca de...", 91, 30},
+        {"boton_calcular", "Calcular", 92, 32},
+        {"boton_salir", "Salir", 92, 32},
+    };
+    for (const auto& b : botones) {
+        const QString texto = QString::fromUtf8(b.texto);
+        const int ancho = b.ancho, alto = b.alto;
+        piezas.push_back({b.nombre, [=](int e) { return Boton(texto, ancho, alto, false, e); }});
+        piezas.push_back(
+            {QString(b.nombre) + "_luz", [=](int e) { return Boton(texto, ancho, alto, true, e); }});
+    }
+    return piezas;
+}
+
+int Renderizar(const QString& assets) {
+    const QString carpeta = assets + "/arte";
+    QStringList archivos;
+    for (const Pieza& pieza : Piezas()) {
+        for (int escala : {1, 2}) {
+            if (!Guardar(pieza.dibujar(escala), carpeta, pieza.nombre, escala)) return 1;
+            archivos << pieza.nombre + (escala == 2 ? "@2x.png" : ".png");
+        }
+    }
+    // The sizes a desktop launcher looks for, in the icon theme's layout.
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString nombre = QString("icono_%1").arg(lado);
+        if (!Guardar(IconoPrograma(lado), carpeta + "/lanzador", nombre, 1)) return 1;
+    }
+
+    QFile qrc(carpeta + "/arte.qrc");
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/arte\">\n";
+    for (const QString& archivo : archivos) out << "    <file>" << archivo << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace selvora
+
+int main(int argc, char** argv) {
+    // Text is drawn, so the fonts need a GUI application (offscreen is enough).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: %s <carpeta assets>\n", argv[0]);
+        return 2;
+    }
+    return selvora::Renderizar(QString::fromLocal8Bit(argv[1]));
+}
