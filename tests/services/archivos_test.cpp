@@ -94,6 +94,11 @@ struct CasoLectura {
     std::string esperado;
 };
 
+// Named by their description in gtest's messages.
+void PrintTo(const CasoLectura& c, std::ostream* os) {
+    *os << c.descripcion;
+}
+
 class LeerArchivoWindows : public ::testing::TestWithParam<CasoLectura> {};
 
 TEST_P(LeerArchivoWindows, DaElValor) {
@@ -153,6 +158,10 @@ struct CasoEscritura {
     std::string valor;
     std::string despues;
 };
+
+void PrintTo(const CasoEscritura& c, std::ostream* os) {
+    *os << c.descripcion;
+}
 
 class EscribirArchivoWindows : public ::testing::TestWithParam<CasoEscritura> {};
 
