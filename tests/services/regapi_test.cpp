@@ -230,7 +230,10 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
         {
             QFile script(QString::fromStdString(programa));
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(("#!/bin/sh\nprintf '%s' \"$0\" > '" + marca + "'\n").c_str());
+            // Written aside and renamed, so the test never reads it half-written.
+            script.write(("#!/bin/sh\nprintf '%s' \"$0\" > '" + marca + ".tmp' && mv '" + marca + ".tmp' '" +
+                          marca + "'\n")
+                             .c_str());
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QFile::remove(QString::fromStdString(marca));

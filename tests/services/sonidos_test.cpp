@@ -126,6 +126,20 @@ TEST_F(SonidosTest, ArchivoQueNoEsSonidoSuenaLaCampana) {
     EXPECT_TRUE(sonidos.UltimoResultado().sonidoPorDefecto);
 }
 
+TEST_F(SonidosTest, SinPulseAudioReintentaConAlsa) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    // libcanberra's first choice is a PulseAudio driver that cannot play here.
+    setenv("CANBERRA_DRIVER", "pulse", 1);
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.alsa);
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    ExpectMismosBytes(Contenido(Salida()), Click());
+}
+
 TEST_F(SonidosTest, SinDispositivoVuelveEnseguida) {
     ConfigurarAlsa("{ type hw; card 7; device 0 }");
     SonidosCanberra sonidos;
