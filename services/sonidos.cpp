@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace selvora {
@@ -18,8 +19,7 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// Shared between the caller and libcanberra's callback thread, which may
-// answer after the caller stopped waiting.
+// Shared between the player thread below and libcanberra's callback.
 struct Espera {
     std::mutex m;
     std::condition_variable cv;
@@ -27,6 +27,7 @@ struct Espera {
     int error = 0;
 };
 
+// libcanberra's finish callback; only its first call for a sound counts.
 void AlTerminar(ca_context*, uint32_t, int error, void* datos) {
     auto* espera = static_cast<Espera*>(datos);
     {
@@ -64,7 +65,10 @@ ca_context* Contexto(bool alsa, int& error) {
     if (c != nullptr) return c;
     ca_context* nuevo = nullptr;
     if ((error = ca_context_create(&nuevo)) != CA_SUCCESS) return nullptr;
-    if (alsa && (error = ca_context_set_driver(nuevo, "alsa")) != CA_SUCCESS) return nullptr;
+    if (alsa && (error = ca_context_set_driver(nuevo, "alsa")) != CA_SUCCESS) {
+        ca_context_destroy(nuevo);  // no driver loaded yet: safe to destroy
+        return nullptr;
+    }
     c = nuevo;
     return c;
 }
@@ -177,31 +181,27 @@ int EmpezarConReintento(const std::string& ruta, Espera* espera, ca_context*& co
 // Plays to the end on the calling thread, however long the sound system
 // takes, and lets go of everything afterwards.
 void Tocar(const std::string& ruta, ResultadoSonido& r) {
-    // On the heap: were this thread to stop waiting, a late callback would
-    // still find it. It is freed once the callback has come.
-    auto* espera = new Espera;
+    // The contexts are never destroyed, so the callback comes once, or not at
+    // all when the sound did not start: this thread's frame outlives it.
+    Espera espera;
     ca_context* contexto = nullptr;
     uint32_t id = 0;
     r.sonidoPorDefecto = ruta.empty();
-    int error = EmpezarConReintento(ruta, espera, contexto, id, r);
+    int error = EmpezarConReintento(ruta, &espera, contexto, id, r);
     if (!r.sonidoPorDefecto &&
         (error == CA_ERROR_NOTFOUND || error == CA_ERROR_CORRUPT || error == CA_ERROR_NOTSUPPORTED)) {
         // The file could not be played: the default sound instead, as sndPlaySoundA does.
         r.sonidoPorDefecto = true;
-        error = EmpezarConReintento("", espera, contexto, id, r);
+        error = EmpezarConReintento("", &espera, contexto, id, r);
     }
     r.error = error;
-    if (error != CA_SUCCESS) {
-        delete espera;
-        return;
-    }
+    if (error != CA_SUCCESS) return;
     {
-        std::unique_lock<std::mutex> l(espera->m);
-        espera->cv.wait(l, [&] { return espera->fin; });
+        std::unique_lock<std::mutex> l(espera.m);
+        espera.cv.wait(l, [&] { return espera.fin; });
         r.terminado = true;
-        if (espera->error != CA_SUCCESS) r.error = espera->error;
+        if (espera.error != CA_SUCCESS) r.error = espera.error;
     }
-    delete espera;
     // The finish callback comes before libcanberra's ALSA player thread lets
     // go of the device. ca_context_playing takes that thread's lock, so once
     // it no longer lists the sound the device is closed and all is written.
@@ -233,14 +233,19 @@ void SonidosCanberra::ReproducirSonido(const std::string& archivo) {
     // the sound's length plus the margin, so a sound system that does not
     // answer cannot freeze the windows. A late player finishes on its own.
     auto reproduccion = std::make_shared<Reproduccion>();
-    std::thread([reproduccion, ruta] {
-        ResultadoSonido r;
-        Tocar(ruta, r);
-        std::lock_guard<std::mutex> l(reproduccion->m);
-        reproduccion->resultado = r;
-        reproduccion->listo = true;
-        reproduccion->cv.notify_all();
-    }).detach();
+    try {
+        std::thread([reproduccion, ruta] {
+            ResultadoSonido r;
+            Tocar(ruta, r);
+            std::lock_guard<std::mutex> l(reproduccion->m);
+            reproduccion->resultado = r;
+            reproduccion->listo = true;
+            reproduccion->cv.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        resultado_ = ResultadoSonido{};  // no thread to play on: silence
+        return;
+    }
 
     std::unique_lock<std::mutex> l(reproduccion->m);
     bool listo = reproduccion->cv.wait_until(l, inicio + limite, [&] { return reproduccion->listo; });
