@@ -54,6 +54,7 @@ std::optional<std::string_view> NombreSeccion(std::string_view linea) {
 // Key name and the offset of the value in a "name=value" line.
 struct Clave {
     std::string_view nombre;
+    size_t igual;  // offset of the byte after "="
     size_t valor;  // offset of the first byte after "=" and the blanks after it
 };
 
@@ -64,7 +65,7 @@ std::optional<Clave> LeerClave(std::string_view linea) {
     if (igual == std::string_view::npos) return std::nullopt;
     size_t valor = igual + 1;
     while (valor < linea.size() && EsBlanco(linea[valor])) ++valor;
-    return Clave{Recortar(linea.substr(0, igual)), valor};
+    return Clave{Recortar(linea.substr(0, igual)), igual + 1, valor};
 }
 
 // Where a section and a key were found.
@@ -72,6 +73,7 @@ struct Posicion {
     std::optional<size_t> seccion;  // line of the section header
     size_t ultimaNoVacia = 0;       // last non-blank line of the section
     std::optional<size_t> clave;    // line of the key
+    size_t igual = 0;               // offset after its "="
     size_t valor = 0;               // offset of the value in that line
 };
 
@@ -89,6 +91,7 @@ Posicion Buscar(std::string_view texto, const std::vector<Linea>& lineas, std::s
         if (!Recortar(linea).empty()) p.ultimaNoVacia = n;
         if (auto c = LeerClave(linea); c && IgualesSinMayusculas(c->nombre, clave)) {
             p.clave = n;
+            p.igual = c->igual;
             p.valor = c->valor;
             return p;
         }
@@ -138,9 +141,11 @@ std::string Escribir(std::string_view contenido, std::string_view seccion, std::
     salida.reserve(contenido.size() + seccion.size() + clave.size() + valor.size() + 8);
 
     if (p.clave) {
-        // Keep the line up to its value and the line's own end.
+        // Keep the line up to its value (the blanks after "=" too, unless the
+        // new value brings blanks of its own) and the line's own end.
         const Linea& l = lineas[*p.clave];
-        salida.append(contenido.substr(0, l.inicio + p.valor));
+        bool valorConBlancos = !valor.empty() && EsBlanco(valor.front());
+        salida.append(contenido.substr(0, l.inicio + (valorConBlancos ? p.igual : p.valor)));
         salida.append(valor);
         salida.append(contenido.substr(l.inicio + l.largo));
         return salida;

@@ -94,6 +94,11 @@ struct CasoLectura {
     std::string esperado;
 };
 
+// Named by their description in gtest's messages.
+void PrintTo(const CasoLectura& c, std::ostream* os) {
+    *os << c.descripcion;
+}
+
 class LeerArchivoWindows : public ::testing::TestWithParam<CasoLectura> {};
 
 TEST_P(LeerArchivoWindows, DaElValor) {
@@ -154,6 +159,10 @@ struct CasoEscritura {
     std::string despues;
 };
 
+void PrintTo(const CasoEscritura& c, std::ostream* os) {
+    *os << c.descripcion;
+}
+
 class EscribirArchivoWindows : public ::testing::TestWithParam<CasoEscritura> {};
 
 TEST_P(EscribirArchivoWindows, DejaLosBytes) {
@@ -196,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "[Inicio]\nActivado=1\nk=v\r\n"},
         CasoEscritura{"blanks before the value kept, after it dropped", "[S]\r\n  k = old  \r\n", "S", "k",
                       "new", "[S]\r\n  k = new\r\n"},
+        CasoEscritura{"a value with blanks of its own after the =", "[S]\r\nk = old\r\n", "S", "k", "  new",
+                      "[S]\r\nk =  new\r\n"},
+        CasoEscritura{"the same value with blanks again", "[S]\r\nk=  new\r\n", "S", "k", "  new",
+                      "[S]\r\nk=  new\r\n"},
         CasoEscritura{"quoted value replaced", "[S]\r\nk=\"a\"\r\n", "S", "k", "b", "[S]\r\nk=b\r\n"},
         CasoEscritura{"empty value", "[S]\r\nk=a\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
         CasoEscritura{"bytes before the first section kept",

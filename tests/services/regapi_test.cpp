@@ -1,10 +1,10 @@
 // Part 4.2: GuardarValorRegistro, BorrarValorRegistro and the Check1 handling,
 // over the registry double and over the XDG autostart backend in a temporary
 // XDG_CONFIG_HOME.
-#include "services/archivos.h"
-#include "services/dobles.h"
-#include "services/desktop_entry.h"
 #include "services/regapi.h"
+#include "services/archivos.h"
+#include "services/desktop_entry.h"
+#include "services/dobles.h"
 #include "services/registro_xdg.h"
 #include "temporal.h"
 
@@ -36,11 +36,14 @@ TEST(GuardarValorRegistro, TiposUnoYCuatro) {
     HKEY k = 0;
     ASSERT_EQ(r.CrearClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k), ERROR_SUCCESS);
     EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::uint32_t{1}), ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos,
+              (std::vector<std::uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::string("258")), ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos, (std::vector<std::uint8_t>{2, 1, 0, 0}));
+    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos,
+              (std::vector<std::uint8_t>{2, 1, 0, 0}));
     EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::string("uno")), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "t", REG_SZ, std::string("D:\\Calendario\\vorel.exe")), ERROR_SUCCESS);
+    EXPECT_EQ(GuardarValorRegistro(r, k, "t", REG_SZ, std::string("D:\\Calendario\\vorel.exe")),
+              ERROR_SUCCESS);
     EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "t")->datos, Bytes("D:\\Calendario\\vorel.exe"));
     EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "t")->tipo, REG_SZ);
     EXPECT_EQ(GuardarValorRegistro(r, k, "t", REG_SZ, std::uint32_t{42}), ERROR_SUCCESS);
@@ -80,21 +83,24 @@ TEST(AplicarInicioAutomatico, SinPermisoElAjusteSeGuardaIgual) {
 
 // The XDG backend, with XDG_CONFIG_HOME pointing into a temporary folder.
 class RegistroXdgTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* antes = std::getenv("XDG_CONFIG_HOME");
         if (antes != nullptr) xdgAnterior_ = antes;
         setenv("XDG_CONFIG_HOME", t_.Ruta("config").c_str(), 1);
     }
     void TearDown() override {
-        if (xdgAnterior_) setenv("XDG_CONFIG_HOME", xdgAnterior_->c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
+        if (xdgAnterior_)
+            setenv("XDG_CONFIG_HOME", xdgAnterior_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
     }
     std::string Entrada(const std::string& nombre = "vorel") const {
         return t_.Ruta("config/autostart/" + nombre + ".desktop");
     }
     int EntradasAutostart() const {
-        return static_cast<int>(QDir(QString::fromStdString(t_.Ruta("config/autostart"))).entryList(QDir::Files).size());
+        return static_cast<int>(
+            QDir(QString::fromStdString(t_.Ruta("config/autostart"))).entryList(QDir::Files).size());
     }
 
     CarpetaTemporal t_;
@@ -141,7 +147,8 @@ TEST_F(RegistroXdgTest, DesmarcarSinValorDevuelveFalso) {
 TEST_F(RegistroXdgTest, NombresSinMayusculasYOtrasClaves) {
     RegistroXdg r;
     HKEY k = 0;
-    EXPECT_EQ(r.AbrirClave(HKEY_LOCAL_MACHINE, "SOFTWARE\\microsoft\\WINDOWS\\CurrentVersion\\RUN", kAccesoClave, k),
+    EXPECT_EQ(r.AbrirClave(HKEY_LOCAL_MACHINE, "SOFTWARE\\microsoft\\WINDOWS\\CurrentVersion\\RUN",
+                           kAccesoClave, k),
               ERROR_SUCCESS);
     EXPECT_NE(k, 0u);
     EXPECT_EQ(GuardarValorRegistro(r, k, "Vorel", REG_SZ, std::string("/a/vorel")), ERROR_SUCCESS);
@@ -180,8 +187,10 @@ TEST_F(RegistroXdgTest, SoloValoresDeTextoConNombreDeArchivo) {
     HKEY k = 0;
     r.CrearClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k);
     EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::uint32_t{1}), ERROR_INVALID_PARAMETER);
-    for (std::string nombre : std::vector<std::string>{"", ".", "..", "a/b", "../x", "a\nb", std::string("a\0b", 3)}) {
-        EXPECT_EQ(GuardarValorRegistro(r, k, nombre, REG_SZ, std::string("/a/vorel")), ERROR_INVALID_PARAMETER)
+    for (std::string nombre :
+         std::vector<std::string>{"", ".", "..", "a/b", "../x", "a\nb", std::string("a\0b", 3)}) {
+        EXPECT_EQ(GuardarValorRegistro(r, k, nombre, REG_SZ, std::string("/a/vorel")),
+                  ERROR_INVALID_PARAMETER)
             << nombre;
     }
     EXPECT_EQ(GuardarValorRegistro(r, k, "v", REG_SZ, std::string("")), ERROR_INVALID_PARAMETER);
@@ -221,7 +230,10 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
         {
             QFile script(QString::fromStdString(programa));
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(("#!/bin/sh\nprintf '%s' \"$0\" > '" + marca + "'\n").c_str());
+            // Written aside and renamed, so the test never reads it half-written.
+            script.write(("#!/bin/sh\nprintf '%s' \"$0\" > '" + marca + ".tmp' && mv '" + marca + ".tmp' '" +
+                          marca + "'\n")
+                             .c_str());
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QFile::remove(QString::fromStdString(marca));
@@ -245,8 +257,9 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
             QProcess p;
             p.start(validador, {QString::fromStdString(Entrada())});
             ASSERT_TRUE(p.waitForFinished(10000));
-            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString()
-                                       << p.readAllStandardError().toStdString() << "\n" << *exec;
+            EXPECT_EQ(p.exitCode(), 0)
+                << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString() << "\n"
+                << *exec;
         }
         // GLib looks for the program under the Exec text before it turns "%%" into
         // "%", so it cannot start a program whose path holds a percent sign,
@@ -270,7 +283,7 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
 
 TEST(DesktopEntry, CitarExec) {
     EXPECT_EQ(CitarExec("/opt/Mi Carpeta/vorel"), "\"/opt/Mi Carpeta/vorel\"");
-    EXPECT_EQ(CitarExec("/a$b/vorel"), "\"/a\\\\$b/vorel\"");    // \\$ in the file
+    EXPECT_EQ(CitarExec("/a$b/vorel"), "\"/a\\\\$b/vorel\"");      // \\$ in the file
     EXPECT_EQ(CitarExec("/a\\b/vorel"), "\"/a\\\\\\\\b/vorel\"");  // four backslashes
     EXPECT_EQ(CitarExec("/a%b/vorel"), "\"/a%%b/vorel\"");
     EXPECT_EQ(CitarExec("/a\"b/vorel"), "\"/a\\\\\"b/vorel\"");

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end on a real X server: the notification icon is added before any
+# tray exists, docks when icewm's tray appears, and a left click on it reaches
+# the icon's window as WM_LBUTTONUP (514). Exits 77 (skipped) without Xvfb,
+# icewm, xdotool or xwininfo.
+set -u
+demo=$1
+for tool in Xvfb icewm xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool not found"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number.
+n=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+xwininfo -root >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
+
+unset WAYLAND_DISPLAY
+QT_QPA_PLATFORM=xcb "$demo" >"$work/demo.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "icono agregado" "$work/demo.log" && break; sleep 0.1; done
+sleep 1  # the program runs a while with no tray at all
+
+HOME=$work icewm >"$work/icewm.log" 2>&1 &
+pids+=($!)
+# Wait until the icon's window is embedded in icewm's tray.
+pos=""
+for _ in $(seq 150); do
+  pos=$(xwininfo -root -tree 2>/dev/null | awk '/"SystemTray"/ {tray=1} tray && /bandeja_demo/ {print $NF; exit}')
+  [ -n "$pos" ] && break
+  sleep 0.1
+done
+if [ -z "$pos" ]; then
+  echo "the icon did not dock in the tray"
+  xwininfo -root -tree | head -60
+  cat "$work/demo.log"
+  exit 1
+fi
+# $pos is +X+Y, absolute; click in the middle of the 24x24 slot.
+x=$(echo "$pos" | cut -d+ -f2)
+y=$(echo "$pos" | cut -d+ -f3)
+xdotool mousemove $((x + 8)) $((y + 8)) click 1
+for _ in $(seq 50); do grep -q "mensaje 514" "$work/demo.log" && break; sleep 0.1; done
+cat "$work/demo.log"
+grep -q "mensaje 514" "$work/demo.log" || { echo "the left click did not arrive as 514"; exit 1; }
+echo "docked at $pos after the tray appeared; the left click arrived as 514"

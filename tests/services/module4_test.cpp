@@ -1,0 +1,242 @@
+// Part 6.1: the icon record's rules over the recording double, and the
+// QSystemTrayIcon implementation on the offscreen platform.
+#include "services/module4.h"
+#include "services/area_notificacion_qt.h"
+#include "services/dobles.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace selvora {
+namespace {
+
+// A window that notes the icon's mouse messages.
+class Receptor : public QObject {
+  public:
+    bool event(QEvent* e) override {
+        if (e->type() == EventoIcono::Tipo()) mensajes.push_back(static_cast<EventoIcono*>(e)->Mensaje());
+        return QObject::event(e);
+    }
+    std::vector<int> mensajes;
+};
+
+QIcon Icono(Qt::GlobalColor color) {
+    QPixmap p(16, 16);
+    p.fill(color);
+    return QIcon(p);
+}
+
+std::string Letras(size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>('A' + i % 26));
+    return s;
+}
+
+TEST(Module4, ElRegistroEmpiezaEnCeroYQuitarEsInofensivo) {
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    EXPECT_EQ(m.Registro().cbSize, 0u);
+    EXPECT_EQ(m.Registro().hWnd, nullptr);
+    EXPECT_EQ(m.Registro().uID, 0u);
+    EXPECT_EQ(m.Registro().uFlags, 0u);
+    EXPECT_EQ(m.Registro().Tip(), "");
+    m.QuitarIcono();
+    m.QuitarIcono();
+    ASSERT_EQ(area.llamadas.size(), 2u);
+    EXPECT_EQ(area.llamadas[0].mensaje, NIM_DELETE);
+    EXPECT_FALSE(area.llamadas[0].aceptada);
+    EXPECT_FALSE(area.IconoPresente());
+}
+
+TEST(Module4, AgregarLlenaTodoElRegistro) {
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    QIcon nueva = Icono(Qt::blue);
+    m.AgregarIcono(&ventana, nueva, "21/1/2004  Luna Nueva");
+    const RegistroIcono& r = m.Registro();
+    EXPECT_EQ(r.cbSize, 88u);
+    EXPECT_EQ(r.hWnd, &ventana);
+    EXPECT_EQ(r.uID, 1u);
+    EXPECT_EQ(r.uFlags, 7u);
+    EXPECT_EQ(r.uCallbackMessage, 512u);
+    EXPECT_EQ(r.hIcon.cacheKey(), nueva.cacheKey());
+    EXPECT_EQ(r.Tip(), "21/1/2004  Luna Nueva");
+    ASSERT_EQ(area.llamadas.size(), 1u);
+    EXPECT_EQ(area.llamadas[0].mensaje, NIM_ADD);
+    EXPECT_TRUE(area.llamadas[0].aceptada);
+    EXPECT_TRUE(area.IconoPresente());
+    EXPECT_EQ(area.visible.Tip(), "21/1/2004  Luna Nueva");
+}
+
+TEST(Module4, ElTipSeCortaEn62Caracteres) {
+    struct {
+        std::string tip, esperado;
+    } casos[] = {
+        {Letras(70), Letras(62)},
+        {Letras(62), Letras(62)},
+        {Letras(63), Letras(62)},
+        {Letras(61), Letras(61)},
+        {"", ""},
+        {std::string("ab\0cd", 5), "ab"},  // a C string ends at its zero
+    };
+    for (const auto& c : casos) {
+        AreaNotificacionDoble area;
+        IconoNotificacion m(area);
+        Receptor ventana;
+        m.AgregarIcono(&ventana, Icono(Qt::red), c.tip);
+        EXPECT_EQ(m.Registro().Tip(), c.esperado) << c.tip.size();
+        EXPECT_EQ(area.visible.Tip(), c.esperado);
+        EXPECT_EQ(m.Registro().szTip[63], 0);
+    }
+    // Characters, not UTF-8 bytes: 70 "ñ" keep 62 "ñ".
+    std::string enes;
+    for (int i = 0; i < 70; ++i) enes += "\u00f1";
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    m.AgregarIcono(nullptr, Icono(Qt::red), enes);
+    EXPECT_EQ(m.Registro().Tip(), enes.substr(0, 2 * 62));
+}
+
+TEST(Module4, AgregarConIconoPresenteSeRechazaYCambiarAplicaElRegistro) {
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    QIcon llena = Icono(Qt::yellow), creciente = Icono(Qt::gray);
+    m.AgregarIcono(&ventana, llena, "1/1/2004  Luna Llena");
+    m.CambiarIcono(llena);
+    // The next tick, as the tray host does it: the add is refused, the change applies.
+    m.AgregarIcono(&ventana, creciente, "2/1/2004  Cuarto Creciente");
+    EXPECT_FALSE(area.llamadas.back().aceptada);
+    EXPECT_EQ(area.visible.Tip(), "1/1/2004  Luna Llena");  // nothing changed yet
+    EXPECT_EQ(m.Registro().Tip(), "2/1/2004  Cuarto Creciente");
+    m.CambiarIcono(creciente);
+    EXPECT_TRUE(area.llamadas.back().aceptada);
+    EXPECT_EQ(area.llamadas.back().mensaje, NIM_MODIFY);
+    EXPECT_EQ(area.visible.Tip(), "2/1/2004  Cuarto Creciente");
+    EXPECT_EQ(area.visible.hIcon.cacheKey(), creciente.cacheKey());
+}
+
+TEST(Module4, CambiarTrasQuitarNoDevuelveElIcono) {
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    m.AgregarIcono(&ventana, Icono(Qt::red), "x");
+    m.QuitarIcono();
+    EXPECT_FALSE(area.IconoPresente());
+    m.CambiarIcono(Icono(Qt::green));
+    EXPECT_FALSE(area.llamadas.back().aceptada);
+    EXPECT_FALSE(area.IconoPresente());
+    m.QuitarIcono();
+    EXPECT_FALSE(area.llamadas.back().aceptada);
+    // The record keeps its last values after the removal.
+    EXPECT_EQ(m.Registro().cbSize, 88u);
+    EXPECT_EQ(m.Registro().Tip(), "x");
+}
+
+TEST(Module4, AgregarTrasPerderElIconoLoRepone) {
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    m.AgregarIcono(&ventana, Icono(Qt::red), "a");
+    area.ReiniciarShell();
+    EXPECT_FALSE(area.IconoPresente());
+    m.AgregarIcono(&ventana, Icono(Qt::red), "b");
+    EXPECT_TRUE(area.llamadas.back().aceptada);
+    EXPECT_TRUE(area.IconoPresente());
+    EXPECT_EQ(area.visible.Tip(), "b");
+}
+
+TEST(Module4, ElIconoSeIdentificaPorVentanaEId) {
+    // As Shell_NotifyIconA: a change or removal for another window's icon does nothing.
+    AreaNotificacionDoble area;
+    IconoNotificacion m(area);
+    Receptor a, b;
+    m.AgregarIcono(&a, Icono(Qt::red), "a");
+    m.AgregarIcono(&b, Icono(Qt::blue), "b");  // refused: one icon per program
+    EXPECT_FALSE(area.llamadas.back().aceptada);
+    m.CambiarIcono(Icono(Qt::blue));
+    EXPECT_FALSE(area.llamadas.back().aceptada);
+    EXPECT_EQ(area.visible.Tip(), "a");
+    m.AgregarIcono(&a, Icono(Qt::red), "a2");
+    m.QuitarIcono();
+    EXPECT_TRUE(area.llamadas.back().aceptada);
+    EXPECT_FALSE(area.IconoPresente());
+}
+
+// The Linux implementation, on the offscreen platform (no tray there).
+TEST(AreaNotificacionQt, MuestraCambiaYQuitaUnQSystemTrayIcon) {
+    AreaNotificacionQt area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    QIcon llena = Icono(Qt::yellow), nueva = Icono(Qt::blue);
+    EXPECT_EQ(area.IconoVisible(), nullptr);
+    m.AgregarIcono(&ventana, llena, "21/1/2004  Luna Nueva");
+    QSystemTrayIcon* icono = area.IconoVisible();
+    ASSERT_NE(icono, nullptr);
+    // Shown even though no tray exists yet: it docks when one appears.
+    EXPECT_TRUE(icono->isVisible());
+    EXPECT_EQ(icono->toolTip(), QString::fromUtf8("21/1/2004  Luna Nueva"));
+    EXPECT_EQ(icono->icon().cacheKey(), llena.cacheKey());
+    m.AgregarIcono(&ventana, nueva, std::string(70, 'x'));
+    EXPECT_EQ(area.IconoVisible(), icono);
+    EXPECT_EQ(icono->toolTip(), QString::fromUtf8("21/1/2004  Luna Nueva"));
+    m.CambiarIcono(nueva);
+    EXPECT_EQ(icono->icon().cacheKey(), nueva.cacheKey());
+    EXPECT_EQ(icono->toolTip(), QString(62, 'x'));
+    m.QuitarIcono();
+    EXPECT_EQ(area.IconoVisible(), nullptr);
+    m.QuitarIcono();
+    m.CambiarIcono(llena);
+    EXPECT_EQ(area.IconoVisible(), nullptr);
+    QCoreApplication::processEvents();
+}
+
+TEST(AreaNotificacionQt, UnClicIzquierdoLlegaComoSoltarElBotonIzquierdo) {
+    AreaNotificacionQt area;
+    IconoNotificacion m(area);
+    Receptor ventana;
+    m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
+    QSystemTrayIcon* icono = area.IconoVisible();
+    ASSERT_NE(icono, nullptr);
+    emit icono->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(ventana.mensajes.empty());  // posted: after the tray's signal returns
+    QCoreApplication::processEvents();
+    emit icono->activated(QSystemTrayIcon::Context);
+    emit icono->activated(QSystemTrayIcon::DoubleClick);
+    emit icono->activated(QSystemTrayIcon::MiddleClick);
+    emit icono->activated(QSystemTrayIcon::Unknown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.mensajes,
+              (std::vector<int>{WM_LBUTTONUP, WM_RBUTTONUP, WM_LBUTTONDBLCLK, WM_MBUTTONUP}));
+    EXPECT_EQ(ventana.mensajes.front(), 514);
+    m.QuitarIcono();
+    QCoreApplication::processEvents();
+}
+
+TEST(AreaNotificacionQt, UnaVentanaDestruidaNoRecibeNada) {
+    AreaNotificacionQt area;
+    IconoNotificacion m(area);
+    auto ventana = std::make_unique<Receptor>();
+    m.AgregarIcono(ventana.get(), Icono(Qt::yellow), "t");
+    QSystemTrayIcon* icono = area.IconoVisible();
+    ventana.reset();
+    emit icono->activated(QSystemTrayIcon::Trigger);
+    QCoreApplication::processEvents();
+    m.QuitarIcono();  // the record's window is gone; the icon still goes
+    EXPECT_EQ(area.IconoVisible(), nullptr);
+    QCoreApplication::processEvents();
+}
+
+TEST(Module4, UnRegistroPorProceso) {
+    EXPECT_EQ(&IconoDelProceso(), &IconoDelProceso());
+}
+
+}  // namespace
+}  // namespace selvora

@@ -1,0 +1,197 @@
+// Part 4.3: the click played through an ALSA "type file" sink that the test
+// sets up (no sound hardware): the whole click comes out, and two calls give
+// two whole clicks one after the other. Each test runs in its own process
+// (ctest), so each sets ALSA's configuration before ALSA is first used.
+#include "services/sonidos.h"
+#include "services/carpeta.h"
+#include "temporal.h"
+
+#include <gtest/gtest.h>
+
+#include <canberra.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace selvora {
+namespace {
+
+using namespace std::chrono_literals;
+using prueba::CarpetaTemporal;
+using prueba::Contenido;
+using prueba::Escribir;
+
+// The samples of a PCM wave file (the "data" chunk).
+std::string Muestras(const std::string& wav) {
+    size_t i = 12;
+    while (i + 8 <= wav.size()) {
+        uint32_t largo = static_cast<unsigned char>(wav[i + 4]) |
+                         static_cast<unsigned char>(wav[i + 5]) << 8 |
+                         static_cast<unsigned char>(wav[i + 6]) << 16 |
+                         static_cast<uint32_t>(static_cast<unsigned char>(wav[i + 7])) << 24;
+        if (wav.compare(i, 4, "data") == 0) return wav.substr(i + 8, largo);
+        i += 8 + largo + (largo & 1);
+    }
+    return {};
+}
+
+// Equal bytes, reported by size rather than dumped.
+void ExpectMismosBytes(const std::string& salida, const std::string& esperado) {
+    EXPECT_TRUE(salida == esperado) << "played " << salida.size() << " bytes, expected " << esperado.size();
+}
+
+class SonidosTest : public ::testing::Test {
+  protected:
+    // ALSA's default device becomes `pcm`; libcanberra is held to its ALSA driver.
+    void ConfigurarAlsa(const std::string& pcm) {
+        Escribir(t_.Ruta("asound.conf"), "pcm.!default " + pcm + "\n");
+        setenv("ALSA_CONFIG_PATH", t_.Ruta("asound.conf").c_str(), 1);
+        setenv("CANBERRA_DRIVER", "alsa", 1);
+    }
+    // A sink that appends everything played to salida.raw, consumed at once.
+    // It starts "cat" for each sound; under AddressSanitizer that fork takes
+    // longer than the click's bound, so the timing tests do not run there.
+    void ConfigurarSumidero() {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the pipe sink is too slow to start under AddressSanitizer";
+#endif
+        ConfigurarAlsa("{ type file; slave { pcm { type null } } file \"|cat >> '" + Salida() +
+                       "'\"; format \"raw\" }");
+    }
+    std::string Salida() const {
+        return t_.Ruta("salida.raw");
+    }
+    std::string Click() const {
+        return Muestras(Contenido(CarpetaPrograma() + "/click.wav"));
+    }
+
+    CarpetaTemporal t_;
+};
+
+TEST_F(SonidosTest, ElClickEnteroSale) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    ASSERT_FALSE(Click().empty()) << "click.wav missing from the program folder " << CarpetaPrograma();
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    EXPECT_FALSE(r.sonidoPorDefecto);
+    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
+    // Everything is out when the call returns.
+    ExpectMismosBytes(Contenido(Salida()), Click());
+    std::printf("one click: %lld ms\n", static_cast<long long>(r.espera.count()));
+}
+
+TEST_F(SonidosTest, DosLlamadasDanDosClicsEnterosUnoTrasOtro) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    EXPECT_TRUE(sonidos.UltimoResultado().terminado);
+    ExpectMismosBytes(Contenido(Salida()), Click());
+    sonidos.ReproducirSonido("click.wav");
+    EXPECT_TRUE(sonidos.UltimoResultado().terminado);
+    ExpectMismosBytes(Contenido(Salida()), Click() + Click());
+}
+
+TEST_F(SonidosTest, LaFuncionDeLaParteUsaLaCarpetaDelPrograma) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    ReproducirSonido("click.wav");
+    ExpectMismosBytes(Contenido(Salida()), Click());
+}
+
+TEST_F(SonidosTest, ArchivoFaltanteSuenaLaCampanaDelTema) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("no-existe.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.sonidoPorDefecto);
+    if (r.error == CA_ERROR_NOTFOUND) GTEST_SKIP() << "no sound theme with a bell here";
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    EXPECT_GT(Contenido(Salida()).size(), 0u);
+}
+
+TEST_F(SonidosTest, ArchivoQueNoEsSonidoSuenaLaCampana) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    Escribir(t_.Ruta("roto.wav"), "RIFF, but not a wave at all");
+    SonidosCanberra sonidos(t_.Ruta());
+    sonidos.ReproducirSonido("roto.wav");
+    EXPECT_TRUE(sonidos.UltimoResultado().sonidoPorDefecto);
+}
+
+TEST_F(SonidosTest, SinPulseAudioReintentaConAlsa) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    // libcanberra's first choice is a PulseAudio driver that cannot play here.
+    setenv("CANBERRA_DRIVER", "pulse", 1);
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.alsa);
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    ExpectMismosBytes(Contenido(Salida()), Click());
+}
+
+TEST_F(SonidosTest, SinDispositivoVuelveEnseguida) {
+    ConfigurarAlsa("{ type hw; card 7; device 0 }");
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_NE(r.error, CA_SUCCESS);
+    EXPECT_LT(r.espera, 200ms);
+    std::printf("no device: error %d (%s) after %lld ms\n", r.error, ca_strerror(r.error),
+                static_cast<long long>(r.espera.count()));
+}
+
+TEST_F(SonidosTest, UnSistemaQueNoRespondeNoBloqueaMasQueElLimite) {
+    // The sink takes the sound but does not let go of it for 5 s.
+    ConfigurarAlsa(
+        "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
+    SonidosCanberra sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
+    EXPECT_LT(r.espera, r.limite + 200ms);
+    std::printf("stalled sink: returned after %lld ms (bound %lld ms), finished: %d\n",
+                static_cast<long long>(r.espera.count()), static_cast<long long>(r.limite.count()),
+                r.terminado);
+}
+
+TEST(DuracionWav, DeLaCabecera) {
+    EXPECT_EQ(DuracionWav(CarpetaPrograma() + "/click.wav"), std::optional<std::chrono::milliseconds>(30ms));
+    EXPECT_EQ(DuracionWav("/no/existe.wav"), std::nullopt);
+    CarpetaTemporal t;
+    Escribir(t.Ruta("x.wav"), "RIFF\x10\0\0\0WAVEdata");
+    EXPECT_EQ(DuracionWav(t.Ruta("x.wav")), std::nullopt);
+}
+
+// The click itself: short, not silent, starting and ending at rest.
+TEST(ClickWav, CortoNitidoYSinChasquidos) {
+    std::string wav = Contenido(CarpetaPrograma() + "/click.wav");
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    std::string datos = Muestras(wav);
+    const size_t n = datos.size() / 2;
+    EXPECT_LT(n, 44100u / 10);  // well under 100 ms
+    auto muestra = [&](size_t i) {
+        return static_cast<int16_t>(static_cast<unsigned char>(datos[2 * i]) |
+                                    static_cast<unsigned char>(datos[2 * i + 1]) << 8);
+    };
+    int pico = 0;
+    for (size_t i = 0; i < n; ++i) pico = std::max(pico, std::abs(static_cast<int>(muestra(i))));
+    EXPECT_GT(pico, 8000);
+    EXPECT_LT(pico, 32000);
+    EXPECT_LT(std::abs(static_cast<int>(muestra(0))), 500);
+    EXPECT_LT(std::abs(static_cast<int>(muestra(n - 1))), 100);
+}
+
+}  // namespace
+}  // namespace selvora
