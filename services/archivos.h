@@ -1,4 +1,4 @@
-// Part 4.1, module archivos: the settings file "luna.cfg", a Windows profile
+// Module archivos: the settings file "luna.cfg", a Windows profile
 // (INI) file in code page 1252. Texts in and out are UTF-8.
 #pragma once
 

@@ -11,7 +11,7 @@ namespace selvora {
 /// before the application object exists.
 std::string CarpetaPrograma();
 
-/// The program folder with a trailing "/" (`carpeta` of Part 3.1): the root
+/// The program folder with a trailing "/" (`carpeta` of the main window): the root
 /// "/" stays as it is, as "C:\" does on Windows.
 std::string CarpetaConSeparador();
 

@@ -1,5 +1,5 @@
 // Code page 1252, the "ANSI" code page of the Spanish Windows systems the
-// specification was written for: the settings file and the tool-tip record
+// program first ran on: the settings file and the tool-tip record
 // hold single-byte text in it.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The profile-file rules of Part 4.1 on the bytes of a file, without any file
+// The profile-file rules on the bytes of a file, without any file
 // access: what GetPrivateProfileStringA and WritePrivateProfileStringA do with
 // the text of an INI file in code page 1252.
 #pragma once

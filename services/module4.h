@@ -1,4 +1,4 @@
-// Part 6.1, module Module4: the notification icon calls AgregarIcono,
+// Module Module4: the notification icon calls AgregarIcono,
 // CambiarIcono and QuitarIcono on the one icon record of the process, over a
 // notification area that stands in for Shell_NotifyIconA.
 #pragma once
@@ -85,7 +85,7 @@ class AreaNotificacionBase : public AreaNotificacion {
     std::uint32_t id_ = 0;
 };
 
-/// Module4: the icon record and the three procedures of Part 6.1.
+/// Module4: the icon record and its three procedures.
 class IconoNotificacion {
   public:
     explicit IconoNotificacion(AreaNotificacion& area) : area_(area) {}

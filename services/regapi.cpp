@@ -36,7 +36,7 @@ std::int32_t GuardarValorRegistro(Registro& registro, HKEY clave, const std::str
 
 bool BorrarValorRegistro(Registro& registro, HKEY raiz, const std::string& ruta, const std::string& nombre) {
     HKEY clave = 0;
-    registro.AbrirClave(raiz, ruta, kAccesoClave, clave);  // result not looked at, as in the Part
+    registro.AbrirClave(raiz, ruta, kAccesoClave, clave);  // a key that cannot be opened fails the delete
     std::int32_t resultado = registro.BorrarValor(clave, nombre);
     registro.CerrarClave(clave);
     return resultado == ERROR_SUCCESS;

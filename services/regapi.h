@@ -1,4 +1,4 @@
-// Part 4.2, module RegAPI: the Run value that starts the program at log-on,
+// Module RegAPI: the Run value that starts the program at log-on,
 // over the registry layer of registro.h.
 #pragma once
 
@@ -15,7 +15,7 @@ inline constexpr const char* kClaveInicio = "Software\\Microsoft\\Windows\\Curre
 /// The Run value's name.
 inline constexpr const char* kValorInicio = "vorel";
 
-/// A value for GuardarValorRegistro: a text or a number, as the Part allows.
+/// A value for GuardarValorRegistro: a text or a number.
 using ValorRegistro = std::variant<std::string, std::uint32_t>;
 
 /// Sets value `nombre` of the open key `clave`. Type 1 (REG_SZ): the value as
@@ -35,7 +35,7 @@ bool BorrarValorRegistro(Registro& registro, HKEY raiz, const std::string& ruta,
 /// followed by "vorel", the executable's name on Linux.
 std::string DatosInicio(const std::string& carpeta);
 
-/// The Click handling of `Check1` (Part 4.2): with `estado` 1 registers the
+/// The Click handling of `Check1`: with `estado` 1 registers the
 /// program (create the key, set "vorel", close) and saves "Activado" = "1";
 /// otherwise removes the registration and saves "0", in section "Inicio" of
 /// the settings file `archivoAjustes`.

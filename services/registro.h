@@ -1,6 +1,6 @@
-// The small registry layer under module RegAPI (Part 4.2) and the About box's
-// look-ups (Part 7.1): the six registry calls the specification uses, with
-// Windows' result codes. Texts are UTF-8.
+// The small registry layer under module RegAPI and the About box's look-ups:
+// the six registry calls the program makes, with Windows' result codes.
+// Texts are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ inline constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002u;
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_DWORD = 4;
 
-/// The access mask Part 4.2 asks for (query, set, create sub-key, enumerate, notify, create link).
+/// The access mask the registration asks for (query, set, create sub-key, enumerate, notify, create link).
 inline constexpr std::uint32_t kAccesoClave = 0x3F;
 
 /// Results, as the Windows registry returns them.

@@ -1,4 +1,4 @@
-// Part 4.3, module Sonidos: the click sound, played to its end before the
+// Module Sonidos: the click sound, played to its end before the
 // caller goes on.
 #pragma once
 
@@ -47,7 +47,7 @@ class SonidosCanberra : public Sonidos {
     ResultadoSonido resultado_;
 };
 
-/// ReproducirSonido(archivo) of Part 4.3, with the program folder.
+/// ReproducirSonido(archivo), with the program folder.
 void ReproducirSonido(const std::string& archivo);
 
 /// The length of a PCM wave file, from its header; none when it is not one.

@@ -1,4 +1,4 @@
-// Writes the click sound of the image buttons (Part 4.3): a short, crisp,
+// Writes the click sound of the image buttons: a short, crisp,
 // soft click of 30 ms, as a 44.1 kHz, 16-bit, mono PCM wave file.
 //
 //   build/tools/generar_click assets/click.wav

@@ -1,5 +1,15 @@
 #include "controles.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+
+// The artwork is linked into a static library: it has to be registered by
+// hand before its first use.
+static void RegistrarArte() {
+    Q_INIT_RESOURCE(arte);
+}
+
 namespace selvora {
 
 QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, const Estilo& estilo) {
@@ -8,9 +18,16 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
     etiqueta->setFont(estilo.fuente);
     etiqueta->setAlignment(estilo.alineacion | Qt::AlignTop);
     etiqueta->setAttribute(Qt::WA_NoMousePropagation);
-    etiqueta->setStyleSheet(
-        QString("QLabel { background-color: %1; color: %2; border: %3; padding: 0px 1px; }")
-            .arg(estilo.fondo.name(), estilo.texto.name(), estilo.borde ? "1px solid #000000" : "none"));
+    // Colours by palette on an opaque background: repainting the date line
+    // every second then touches the label alone, not the picture below it.
+    QPalette colores = etiqueta->palette();
+    colores.setColor(QPalette::Window, estilo.fondo);
+    colores.setColor(QPalette::WindowText, estilo.texto);
+    etiqueta->setPalette(colores);
+    etiqueta->setAutoFillBackground(true);
+    // The thin border is black, as every back colour here is: it shows as a margin.
+    const int borde = estilo.borde ? 1 : 0;
+    etiqueta->setContentsMargins(borde + 1, borde, borde, borde);
     return etiqueta;
 }
 
@@ -19,7 +36,12 @@ void PonerTexto(QLabel* etiqueta, const QString& texto) {
 }
 
 QPixmap Arte(const QString& nombre) {
-    return QPixmap(":/arte/" + nombre + ".png");
+    static const bool registrada = (RegistrarArte(), true);
+    (void)registrada;
+    // Through QIcon, which also finds the @2x picture for a screen scaled 200 %.
+    const QString ruta = ":/arte/" + nombre + ".png";
+    const QSize tamano = QImageReader(ruta).size();
+    return QIcon(ruta).pixmap(tamano, qApp->devicePixelRatio());
 }
 
 }  // namespace selvora

@@ -64,9 +64,9 @@ void Form1::CrearPaneles() {
 
 void Form1::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
-    const QPixmap calcular = Arte("boton_calcular"), ayuda = Arte("boton_ayuda");
+    const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
     botonCalcular =
-        AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_luz"), lugar1, &calcular);
+        AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_fase_luz"), lugar1, &calcular);
     botonAyuda = AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
 
     const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
@@ -128,12 +128,11 @@ void Form1::CrearControles() {
     Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
     Check1->setGeometry(Twips(840, 3090, 4215, 375));
     Check1->setFont(SansSerif());
-    // Colours by palette, so the style still draws a visible box.
-    QPalette colores = Check1->palette();
-    colores.setColor(QPalette::Window, kNegro);
-    colores.setColor(QPalette::WindowText, kVerde);
-    Check1->setPalette(colores);
-    Check1->setAutoFillBackground(true);
+    // The box itself drawn in the label's green, so it shows on black.
+    Check1->setStyleSheet(
+        "QCheckBox { background-color: #000000; color: #00ff00; spacing: 5px; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #00ff00; background: #000000; }"
+        "QCheckBox::indicator:checked { background: #00ff00; border: 3px solid #000000; outline: 1px; }");
     TomarRaton(Check1);
     connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
 

@@ -1,4 +1,4 @@
-// Part 3.3: the country and time-zone table, one for every window.
+// The country and time-zone table, one for every window.
 #pragma once
 
 #include <array>

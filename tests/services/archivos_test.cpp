@@ -1,4 +1,4 @@
-// Part 4.1: the settings file, byte for byte against files in Windows' format.
+// The settings file, byte for byte against files in Windows' format.
 #include "services/archivos.h"
 
 #include "services/cp1252.h"

@@ -1,4 +1,4 @@
-// Part 6.1: the icon record's rules over the recording double, and the
+// The icon record's rules over the recording double, and the
 // QSystemTrayIcon implementation on the offscreen platform.
 #include "services/module4.h"
 #include "services/area_notificacion_qt.h"

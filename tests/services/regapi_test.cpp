@@ -1,4 +1,4 @@
-// Part 4.2: GuardarValorRegistro, BorrarValorRegistro and the Check1 handling,
+// GuardarValorRegistro, BorrarValorRegistro and the Check1 handling,
 // over the registry double and over the XDG autostart backend in a temporary
 // XDG_CONFIG_HOME.
 #include "services/regapi.h"

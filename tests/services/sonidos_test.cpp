@@ -1,4 +1,4 @@
-// Part 4.3: the click played through an ALSA "type file" sink that the test
+// The click played through an ALSA "type file" sink that the test
 // sets up (no sound hardware): the whole click comes out, and two calls give
 // two whole clicks one after the other. Each test runs in its own process
 // (ctest), so each sets ALSA's configuration before ALSA is first used.

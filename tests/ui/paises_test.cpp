@@ -1,4 +1,4 @@
-// Part 3.3: the country table, row by row, and AjustarPais for unlisted names.
+// The country table, row by row, and AjustarPais for unlisted names.
 #include "ui/paises.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct Fila {
     const char* hemisferio;
 };
 
-// The table of Part 3.3, as written there.
+// The table as designed, row by row.
 const Fila kEsperado[22] = {
     {"Argentina", "-3", -3, "SUR"},     {"Brasil", "-3", -3, "SUR"},
     {"Uruguay", "-3", -3, "SUR"},       {"Paraguay", "-4", -4, "SUR"},
