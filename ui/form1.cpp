@@ -224,7 +224,12 @@ void Form1::Pulsar(void (Form1::*accion)()) {
     if (accion) (this->*accion)();
 }
 
-void Form1::AbrirCalcular() {}  // the date query window comes with its own window
+void Form1::AbrirCalcular() {
+    // The date query window takes this window's place: this one is unloaded.
+    ventanas_.MostrarForm2();
+    hide();
+    close();
+}
 
 void Form1::AbrirAyuda() {
     ventanas_.MostrarAyuda();

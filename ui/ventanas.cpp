@@ -4,6 +4,7 @@
 
 #include "ui/ayuda.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/frm_about.h"
 
 namespace selvora {
@@ -15,6 +16,7 @@ Ventanas::~Ventanas() {
     delete ayuda_;
     delete acercaDe_;
     delete form1_;
+    delete form2_;
 }
 
 Form1* Ventanas::MostrarForm1() {
@@ -24,6 +26,15 @@ Form1* Ventanas::MostrarForm1() {
     }
     form1_->show();
     return form1_;
+}
+
+Form2* Ventanas::MostrarForm2() {
+    if (!form2_) {
+        form2_ = new Form2(*this, servicios_);
+        Vigilar(form2_);
+    }
+    form2_->show();
+    return form2_;
 }
 
 FrmAbout* Ventanas::MostrarAcercaDe() {
@@ -49,6 +60,9 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
 Form1* Ventanas::form1() const {
     return form1_;
 }
+Form2* Ventanas::form2() const {
+    return form2_;
+}
 FrmAbout* Ventanas::acercaDe() const {
     return acercaDe_;
 }
@@ -57,7 +71,7 @@ VentanaAyuda* Ventanas::ayuda() const {
 }
 
 bool Ventanas::HayVentanasCargadas() const {
-    return form1_ || acercaDe_;
+    return form1_ || form2_ || acercaDe_;
 }
 
 void Ventanas::Vigilar(QWidget* ventana) {

@@ -12,6 +12,7 @@
 namespace selvora {
 
 class Form1;
+class Form2;
 class FrmAbout;
 class VentanaAyuda;
 
@@ -23,6 +24,8 @@ class Ventanas : public QObject {
 
     /// Shows the main window, loading it first when it is not loaded.
     Form1* MostrarForm1();
+    /// Shows the date query window, loading it first when it is not loaded.
+    Form2* MostrarForm2();
     /// Shows the About box (modeless), loading it first when needed.
     FrmAbout* MostrarAcercaDe();
     /// Shows the help window on the program folder's "manual.hlp".
@@ -30,6 +33,7 @@ class Ventanas : public QObject {
 
     /// The loaded windows; null when unloaded.
     Form1* form1() const;
+    Form2* form2() const;
     FrmAbout* acercaDe() const;
     VentanaAyuda* ayuda() const;
 
@@ -46,6 +50,7 @@ class Ventanas : public QObject {
 
     Servicios& servicios_;
     QPointer<Form1> form1_;
+    QPointer<Form2> form2_;
     QPointer<FrmAbout> acercaDe_;
     QPointer<VentanaAyuda> ayuda_;
 };

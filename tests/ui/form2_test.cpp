@@ -1,0 +1,367 @@
+#include "ui/form2.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include "entorno.h"
+#include "picture/casilla.h"
+#include "picture/control_luna.h"
+#include "ui/form1.h"
+#include "ui/tabla_fases.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+
+void Procesar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+TablaFases Mostrada(const Form2& f) {
+    TablaFases t;
+    for (size_t k = 0; k < 4; ++k)
+        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
+                f.tabla3[k]->text().toStdString()};
+    return t;
+}
+
+// Everything a result leaves on the screen, to see that nothing moved.
+struct Pantalla {
+    TablaFases tabla;
+    QString label4;
+    bool sur, norte;
+    std::vector<Casilla> casillas11, casillas21;
+    bool operator==(const Pantalla&) const = default;
+};
+
+Pantalla Leer(const Form2& f) {
+    return {Mostrada(f),
+            f.Label4->text(),
+            f.UserControl11->isVisible(),
+            f.UserControl21->isVisible(),
+            f.UserControl11->CasillasVisibles(),
+            f.UserControl21->CasillasVisibles()};
+}
+
+Form2* Calcular(Form2* f, const QString& fecha, const QString& huso) {
+    f->Text1->setText(fecha);
+    f->Text2->setText(huso);
+    prueba::Clic(f->botonCalcular.zona);
+    return f;
+}
+
+// The phases after 1/1/2004 in Argentina (GMT -3), worked out by hand from
+// the phase series: the first is a full moon.
+const TablaFases kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
+                                {"Menguante", "15/1/2004", "1hs 48min"},
+                                {"Nueva", "21/1/2004", "18hs 7min"},
+                                {"Creciente", "29/1/2004", "3hs 5min"}}};
+
+TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
+    const struct {
+        const char* ajustes;
+        const char* pais;
+        const char* huso;
+        const char* hemisferio;
+    } casos[] = {
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", "SUR"},
+        {"[Ajuste-Horario]\r\nPais=Espa\xf1"
+         "a\r\n",
+         "España", "+2", "NORTE"},
+        {nullptr, "", "-3", ""},
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", ""},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        if (c.ajustes) e.Ajustes(c.ajustes);
+        const std::string antes = e.LeerAjustes();
+        Form2* f = e.ventanas.MostrarForm2();
+        EXPECT_EQ(f->Combo1->currentText().toStdString(), c.pais);
+        EXPECT_EQ(f->Combo1->count(), 22);
+        EXPECT_EQ(f->Combo1->itemText(0), "Argentina");
+        EXPECT_EQ(f->Combo1->itemText(21), "Portugal");
+        EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
+        EXPECT_EQ(f->Hemisferio(), c.hemisferio) << c.pais;
+        EXPECT_EQ(f->Text1->text(), "");
+        EXPECT_EQ(f->Label4->text(), "");
+        EXPECT_EQ(Mostrada(*f), TablaFases{});
+        EXPECT_FALSE(f->Aviso->isVisible());
+        EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
+    }
+}
+
+TEST(Form2, IsABorderlessWindowOfItsOwnThatDoesNotStayOnTop) {
+    Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    EXPECT_EQ(f->size(), QSize(405, 282));
+    EXPECT_EQ(f->windowTitle(), "Selvora");
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f->windowIcon().isNull());
+}
+
+TEST(Form2, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    const std::string antes = e.LeerAjustes();
+    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+    const Pantalla resultado = Leer(*f);
+
+    f->Combo1->setCurrentIndex(f->Combo1->findText("España"));
+    emit f->Combo1->activated(f->Combo1->currentIndex());
+    EXPECT_EQ(f->Text2->text(), "+2");
+    EXPECT_EQ(f->Hemisferio(), "NORTE");
+    EXPECT_EQ(Leer(*f), resultado);
+    EXPECT_EQ(e.LeerAjustes(), antes);
+
+    prueba::Clic(f->botonCalcular.zona);
+    EXPECT_TRUE(f->UserControl21->isVisible());
+    EXPECT_FALSE(f->UserControl11->isVisible());
+    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "15/1/2004", "6hs 48min"}));
+
+    // The next opening starts from the saved country again.
+    f->close();
+    Procesar();
+    EXPECT_EQ(e.ventanas.MostrarForm2()->Text2->text(), "-3");
+}
+
+TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    Form2* f = e.ventanas.MostrarForm2();
+    for (const char* escrita : {"1/1/2004", "01/01/2004", "  1/1/2004 ", "0001/01/02004"}) {
+        Calcular(f, escrita, "-3");
+        EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
+        EXPECT_EQ(f->Label4->text(), escrita);
+        EXPECT_FALSE(f->Aviso->isVisible());
+    }
+    EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>(4, "click.wav"));
+
+    // A phase on the typed day is the first row, its date as the search writes it.
+    Calcular(f, "07/01/2004", "-3");
+    EXPECT_EQ(Mostrada(*f)[0], kEnero2004[0]);
+    EXPECT_EQ(f->Label4->text(), "07/01/2004");
+
+    // The offset can move a phase to the day before or change only its hour.
+    Calcular(f, "1/1/2004", "-6");
+    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "14/1/2004", "22hs 48min"}));
+    Calcular(f, "1/1/2004", "+2");
+    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "15/1/2004", "6hs 48min"}));
+}
+
+TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
+    const struct {
+        const char* ajustes;
+        bool sur;
+    } casos[] = {
+        {"[Ajuste-Horario]\r\nPais=Chile\r\n", true},
+        {"[Ajuste-Horario]\r\nPais=M\xe9xico\r\n", false},
+        {nullptr, false},  // no country yet: the northern set
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        if (c.ajustes) e.Ajustes(c.ajustes);
+        Form2* f = e.ventanas.MostrarForm2();
+        for (const char* escrita : {" 03/02/2004", "15/1/2004", "31/12/9998"}) {
+            Calcular(f, escrita, f->Text2->text());
+            ControlLuna* visible = c.sur ? f->UserControl11 : f->UserControl21;
+            ControlLuna* oculto = c.sur ? f->UserControl21 : f->UserControl11;
+            EXPECT_TRUE(visible->isVisible()) << escrita;
+            EXPECT_FALSE(oculto->isVisible()) << escrita;
+            const auto casilla = ElegirCasilla(std::string(escrita).substr(escrita[0] == ' '),
+                                               *LeerHuso(f->Text2->text().toStdString()));
+            ASSERT_TRUE(casilla) << escrita;
+            EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << escrita;
+        }
+    }
+}
+
+TEST(Form2, AnEmptyDateOnlyClicks) {
+    Entorno e;
+    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+    const Pantalla resultado = Leer(*f);
+    Calcular(f, "", "-3");
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
+    EXPECT_EQ(Leer(*f), resultado);
+    EXPECT_FALSE(f->Aviso->isVisible());
+}
+
+TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
+    enum Caja { kFecha, kHuso, kAmbas };
+    const struct {
+        QString fecha, huso;
+        Caja mala;
+    } casos[] = {
+        {"   ", "-3", kFecha},
+        {"31/2/2004", "-3", kFecha},
+        {"0/0/0", "-3", kFecha},
+        {"1/1/99999", "-3", kFecha},
+        {"abc", "-3", kFecha},
+        {"1/1/100", "-3", kFecha},
+        {"-5", "-3", kFecha},
+        {QString(10000, '7'), "-3", kFecha},
+        {QString("1/1/2004") + QChar(0), "-3", kFecha},
+        {QString::fromUtf8("1/1/2004 \xF0\x9F\x8C\x95"), "-3", kFecha},
+        {"1/1/2004", "+", kHuso},
+        {"1/1/2004", "99999", kHuso},
+        {"1/1/2004", "", kHuso},
+        {"1/1/2004", "1.5", kHuso},
+        {"1/1/2004", QString("-3") + QChar(0), kHuso},
+        {"1/1/2004", QString::fromUtf8("\xF0\x9F\x8C\x95"), kHuso},
+        {"abc", "+", kAmbas},
+        // Understood, but years of offset carry the phases past the calendar's end.
+        {"1/1/9998", "-32768", kHuso},
+    };
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+    const Pantalla resultado = Leer(*f);
+    ASSERT_EQ(resultado.tabla, kEnero2004);
+    for (const auto& c : casos) {
+        const std::string nombre = (c.fecha.left(20) + " | " + c.huso).toStdString();
+        const size_t clics = e.sonidos.reproducidos.size();
+        Calcular(f, c.fecha, c.huso);
+        EXPECT_EQ(e.sonidos.reproducidos.size(), clics + 1) << nombre;
+        EXPECT_EQ(Leer(*f), resultado) << nombre;
+        ASSERT_TRUE(f->Aviso->isVisible()) << nombre;
+        const QString aviso = f->Aviso->text();
+        EXPECT_EQ(aviso.contains("fecha", Qt::CaseInsensitive), c.mala != kHuso) << nombre << ": " << aviso.toStdString();
+        EXPECT_EQ(aviso.contains("GMT"), c.mala != kFecha) << nombre << ": " << aviso.toStdString();
+        // The box to correct comes with its text selected, ready to be typed over.
+        QLineEdit* caja = c.mala == kHuso ? f->Text2 : f->Text1;
+        EXPECT_EQ(caja->selectedText(), caja->text()) << nombre;
+        // The window stays in one piece: the text is kept as typed.
+        EXPECT_EQ(f->Text1->text(), c.fecha) << nombre;
+    }
+    // Typing again takes the message away; a good date brings a result back.
+    f->Text1->setText("15/1/2004");
+    EXPECT_FALSE(f->Aviso->isVisible());
+    Calcular(f, "1/1/2004", "-3");
+    f->Text1->setText("x");
+    prueba::Clic(f->botonCalcular.zona);
+    EXPECT_TRUE(f->Aviso->isVisible());
+    Calcular(f, "1/1/2004", "-3");
+    EXPECT_FALSE(f->Aviso->isVisible());
+    EXPECT_EQ(Leer(*f), resultado);
+}
+
+TEST(Form2, TheExtremesTheWindowAcceptsGiveAFullTable) {
+    Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    const struct {
+        const char* fecha;
+        const char* huso;
+    } casos[] = {{"1/1/101", "-32768"}, {"1/1/101", "32767"}, {"31/12/9998", "32767"}, {"31/12/9998", "0"}};
+    for (const auto& c : casos) {
+        Calcular(f, c.fecha, c.huso);
+        EXPECT_FALSE(f->Aviso->isVisible()) << c.fecha << " " << c.huso;
+        EXPECT_EQ(f->Label4->text(), c.fecha);
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_FALSE(f->tabla2[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+            EXPECT_FALSE(f->tabla3[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+        }
+    }
+}
+
+TEST(Form2, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form1* principal = e.ventanas.MostrarForm1();
+    prueba::Clic(principal->botonCalcular.zona);
+    Procesar();
+    EXPECT_EQ(e.ventanas.form1(), nullptr);
+    ASSERT_NE(e.ventanas.form2(), nullptr);
+    EXPECT_TRUE(e.ventanas.form2()->isVisible());
+    EXPECT_EQ(e.ventanas.form2()->Text2->text(), "-5");
+    EXPECT_EQ(fin.count(), 0);
+    EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
+}
+
+TEST(Form2, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form2* f = e.ventanas.MostrarForm2();
+    f->Combo1->setCurrentIndex(f->Combo1->findText("España"));
+    emit f->Combo1->activated(f->Combo1->currentIndex());
+    prueba::Clic(f->botonSalir.zona);
+    Procesar();
+    EXPECT_EQ(e.ventanas.form2(), nullptr);
+    ASSERT_NE(e.ventanas.form1(), nullptr);
+    EXPECT_EQ(e.ventanas.form1()->Combo1->currentText(), "Perú");
+    EXPECT_EQ(fin.count(), 0);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
+
+    prueba::Clic(e.ventanas.form1()->botonCalcular.zona);
+    Procesar();
+    prueba::Clic(e.ventanas.form2()->botonCerrar.zona);
+    Procesar();
+    EXPECT_EQ(e.ventanas.form1(), nullptr);
+    EXPECT_EQ(e.ventanas.form2(), nullptr);
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
+}
+
+TEST(Form2, MinimiseAndMaximiseGlyphs) {
+    Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    const QPoint lugar = f->pos();
+    prueba::Clic(f->botonMaximizar.zona);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
+    EXPECT_FALSE(f->isMaximized());
+    EXPECT_EQ(f->pos(), lugar);
+    EXPECT_EQ(f->size(), QSize(405, 282));
+    prueba::Clic(f->botonMinimizar.zona);
+    EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
+    EXPECT_TRUE(f->isMinimized());
+    // Restored the way the taskbar does it, the window is whole again.
+    f->showNormal();
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_EQ(e.ventanas.form2(), f);
+}
+
+TEST(Form2, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
+    Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    using prueba::Raton;
+    for (const BotonImagen* b :
+         {&f->botonCalcular, &f->botonSalir, &f->botonMinimizar, &f->botonMaximizar, &f->botonCerrar}) {
+        EXPECT_FALSE(b->encendido->isVisible());
+        Raton(b->zona, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
+        EXPECT_TRUE(b->encendido->isVisible());
+    }
+    Raton(f->Label4, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->Text1, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->botonCalcular.encendido->isVisible());
+    Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
+    for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
+}
+
+TEST(Form2, DraggingTakesTheLeftButtonAloneOnTheBackground) {
+    Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    using prueba::Raton;
+    const QPoint inicio = f->pos();
+    for (Qt::MouseButtons botones : {Qt::MouseButtons(Qt::RightButton), Qt::LeftButton | Qt::RightButton}) {
+        Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, botones);
+        Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, botones);
+        Raton(f, QEvent::MouseButtonRelease, {130, 30}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(f->pos(), inicio);
+    }
+    // Over a label nothing moves either.
+    Raton(f->Label4, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Raton(f->Label4, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
+    Raton(f->Label4, QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), inicio);
+    Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+    Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
+    Raton(f, QEvent::MouseButtonRelease, {130, 30}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), inicio + QPoint(30, 20));
+}
+
+}  // namespace
+}  // namespace selvora

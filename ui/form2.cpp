@@ -1,0 +1,234 @@
+#include "form2.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <optional>
+
+#include "picture/control_luna.h"
+#include "services/archivos.h"
+#include "services/sonidos.h"
+#include "ui/controles.h"
+#include "ui/fecha_consulta.h"
+#include "ui/form1.h"
+#include "ui/fuentes.h"
+#include "ui/paises.h"
+#include "ui/tabla_fases.h"
+#include "ui/twips.h"
+#include "ui/ventanas.h"
+
+namespace selvora {
+
+namespace {
+
+const QColor kNegro(0, 0, 0);
+const QColor kVerde(0, 255, 0);
+const QColor kCian(0, 255, 255);
+const QColor kVerdeClaro(128, 255, 128);
+const QColor kAmarillo(255, 255, 64);
+
+QFont SansSerif(bool negrita = true) {
+    return Fuente("MS Sans Serif", 8.25, negrita);
+}
+
+QString DesdeUtf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+Form2::Form2(Ventanas& ventanas, Servicios& servicios)
+    : VentanaSinBorde(QSize(Px(6075), Px(4230)), Arte("fondo")), ventanas_(ventanas), servicios_(servicios) {
+    // It stands in for the main window but, being a place to work, does not
+    // stay above the user's other windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setWindowTitle("Selvora");
+    setWindowIcon(QIcon(Arte("icono")));
+    // Built from the bottom of the stack up: later controls lie above earlier ones.
+    CrearPaneles();
+    CrearTabla();
+    CrearEntradas();
+    CrearBotones();
+    Cargar();
+}
+
+void Form2::CrearPaneles() {
+    const Estilo panel{kNegro, kNegro, SansSerif(), true};
+    CrearEtiqueta(this, Twips(120, 720, 4095, 1695), "", panel);         // Label25
+    CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "Label2", panel);  // drawn black on black
+}
+
+void Form2::CrearTabla() {
+    const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
+    CrearEtiqueta(this, Twips(240, 840, 3855, 255), "Próximas cuatro fases", cabecera);  // Label5
+    CrearEtiqueta(this, Twips(240, 1080, 1215, 255), "Luna", cabecera);                  // Label24
+    CrearEtiqueta(this, Twips(1440, 1080, 1335, 255), "Fecha", cabecera);                // Label7
+    CrearEtiqueta(this, Twips(2760, 1080, 1335, 255), "Hora", cabecera);                 // Label6
+    const Estilo celda{kNegro, kCian, SansSerif(), true};
+    for (int k = 0; k < 4; ++k) {
+        const int arriba = 1320 + 240 * k;
+        tabla1[k] = CrearEtiqueta(this, Twips(240, arriba, 1215, 255), "", celda);
+        tabla2[k] = CrearEtiqueta(this, Twips(1440, arriba, 1335, 255), "", celda);
+        tabla3[k] = CrearEtiqueta(this, Twips(2760, arriba, 1335, 255), "", celda);
+    }
+    Label4 = CrearEtiqueta(this, Twips(4440, 720, 1455, 255), "", cabecera);
+
+    // Both controls share one place; the first result shows one and hides the other.
+    UserControl11 = new ControlLuna(Hemisferio::kSur, this);
+    UserControl11->setGeometry(Twips(4440, 960, 1455, 1455));
+    TomarRaton(UserControl11);
+    UserControl21 = new ControlLuna(Hemisferio::kNorte, this);
+    UserControl21->setGeometry(Twips(4440, 960, 1455, 1455));
+    TomarRaton(UserControl21);
+}
+
+void Form2::CrearEntradas() {
+    CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(Twips(2160, 2880, 1215, 285));
+    Text1->setFont(SansSerif());
+    Text1->setStyleSheet(
+        "QLineEdit { background-color: #0000ff; color: #80ffff; border: 1px solid #000000; }");
+    TomarRaton(Text1);
+
+    CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
+                  {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    Combo1 = new QComboBox(this);
+    Combo1->setGeometry(Twips(2040, 3240, 1215, 315));
+    Combo1->setFont(SansSerif());
+    Combo1->setStyleSheet(
+        "QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
+        "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
+    Combo1->setMaxVisibleItems(22);
+    TomarRaton(Combo1);
+    connect(Combo1, &QComboBox::activated, this, &Form2::SeleccionarPais);
+
+    CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
+    Text2 = new QLineEdit("-3", this);
+    Text2->setGeometry(Twips(3675, 3240, 375, 315));
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setFont(Fuente("Verdana", 9, true));
+    Text2->setStyleSheet(
+        "QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
+    TomarRaton(Text2);
+
+    setTabOrder(Text1, Combo1);
+    setTabOrder(Combo1, Text2);
+    Text1->setFocus();
+
+    CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
+                  {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});  // Label8
+
+    // In the strip of the input panel above the date box, where the message
+    // sits next to the boxes it is about.
+    Aviso = CrearEtiqueta(this, Twips(180, 2655, 3975, 225), "", {kNegro, kAmarillo, SansSerif(false)});
+    Aviso->hide();
+    // Whatever the message said no longer holds once either box changes.
+    connect(Text1, &QLineEdit::textChanged, Aviso, &QLabel::hide);
+    connect(Text2, &QLineEdit::textChanged, Aviso, &QLabel::hide);
+}
+
+void Form2::CrearBotones() {
+    const QRect lugarCalcular = Twips(4560, 2640, 1380, 480), lugarSalir = Twips(4560, 3240, 1380, 480);
+    const QPixmap calcular = Arte("boton_calcular"), salir = Arte("boton_salir");
+    botonCalcular = AgregarBoton(Twips(4560, 2640, 1335, 495), lugarCalcular, Arte("boton_calcular_luz"),
+                                 lugarCalcular, &calcular);
+    botonSalir =
+        AgregarBoton(Twips(4560, 3240, 1335, 495), lugarSalir, Arte("boton_salir_luz"), lugarSalir, &salir);
+    // Left to right, so each glyph's hot area lies above the lit picture of
+    // the glyph to its left, which overlaps it by a pixel.
+    botonMinimizar =
+        AgregarBoton(Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345), Arte("glifo_minimizar_luz"));
+    botonMaximizar =
+        AgregarBoton(Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345), Arte("glifo_maximizar_luz"));
+    botonCerrar =
+        AgregarBoton(Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
+
+    connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Calcular); });
+    connect(botonSalir.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Salir); });
+    connect(botonMinimizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
+    // Clicks like its look-alike on the main window, and does nothing else.
+    connect(botonMaximizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
+    connect(botonCerrar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Cerrar); });
+}
+
+void Form2::Cargar() {
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    for (std::string_view nombre : NombresPaises()) Combo1->addItem(DesdeUtf8(nombre));
+
+    // A saved country that is not in the list, or no settings at all, leave
+    // the design values: no country, offset "-3", no hemisphere.
+    const QString pais =
+        QString::fromStdString(LeerDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais"));
+    if (const int indice = Combo1->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive); indice >= 0) {
+        Combo1->setCurrentIndex(indice);
+        SeleccionarPais();
+    } else {
+        Combo1->setCurrentIndex(-1);
+    }
+}
+
+void Form2::SeleccionarPais() {
+    // The choice lasts while the window is open: nothing is saved, nothing recomputed.
+    const AjustePais ajuste = AjustarPais(Combo1->currentText().toStdString());
+    if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
+    Text2->setText(QString::fromStdString(ajuste.husoTexto));
+}
+
+void Form2::Pulsar(void (Form2::*accion)()) {
+    servicios_.sonidos.ReproducirSonido("click.wav");
+    if (accion) (this->*accion)();
+}
+
+void Form2::Calcular() {
+    const QString escrita = Text1->text();
+    if (escrita.isEmpty()) return;
+
+    // Nothing on the screen changes for a date or an offset that cannot be
+    // read: the table, the picture and the date above it keep showing one
+    // result that belongs together.
+    const std::optional<std::string> fecha = LeerFechaConsulta(escrita.toStdString());
+    const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString());
+    if (!fecha && !huso) return Avisar("No se entienden ni la fecha ni el ajuste GMT", Text1);
+    if (!fecha) return Avisar("Fecha no entendida: día/mes/año de 101 a 9998", Text1);
+    if (!huso) return Avisar("Ajuste GMT no entendido: horas enteras, como -3", Text2);
+    // An offset of years can carry the phases past the last year the
+    // calendar knows; the search then has no answer to show.
+    const TablaFases tabla = CalcularTablaFases(*fecha, *huso);
+    for (const ColumnaFase& columna : tabla)
+        if (columna.fecha.empty()) return Avisar("Con ese ajuste GMT las fases pasan del año 9999", Text2);
+    Aviso->hide();
+
+    PonerTexto(Label4, escrita);
+    for (size_t k = 0; k < tabla.size(); ++k) {
+        PonerTexto(tabla1[k], QString::fromStdString(tabla[k].nombre));
+        PonerTexto(tabla2[k], QString::fromStdString(tabla[k].fecha));
+        PonerTexto(tabla3[k], QString::fromStdString(tabla[k].hora));
+    }
+    const bool sur = hemisferio_ == "SUR";
+    ControlLuna* visible = sur ? UserControl11 : UserControl21;
+    ControlLuna* oculto = sur ? UserControl21 : UserControl11;
+    visible->show();
+    visible->BorrarFases();
+    visible->MostrarFase(*fecha, *huso);
+    oculto->hide();
+}
+
+void Form2::Avisar(const QString& texto, QLineEdit* caja) {
+    Aviso->setText(texto);
+    Aviso->show();
+    // Ready for the correction: the box in question has the focus, its text selected.
+    caja->setFocus();
+    caja->selectAll();
+}
+
+void Form2::Salir() {
+    ventanas_.MostrarForm1();
+    close();
+}
+
+void Form2::Cerrar() {
+    close();
+}
+
+}  // namespace selvora
