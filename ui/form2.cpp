@@ -26,6 +26,10 @@ const QColor kCian(0, 255, 255);
 const QColor kVerdeClaro(128, 255, 128);
 const QColor kAmarillo(255, 255, 64);
 
+// Room for a date padded with zeros and blanks, and no more: an endless
+// pasted text would only make every repaint of the box slower.
+constexpr int kLargoMaximo = 100;
+
 QFont SansSerif(bool negrita = true) {
     return Fuente("MS Sans Serif", 8.25, negrita);
 }
@@ -84,6 +88,7 @@ void Form2::CrearTabla() {
 void Form2::CrearEntradas() {
     CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
     Text1 = new QLineEdit(this);
+    Text1->setMaxLength(kLargoMaximo);
     Text1->setGeometry(Twips(2160, 2880, 1215, 285));
     Text1->setFont(SansSerif());
     Text1->setStyleSheet(
@@ -104,6 +109,7 @@ void Form2::CrearEntradas() {
 
     CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
     Text2 = new QLineEdit("-3", this);
+    Text2->setMaxLength(kLargoMaximo);
     Text2->setGeometry(Twips(3675, 3240, 375, 315));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(Fuente("Verdana", 9, true));
@@ -120,7 +126,7 @@ void Form2::CrearEntradas() {
 
     // In the strip of the input panel above the date box, where the message
     // sits next to the boxes it is about.
-    Aviso = CrearEtiqueta(this, Twips(180, 2655, 3975, 225), "", {kNegro, kAmarillo, SansSerif(false)});
+    Aviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
     Aviso->hide();
     // Whatever the message said no longer holds once either box changes.
     connect(Text1, &QLineEdit::textChanged, Aviso, &QLabel::hide);

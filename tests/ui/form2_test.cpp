@@ -228,13 +228,16 @@ TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         EXPECT_EQ(Leer(*f), resultado) << nombre;
         ASSERT_TRUE(f->Aviso->isVisible()) << nombre;
         const QString aviso = f->Aviso->text();
-        EXPECT_EQ(aviso.contains("fecha", Qt::CaseInsensitive), c.mala != kHuso) << nombre << ": " << aviso.toStdString();
+        EXPECT_EQ(aviso.contains("fecha", Qt::CaseInsensitive), c.mala != kHuso)
+            << nombre << ": " << aviso.toStdString();
         EXPECT_EQ(aviso.contains("GMT"), c.mala != kFecha) << nombre << ": " << aviso.toStdString();
+        EXPECT_LE(f->Aviso->fontMetrics().horizontalAdvance(aviso), f->Aviso->contentsRect().width())
+            << aviso.toStdString() << " is cut off";
         // The box to correct comes with its text selected, ready to be typed over.
         QLineEdit* caja = c.mala == kHuso ? f->Text2 : f->Text1;
         EXPECT_EQ(caja->selectedText(), caja->text()) << nombre;
-        // The window stays in one piece: the text is kept as typed.
-        EXPECT_EQ(f->Text1->text(), c.fecha) << nombre;
+        // The text stays as typed, up to what the box holds.
+        EXPECT_EQ(f->Text1->text(), c.fecha.left(f->Text1->maxLength())) << nombre;
     }
     // Typing again takes the message away; a good date brings a result back.
     f->Text1->setText("15/1/2004");

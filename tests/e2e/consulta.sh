@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The date query window in the real program under Xvfb and icewm, driven as a
+# person would: "Calcular Fase..." on the main window opens it in the main
+# window's place; a date typed straight away and "Calcular" fill the table; a
+# date that is not one leaves the table as it was and shows a message; "Salir"
+# brings the main window back. Screenshots are kept.
+# Usage: consulta.sh <bin dir> <screenshot prefix>
+source "$(dirname "$0")/entorno_x.sh" "$1"
+PREFIJO=$2
+
+printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' > "$CARPETA/luna.cfg"
+"$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
+PIDS+=($!)
+
+PRINCIPAL='^Selvora v 1\.0\)$'
+CONSULTA='^Selvora$'
+id=$(esperar_ventana "$PRINCIPAL")
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$id")"
+xdotool mousemove $((X + 60)) $((Y + 256)) click 1  # "Calcular Fase..."
+
+id=$(esperar_ventana "$CONSULTA")
+sleep 0.5
+if xdotool search --name "$PRINCIPAL" >/dev/null 2>&1; then
+  echo "the main window is still there"; exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ "${WIDTH}x${HEIGHT}" = "405x282" ] || { echo "date query window is ${WIDTH}x${HEIGHT}"; exit 1; }
+
+# A region of the window, from a screenshot of the whole screen.
+recorte() {  # <screenshot> <x> <y> <width> <height> <out>
+  convert "$1" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$6"
+}
+distintos() {  # number of differing pixels of two pictures
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+foto() {  # <name>: screenshot, the phase table and the message strip
+  import -window root "$PREFIJO$1.png"
+  recorte "$PREFIJO$1.png" 8 48 266 113 "$TRABAJO/tabla_$1.png"
+  recorte "$PREFIJO$1.png" 16 177 257 15 "$TRABAJO/aviso_$1.png"
+}
+CALCULAR_X=$((X + 349)) CALCULAR_Y=$((Y + 192))
+
+foto vacia
+# The date box has the keyboard as soon as the window opens.
+xdotool type --delay 40 "05/03/2004"
+xdotool mousemove "$CALCULAR_X" "$CALCULAR_Y" click 1
+sleep 0.8
+foto calculada
+[ "$(distintos "$TRABAJO/tabla_vacia.png" "$TRABAJO/tabla_calculada.png")" -gt 500 ] ||
+  { echo "Calcular did not fill the table"; exit 1; }
+
+xdotool key ctrl+a
+xdotool type --delay 40 "31/2/2004"
+xdotool mousemove "$CALCULAR_X" "$CALCULAR_Y" click 1
+sleep 0.8
+foto mala
+[ "$(distintos "$TRABAJO/tabla_calculada.png" "$TRABAJO/tabla_mala.png")" = 0 ] ||
+  { echo "a date that is not one changed the table"; exit 1; }
+[ "$(distintos "$TRABAJO/aviso_calculada.png" "$TRABAJO/aviso_mala.png")" -gt 50 ] ||
+  { echo "no message for a date that is not one"; exit 1; }
+
+xdotool mousemove $((X + 349)) $((Y + 232)) click 1  # "Salir"
+esperar_ventana "$PRINCIPAL" >/dev/null
+sleep 0.5
+if xdotool search --name "$CONSULTA" >/dev/null 2>&1; then
+  echo "the date query window is still there"; exit 1
+fi
+echo "date query window opened, calculated, refused 31/2/2004, handed back; screenshots ${PREFIJO}*.png"
