@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "ui/ventana_x11.h"
 
@@ -53,23 +52,15 @@ void VentanaSinBorde::paintEvent(QPaintEvent*) {
 
 void VentanaSinBorde::mousePressEvent(QMouseEvent* e) {
     agarre_ = e->position().toPoint();
-    arrastreManual_ = false;
 }
 
 void VentanaSinBorde::mouseMoveEvent(QMouseEvent* e) {
-    if (e->buttons() == Qt::LeftButton) {
-        // The window manager moves the window as if its title bar were held;
-        // without one, the window follows the pointer itself.
-        if (arrastreManual_ || !windowHandle() || !windowHandle()->startSystemMove()) {
-            arrastreManual_ = true;
-            move(e->globalPosition().toPoint() - agarre_);
-        }
-    }
+    // The window follows the pointer itself. A move handed to the window
+    // manager (startSystemMove) did not end when the button came up under
+    // icewm: the window went on following the pointer and the next click,
+    // meant for a button, only ended the move.
+    if (e->buttons() == Qt::LeftButton) move(e->globalPosition().toPoint() - agarre_);
     ApagarLuces();
-}
-
-void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) {
-    arrastreManual_ = false;
 }
 
 void VentanaSinBorde::changeEvent(QEvent* e) {

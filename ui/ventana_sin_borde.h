@@ -38,14 +38,12 @@ class VentanaSinBorde : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
     QPixmap fondo_;
     std::vector<BotonImagen> botones_;
-    bool arrastreManual_ = false;
     QPoint agarre_;  // where the window was grabbed, from its top-left corner
 };
 

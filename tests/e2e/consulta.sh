@@ -3,7 +3,8 @@
 # person would: "Calcular Fase..." on the main window opens it in the main
 # window's place; a date typed straight away and "Calcular" fill the table; a
 # date that is not one leaves the table as it was and shows a message; "Salir"
-# brings the main window back. Screenshots are kept.
+# brings the main window back. Dragging it by the title strip moves it and
+# ends when the button comes up. Screenshots are kept.
 # Usage: consulta.sh <bin dir> <screenshot prefix>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 PREFIJO=$2
@@ -39,6 +40,19 @@ foto() {  # <name>: screenshot, the phase table and the message strip
   recorte "$PREFIJO$1.png" 8 48 266 113 "$TRABAJO/tabla_$1.png"
   recorte "$PREFIJO$1.png" 16 177 257 15 "$TRABAJO/aviso_$1.png"
 }
+
+# Dragged by its title strip, it moves with the pointer and stays where the
+# button came up, however the pointer moves afterwards.
+ANTES_X=$X ANTES_Y=$Y
+xdotool mousemove $((X + 150)) $((Y + 15)) mousedown 1
+for _ in $(seq 10); do xdotool mousemove_relative 4 3; sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove_relative 60 60
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ "$X,$Y" = "$((ANTES_X + 40)),$((ANTES_Y + 30))" ] ||
+  { echo "dragged 40,30 from $ANTES_X,$ANTES_Y, the window is at $X,$Y"; exit 1; }
 CALCULAR_X=$((X + 349)) CALCULAR_Y=$((Y + 192))
 
 foto vacia
