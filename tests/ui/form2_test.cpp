@@ -155,26 +155,29 @@ TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
 TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     const struct {
         const char* ajustes;
+        int16_t huso;
         bool sur;
     } casos[] = {
-        {"[Ajuste-Horario]\r\nPais=Chile\r\n", true},
-        {"[Ajuste-Horario]\r\nPais=M\xe9xico\r\n", false},
-        {nullptr, false},  // no country yet: the northern set
+        {"[Ajuste-Horario]\r\nPais=Chile\r\n", -4, true},
+        {"[Ajuste-Horario]\r\nPais=Guatemala\r\n", -6, false},
+        {nullptr, -3, false},  // no country yet: the northern set
     };
+    const struct {
+        const char *escrita, *leida;
+    } fechas[] = {{" 03/02/2004", "3/2/2004"}, {"15/1/2004", "15/1/2004"}, {"31/12/9998", "31/12/9998"}};
     for (const auto& c : casos) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
         Form2* f = e.ventanas.MostrarForm2();
-        for (const char* escrita : {" 03/02/2004", "15/1/2004", "31/12/9998"}) {
-            Calcular(f, escrita, f->Text2->text());
+        for (const auto& fecha : fechas) {
+            Calcular(f, fecha.escrita, f->Text2->text());
             ControlLuna* visible = c.sur ? f->UserControl11 : f->UserControl21;
             ControlLuna* oculto = c.sur ? f->UserControl21 : f->UserControl11;
-            EXPECT_TRUE(visible->isVisible()) << escrita;
-            EXPECT_FALSE(oculto->isVisible()) << escrita;
-            const auto casilla = ElegirCasilla(std::string(escrita).substr(escrita[0] == ' '),
-                                               *LeerHuso(f->Text2->text().toStdString()));
-            ASSERT_TRUE(casilla) << escrita;
-            EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << escrita;
+            EXPECT_TRUE(visible->isVisible()) << fecha.escrita;
+            EXPECT_FALSE(oculto->isVisible()) << fecha.escrita;
+            const auto casilla = ElegirCasilla(fecha.leida, c.huso);
+            ASSERT_TRUE(casilla) << fecha.escrita;
+            EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << fecha.escrita;
         }
     }
 }
