@@ -53,23 +53,25 @@ void VentanaSinBorde::paintEvent(QPaintEvent*) {
 
 void VentanaSinBorde::mousePressEvent(QMouseEvent* e) {
     agarre_ = e->position().toPoint();
-    arrastreManual_ = false;
+    arrastre_ = Arrastre::kNinguno;
 }
 
 void VentanaSinBorde::mouseMoveEvent(QMouseEvent* e) {
     if (e->buttons() == Qt::LeftButton) {
-        // The window manager moves the window as if its title bar were held;
-        // without one, the window follows the pointer itself.
-        if (arrastreManual_ || !windowHandle() || !windowHandle()->startSystemMove()) {
-            arrastreManual_ = true;
-            move(e->globalPosition().toPoint() - agarre_);
-        }
+        // The window manager moves the window as if its title bar were held,
+        // asked once per press: a second request queued behind the first would
+        // start a new move after the button is up. Without a window manager
+        // the window follows the pointer itself.
+        if (arrastre_ == Arrastre::kNinguno)
+            arrastre_ =
+                windowHandle() && windowHandle()->startSystemMove() ? Arrastre::kSistema : Arrastre::kManual;
+        if (arrastre_ == Arrastre::kManual) move(e->globalPosition().toPoint() - agarre_);
     }
     ApagarLuces();
 }
 
 void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) {
-    arrastreManual_ = false;
+    arrastre_ = Arrastre::kNinguno;
 }
 
 void VentanaSinBorde::changeEvent(QEvent* e) {

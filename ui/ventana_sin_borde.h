@@ -45,7 +45,8 @@ class VentanaSinBorde : public QWidget {
   private:
     QPixmap fondo_;
     std::vector<BotonImagen> botones_;
-    bool arrastreManual_ = false;
+    enum class Arrastre { kNinguno, kSistema, kManual };
+    Arrastre arrastre_ = Arrastre::kNinguno;
     QPoint agarre_;  // where the window was grabbed, from its top-left corner
 };
 
