@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "ui/ventana_x11.h"
 
@@ -52,15 +53,25 @@ void VentanaSinBorde::paintEvent(QPaintEvent*) {
 
 void VentanaSinBorde::mousePressEvent(QMouseEvent* e) {
     agarre_ = e->position().toPoint();
+    arrastre_ = Arrastre::kNinguno;
 }
 
 void VentanaSinBorde::mouseMoveEvent(QMouseEvent* e) {
-    // The window follows the pointer itself. A move handed to the window
-    // manager (startSystemMove) did not end when the button came up under
-    // icewm: the window went on following the pointer and the next click,
-    // meant for a button, only ended the move.
-    if (e->buttons() == Qt::LeftButton) move(e->globalPosition().toPoint() - agarre_);
+    if (e->buttons() == Qt::LeftButton) {
+        // The window manager moves the window as if its title bar were held,
+        // asked once per press: a second request queued behind the first would
+        // start a new move after the button is up. Without a window manager
+        // the window follows the pointer itself.
+        if (arrastre_ == Arrastre::kNinguno)
+            arrastre_ =
+                windowHandle() && windowHandle()->startSystemMove() ? Arrastre::kSistema : Arrastre::kManual;
+        if (arrastre_ == Arrastre::kManual) move(e->globalPosition().toPoint() - agarre_);
+    }
     ApagarLuces();
+}
+
+void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) {
+    arrastre_ = Arrastre::kNinguno;
 }
 
 void VentanaSinBorde::changeEvent(QEvent* e) {

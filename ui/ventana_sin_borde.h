@@ -38,12 +38,15 @@ class VentanaSinBorde : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
     QPixmap fondo_;
     std::vector<BotonImagen> botones_;
+    enum class Arrastre { kNinguno, kSistema, kManual };
+    Arrastre arrastre_ = Arrastre::kNinguno;
     QPoint agarre_;  // where the window was grabbed, from its top-left corner
 };
 

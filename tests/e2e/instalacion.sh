@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs into a fresh prefix whose name has a space and a dollar sign, checks
+# the installed files and the desktop entry, runs the installed program as a
+# person would, ticks start at login and checks that the autostart entry runs
+# the installed program.
+# Usage: instalacion.sh <build dir>
+BUILD=$1
+source "$(dirname "$0")/entorno_x.sh" "$BUILD/bin"
+PREFIJO="$TRABAJO/pre fijo \$x"
+
+cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
+for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
+         share/applications/selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
+         share/icons/hicolor/256x256/apps/selvora.png; do
+  [ -e "$PREFIJO/$f" ] || { echo "missing $f"; exit 1; }
+done
+desktop-file-validate "$PREFIJO/share/applications/selvora.desktop"
+
+"$PREFIJO/bin/selvora" >"$TRABAJO/vorel.log" 2>&1 &
+PIDS+=($!)
+id=$(esperar_ventana '^Selvora v 1\.0\)$')
+eval "$(xdotool getwindowgeometry --shell "$id")"
+
+# Tick "Ejecutar automáticamente al iniciar Windows".
+xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+entrada="$XDG_CONFIG_HOME/autostart/vorel.desktop"
+for _ in $(seq 25); do [ -f "$entrada" ] && break; sleep 0.2; done
+[ -f "$entrada" ] || { echo "no autostart entry after ticking the box"; exit 1; }
+desktop-file-validate "$entrada"
+exec_linea=$(grep '^Exec=' "$entrada")
+case "$exec_linea" in
+  *"pre fijo \\\\\$x/lib/selvora/vorel"*) ;;
+  *) echo "autostart runs $exec_linea, not the installed program"; exit 1 ;;
+esac
+echo "installed in $PREFIJO; autostart: $exec_linea"
