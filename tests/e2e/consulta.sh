@@ -48,11 +48,15 @@ xdotool mousemove $((X + 150)) $((Y + 15)) mousedown 1
 for _ in $(seq 10); do xdotool mousemove_relative 4 3; sleep 0.05; done
 xdotool mouseup 1
 sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$id")"
+SOLTADA="$X,$Y"
+# The window manager takes over after the first step of the pointer.
+[ $((X - ANTES_X)) -ge 30 ] && [ $((Y - ANTES_Y)) -ge 20 ] ||
+  { echo "dragged 40,30 from $ANTES_X,$ANTES_Y, the window is at $SOLTADA"; exit 1; }
 xdotool mousemove_relative 60 60
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$id")"
-[ "$X,$Y" = "$((ANTES_X + 40)),$((ANTES_Y + 30))" ] ||
-  { echo "dragged 40,30 from $ANTES_X,$ANTES_Y, the window is at $X,$Y"; exit 1; }
+[ "$X,$Y" = "$SOLTADA" ] || { echo "the window kept following the pointer: $SOLTADA -> $X,$Y"; exit 1; }
 CALCULAR_X=$((X + 349)) CALCULAR_Y=$((Y + 192))
 
 foto vacia
