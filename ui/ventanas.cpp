@@ -4,6 +4,7 @@
 
 #include "ui/ayuda.h"
 #include "ui/form1.h"
+#include "ui/form3.h"
 #include "ui/frm_about.h"
 
 namespace selvora {
@@ -15,15 +16,37 @@ Ventanas::~Ventanas() {
     delete ayuda_;
     delete acercaDe_;
     delete form1_;
+    delete form3_;
 }
 
 Form1* Ventanas::MostrarForm1() {
-    if (!form1_) {
+    if (!form1()) {
         form1_ = new Form1(*this, servicios_);
         Vigilar(form1_);
     }
     form1_->show();
     return form1_;
+}
+
+Form3* Ventanas::CargarForm3() {
+    if (form3_) return form3_;
+    auto* host = new Form3(*this, servicios_);
+    if (!host->Cargar()) {
+        delete host;
+        return nullptr;
+    }
+    form3_ = host;
+    Vigilar(form3_);
+    return form3_;
+}
+
+void Ventanas::DescargarForm3() {
+    // Never from the host's own handlers, so it can go at once.
+    delete form3_;
+}
+
+Form3* Ventanas::form3() const {
+    return form3_;
 }
 
 FrmAbout* Ventanas::MostrarAcercaDe() {
@@ -47,7 +70,9 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
 }
 
 Form1* Ventanas::form1() const {
-    return form1_;
+    // A main window in the middle of its unload is gone already: showing the
+    // main window then builds a new one.
+    return form1_ && !form1_->Descargado() ? form1_.data() : nullptr;
 }
 FrmAbout* Ventanas::acercaDe() const {
     return acercaDe_;
@@ -57,6 +82,7 @@ VentanaAyuda* Ventanas::ayuda() const {
 }
 
 bool Ventanas::HayVentanasCargadas() const {
+    if (form3_) return true;  // the hidden tray host keeps the program running
     return form1_ || acercaDe_;
 }
 
@@ -67,7 +93,12 @@ void Ventanas::Vigilar(QWidget* ventana) {
 void Ventanas::VentanaDescargada() {
     // QPointer clears itself after `destroyed` has been delivered; look again
     // once the event loop comes back.
+    // Windows unloaded together (the main window and the tray host) end the
+    // program once.
+    if (comprobando_) return;
+    comprobando_ = true;
     QTimer::singleShot(0, this, [this] {
+        comprobando_ = false;
         if (HayVentanasCargadas()) return;
         delete ayuda_;
         emit SinVentanas();
