@@ -35,22 +35,13 @@ void PonerTexto(QLabel* etiqueta, const QString& texto) {
     if (etiqueta->text() != texto) etiqueta->setText(texto);
 }
 
-static void RegistrarArteUnaVez() {
+QPixmap Arte(const QString& nombre) {
     static const bool registrada = (RegistrarArte(), true);
     (void)registrada;
-}
-
-QPixmap Arte(const QString& nombre) {
-    RegistrarArteUnaVez();
     // Through QIcon, which also finds the @2x picture for a screen scaled 200 %.
     const QString ruta = ":/arte/" + nombre + ".png";
     const QSize tamano = QImageReader(ruta).size();
     return QIcon(ruta).pixmap(tamano, qApp->devicePixelRatio());
-}
-
-QIcon IconoArte(const QString& nombre) {
-    RegistrarArteUnaVez();
-    return QIcon(":/arte/" + nombre + ".png");
 }
 
 }  // namespace selvora

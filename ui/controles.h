@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -27,8 +26,5 @@ void PonerTexto(QLabel* etiqueta, const QString& texto);
 
 /// A picture of the program's artwork (":/arte/<nombre>.png", with its @2x).
 QPixmap Arte(const QString& nombre);
-
-/// The same artwork as an icon holding both sizes, for a tray that scales it.
-QIcon IconoArte(const QString& nombre);
 
 }  // namespace selvora

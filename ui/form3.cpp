@@ -42,7 +42,7 @@ Form3::Form3(Ventanas& ventanas, Servicios& servicios)
     const char* artes[] = {"bandeja_nueva", "bandeja_izquierda", "bandeja_llena", "bandeja_derecha"};
     QLabel** pictures[] = {&Picture1, &Picture2, &Picture3, &Picture4};
     for (int k = 0; k < 4; ++k) {
-        iconos_[k] = IconoArte(artes[k]);
+        iconos_[k] = QIcon(Arte(artes[k]));  // the @2x picture on a screen scaled 200 %
         *pictures[k] = new QLabel(this);
         (*pictures[k])->setGeometry(Twips(240 * k, 0, 300, 300));
         (*pictures[k])->setPixmap(Arte(artes[k]));

@@ -22,7 +22,9 @@ int main(int argc, char* argv[]) {
     const std::string carpeta = selvora::CarpetaPrograma();
     selvora::SonidosCanberra sonidos(carpeta);
     selvora::RegistroXdg registro;
-    selvora::AreaNotificacionQt area;  // before the windows, gone with the application
+    // The process's one icon record. Here, not in a static, so the tray icon
+    // goes before the application does.
+    selvora::AreaNotificacionQt area;
     selvora::IconoNotificacion icono(area);
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
