@@ -3,7 +3,8 @@
 # login is on; the main window is closed with its close glyph while no tray
 # exists yet: the program lives on, its icon docks when icewm's tray starts
 # and again after the tray restarts; a right click or a left button held down
-# on it does nothing, and releasing the left button brings the main window back. Screenshots of the tray and of the window brought back are kept.
+# on it does nothing, releasing the left button brings the main window back,
+# and a main window minimised meanwhile stays minimised. Screenshots of the tray and of the window brought back are kept.
 # Usage: bandeja.sh <bin dir> <screenshot prefix>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 CAPTURA=$2
@@ -70,4 +71,14 @@ visible || { echo "releasing the left button on the icon did not bring the main 
 kill -0 "$VOREL" || { echo "the program ended"; exit 1; }
 sleep 1
 import -window root "$CAPTURA-vuelta.png"
-echo "a left click on the icon brought the main window back; screenshots $CAPTURA-*.png"
+
+# Minimised, the main window stays so when the icon is clicked again.
+id=$(xdotool search --onlyvisible --name "$TITULO" | head -n 1)
+xdotool mousemove --window "$id" 344 16 sleep 0.3 click 1  # the minimise glyph
+for _ in $(seq 50); do visible || break; sleep 0.1; done
+if visible; then echo "the main window did not minimise"; exit 1; fi
+xdotool mousemove $((x + 12)) $((y + 12)) sleep 0.3 click 1
+sleep 1.5
+if visible; then echo "a click on the icon restored the minimised main window"; exit 1; fi
+import -window root "$CAPTURA-minimizada.png"
+echo "the icon's left click brought the main window back, and left it minimised; screenshots $CAPTURA-*.png"
