@@ -86,8 +86,8 @@ class Form1 : public VentanaSinBorde {
     };
     std::optional<Mostrado> mostrado_;
     std::optional<Instante> segundoMostrado_;
-    bool entradaCambiada_ = true;
-    bool descargado_ = false;  // the offset box or the hemisphere changed since the last tick
+    bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick
+    bool descargado_ = false;
 };
 
 /// The whole number an offset box holds ("-3", "+2", " 5 "), or none when it

@@ -92,9 +92,8 @@ void Ventanas::Vigilar(QWidget* ventana) {
 
 void Ventanas::VentanaDescargada() {
     // QPointer clears itself after `destroyed` has been delivered; look again
-    // once the event loop comes back.
-    // Windows unloaded together (the main window and the tray host) end the
-    // program once.
+    // once the event loop comes back, once for windows unloaded together (the
+    // main window and the tray host), so the program ends once.
     if (comprobando_) return;
     comprobando_ = true;
     QTimer::singleShot(0, this, [this] {
