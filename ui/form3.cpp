@@ -12,8 +12,21 @@
 #include "ui/twips.h"
 #include "ui/ventanas.h"
 
+#include <string_view>
+
 namespace selvora {
 
+namespace {
+
+// What the notification area shows for a principal phase: which of the four
+// icons (1 new, 2 left half lit, 3 full, 4 right half lit) and the phase's name.
+struct AspectoIcono {
+    int picture;
+    std::string_view nombre;
+};
+
+// The name follows the phase; the icon shows the lit half as it looks from
+// the hemisphere ("SUR" exactly, or the north). None for any other number.
 std::optional<AspectoIcono> AspectoDeFase(int16_t fase, std::string_view hemisferio) {
     // A first quarter is lit on the right seen from the north and on the left
     // seen from the south; a last quarter the other way round.
@@ -31,6 +44,8 @@ std::optional<AspectoIcono> AspectoDeFase(int16_t fase, std::string_view hemisfe
             return std::nullopt;
     }
 }
+
+}  // namespace
 
 Form3::Form3(Ventanas& ventanas, Servicios& servicios)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -12,26 +12,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "ui/servicios.h"
 
 namespace selvora {
 
 class Ventanas;
-
-/// What the notification area shows for a principal phase: which of the four
-/// icons (1 new, 2 left half lit, 3 full, 4 right half lit) and the phase's name.
-struct AspectoIcono {
-    int picture;
-    std::string_view nombre;
-    bool operator==(const AspectoIcono&) const = default;
-};
-
-/// The icon and name for phase `fase` (1 to 4) seen from `hemisferio`; none
-/// for any other number. The name follows the phase; the icon shows the lit
-/// half as it looks from that hemisphere ("SUR" exactly, or the north).
-std::optional<AspectoIcono> AspectoDeFase(int16_t fase, std::string_view hemisferio);
 
 class Form3 : public QWidget {
     Q_OBJECT
