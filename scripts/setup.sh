@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb icewm xdotool imagemagick
+  xvfb icewm xdotool imagemagick x11-utils
 )
 
 missing_packages() {

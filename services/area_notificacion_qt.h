@@ -25,12 +25,14 @@ class AreaNotificacionQt : public QObject, public AreaNotificacionBase {
     static int MensajeDeActivacion(QSystemTrayIcon::ActivationReason razon);
 
   protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
     void Mostrar(const RegistroIcono& registro) override;
     void Actualizar(const RegistroIcono& registro) override;
     void Ocultar() override;
 
   private:
     void Activado(QSystemTrayIcon::ActivationReason razon);
+    void Enviar(int mensaje);
 
     QSystemTrayIcon* icono_ = nullptr;
     QPointer<QObject> ventana_;  // a window destroyed meanwhile gets nothing

@@ -7,6 +7,7 @@
 
 #include "picture/control_luna.h"
 #include "services/archivos.h"
+#include "services/module4.h"
 #include "services/regapi.h"
 #include "services/reloj.h"
 #include "services/sonidos.h"
@@ -244,9 +245,18 @@ void Form1::Cerrar() {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
-    // Unload: the window goes for good; the notification area takes over in
-    // its own window when the box is ticked.
+    // Unload, whatever closed the window: it goes for good. Ticked, the
+    // program lives on in the notification area; unticked, the tray host goes
+    // too, or its next tick would put the icon back and keep the program
+    // running with no window.
+    descargado_ = true;
     Timer1->stop();
+    if (Check1->isChecked()) {
+        ventanas_.CargarForm3();
+    } else {
+        servicios_.icono.QuitarIcono();
+        ventanas_.DescargarForm3();
+    }
     e->accept();
 }
 

@@ -34,6 +34,8 @@ class Form1 : public VentanaSinBorde {
     const std::string& Hemisferio() const { return hemisferio_; }
     int16_t HusoActual() const { return husoActual_; }
     const std::string& FechaHoy() const { return fechaHoy_; }
+    /// True from the start of the unload on.
+    bool Descargado() const { return descargado_; }
 
     // The controls, named as designed, for the windows that reach them and for tests.
     QLabel* Label1 = nullptr;  // date-and-time line
@@ -85,6 +87,7 @@ class Form1 : public VentanaSinBorde {
     std::optional<Mostrado> mostrado_;
     std::optional<Instante> segundoMostrado_;
     bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick
+    bool descargado_ = false;
 };
 
 /// The whole number an offset box holds ("-3", "+2", " 5 "), or none when it

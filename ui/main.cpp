@@ -22,12 +22,15 @@ int main(int argc, char* argv[]) {
     const std::string carpeta = selvora::CarpetaPrograma();
     selvora::SonidosCanberra sonidos(carpeta);
     selvora::RegistroXdg registro;
+    // The process's one icon record. Here, not in a static, so the tray icon
+    // goes before the application does.
     selvora::AreaNotificacionQt area;
+    selvora::IconoNotificacion icono(area);
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos,  registro, area,          reloj,
-                                 mensajes, lanzador, carpeta + "/", selvora::ArchivoAjustes()};
+    selvora::Servicios servicios{
+        sonidos, registro, area, icono, reloj, mensajes, lanzador, carpeta + "/", selvora::ArchivoAjustes()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

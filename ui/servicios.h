@@ -7,6 +7,7 @@
 namespace selvora {
 
 class AreaNotificacion;
+class IconoNotificacion;
 class Registro;
 class Reloj;
 class Sonidos;
@@ -32,6 +33,7 @@ struct Servicios {
     Sonidos& sonidos;
     Registro& registro;
     AreaNotificacion& area;
+    IconoNotificacion& icono;  ///< the process's one notification icon, over `area`
     const Reloj& reloj;
     Mensajes& mensajes;
     Lanzador& lanzador;

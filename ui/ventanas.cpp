@@ -5,6 +5,7 @@
 #include "ui/ayuda.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/frm_about.h"
 
 namespace selvora {
@@ -17,10 +18,11 @@ Ventanas::~Ventanas() {
     delete acercaDe_;
     delete form1_;
     delete form2_;
+    delete form3_;
 }
 
 Form1* Ventanas::MostrarForm1() {
-    if (!form1_) {
+    if (!form1()) {
         form1_ = new Form1(*this, servicios_);
         Vigilar(form1_);
     }
@@ -35,6 +37,27 @@ Form2* Ventanas::MostrarForm2() {
     }
     form2_->show();
     return form2_;
+}
+
+Form3* Ventanas::CargarForm3() {
+    if (form3_) return form3_;
+    auto* host = new Form3(*this, servicios_);
+    if (!host->Cargar()) {
+        delete host;
+        return nullptr;
+    }
+    form3_ = host;
+    Vigilar(form3_);
+    return form3_;
+}
+
+void Ventanas::DescargarForm3() {
+    // Never from the host's own handlers, so it can go at once.
+    delete form3_;
+}
+
+Form3* Ventanas::form3() const {
+    return form3_;
 }
 
 FrmAbout* Ventanas::MostrarAcercaDe() {
@@ -58,7 +81,9 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
 }
 
 Form1* Ventanas::form1() const {
-    return form1_;
+    // A main window in the middle of its unload is gone already: showing the
+    // main window then builds a new one.
+    return form1_ && !form1_->Descargado() ? form1_.data() : nullptr;
 }
 Form2* Ventanas::form2() const {
     return form2_;
@@ -71,6 +96,7 @@ VentanaAyuda* Ventanas::ayuda() const {
 }
 
 bool Ventanas::HayVentanasCargadas() const {
+    if (form3_) return true;  // the hidden tray host keeps the program running
     return form1_ || form2_ || acercaDe_;
 }
 
@@ -80,8 +106,12 @@ void Ventanas::Vigilar(QWidget* ventana) {
 
 void Ventanas::VentanaDescargada() {
     // QPointer clears itself after `destroyed` has been delivered; look again
-    // once the event loop comes back.
+    // once the event loop comes back, once for windows unloaded together (the
+    // main window and the tray host), so the program ends once.
+    if (comprobando_) return;
+    comprobando_ = true;
     QTimer::singleShot(0, this, [this] {
+        comprobando_ = false;
         if (HayVentanasCargadas()) return;
         delete ayuda_;
         emit SinVentanas();

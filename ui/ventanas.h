@@ -13,6 +13,7 @@ namespace selvora {
 
 class Form1;
 class Form2;
+class Form3;
 class FrmAbout;
 class VentanaAyuda;
 
@@ -30,6 +31,13 @@ class Ventanas : public QObject {
     FrmAbout* MostrarAcercaDe();
     /// Shows the help window on the program folder's "manual.hlp".
     VentanaAyuda* MostrarAyuda();
+
+    /// Loads the tray host, hidden, when it is not loaded yet. Null when its
+    /// load gave up at once (start at login is off) and it is unloaded again.
+    Form3* CargarForm3();
+    /// Unloads the tray host, when it is loaded.
+    void DescargarForm3();
+    Form3* form3() const;
 
     /// The loaded windows; null when unloaded.
     Form1* form1() const;
@@ -51,8 +59,10 @@ class Ventanas : public QObject {
     Servicios& servicios_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
     QPointer<FrmAbout> acercaDe_;
     QPointer<VentanaAyuda> ayuda_;
+    bool comprobando_ = false;  // a look for loaded windows is on its way
 };
 
 }  // namespace selvora

@@ -23,6 +23,7 @@ export HOME="$TRABAJO/home" XDG_CONFIG_HOME="$TRABAJO/home/.config" XDG_RUNTIME_
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 icewm >/dev/null 2>&1 &
 PIDS+=($!)
+ICEWM_PID=$!  # for tests that restart the window manager and its tray
 sleep 1
 
 CARPETA="$TRABAJO/programa"

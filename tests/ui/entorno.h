@@ -53,12 +53,13 @@ struct Entorno {
     SonidosDoble sonidos;
     RegistroDoble registro;
     AreaNotificacionDoble area;
+    IconoNotificacion icono{area};
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
     MensajesDoble mensajes;
     LanzadorDoble lanzador;
-    Servicios servicios{
-        sonidos,         registro, area, reloj, mensajes, lanzador, carpeta.path().toStdString() + "/",
-        Ruta("luna.cfg")};
+    Servicios servicios{sonidos,         registro, area,     icono,
+                        reloj,           mensajes, lanzador, carpeta.path().toStdString() + "/",
+                        Ruta("luna.cfg")};
     Ventanas ventanas{servicios};
 
     std::string Ruta(const std::string& nombre) const { return carpeta.path().toStdString() + "/" + nombre; }

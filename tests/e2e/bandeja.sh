@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program in the notification area, under Xvfb and icewm. Start at
+# login is on; the main window is closed with its close glyph while no tray
+# exists yet: the program lives on, its icon docks when icewm's tray starts
+# and again after the tray restarts; a right click or a left button held down
+# on it does nothing, releasing the left button brings the main window back,
+# and a main window minimised meanwhile stays minimised. Screenshots of the tray and of the window brought back are kept.
+# Usage: bandeja.sh <bin dir> <screenshot prefix>
+source "$(dirname "$0")/entorno_x.sh" "$1"
+CAPTURA=$2
+TITULO='^Selvora v 1\.0\)$'
+
+# The position (+X+Y) of the program's icon in icewm's tray, once docked.
+esperar_icono() {
+  local pos
+  for _ in $(seq 100); do
+    pos=$(xwininfo -root -tree 2>/dev/null | awk '/"SystemTray"/ {t=1} t && /"vorel"/ {print $NF; exit}')
+    [ -n "$pos" ] && { echo "$pos"; return 0; }
+    sleep 0.1
+  done
+  echo "the icon is not in the tray" >&2
+  xwininfo -root -tree >&2
+  return 1
+}
+arrancar_icewm() {
+  icewm >/dev/null 2>&1 &
+  ICEWM_PID=$!
+  PIDS+=("$ICEWM_PID")
+}
+parar_icewm() {
+  kill "$ICEWM_PID"
+  while kill -0 "$ICEWM_PID" 2>/dev/null; do sleep 0.1; done
+}
+
+printf '[Ajuste-Horario]\r\nPais=Espa\xf1a\r\n[Inicio]\r\nActivado=1\r\n' > "$CARPETA/luna.cfg"
+"$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
+VOREL=$!
+PIDS+=("$VOREL")
+id=$(esperar_ventana "$TITULO")
+sleep 1
+
+# No tray, as at login before the panel is up: close with the glyph.
+parar_icewm
+xdotool mousemove --window "$id" 384 16 sleep 0.3 click 1
+for _ in $(seq 50); do xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; then echo "the main window did not close"; exit 1; fi
+sleep 1
+kill -0 "$VOREL" || { echo "the program ended with the box ticked"; exit 1; }
+
+arrancar_icewm
+pos=$(esperar_icono)
+echo "docked at $pos when the tray started"
+parar_icewm
+arrancar_icewm
+pos=$(esperar_icono)
+echo "docked again at $pos after the tray restarted"
+
+x=$(echo "$pos" | cut -d+ -f2)
+y=$(echo "$pos" | cut -d+ -f3)
+xdotool mousemove $((x + 12)) $((y + 12))
+sleep 2  # the tool-tip
+import -window root "$CAPTURA-bandeja.png"
+visible() { xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; }
+# A right click, and the left button held down, do nothing; its release opens.
+xdotool click 3 sleep 0.3 key Escape mousedown 1
+sleep 1.5
+if visible; then echo "the main window came back before the left button was released"; exit 1; fi
+xdotool mouseup 1
+for _ in $(seq 50); do visible && break; sleep 0.1; done
+visible || { echo "releasing the left button on the icon did not bring the main window back"; exit 1; }
+kill -0 "$VOREL" || { echo "the program ended"; exit 1; }
+sleep 1
+import -window root "$CAPTURA-vuelta.png"
+
+# Minimised, the main window stays so when the icon is clicked again.
+id=$(xdotool search --onlyvisible --name "$TITULO" | head -n 1)
+xdotool mousemove --window "$id" 344 16 sleep 0.3 click 1  # the minimise glyph
+for _ in $(seq 50); do visible || break; sleep 0.1; done
+if visible; then echo "the main window did not minimise"; exit 1; fi
+xdotool mousemove $((x + 12)) $((y + 12)) sleep 0.3 click 1
+sleep 1.5
+if visible; then echo "a click on the icon restored the minimised main window"; exit 1; fi
+import -window root "$CAPTURA-minimizada.png"
+echo "the icon's left click brought the main window back, and left it minimised; screenshots $CAPTURA-*.png"

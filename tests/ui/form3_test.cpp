@@ -1,0 +1,266 @@
+#include "ui/form3.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QImage>
+#include <QSignalSpy>
+
+#include "entorno.h"
+#include "ui/form1.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+using prueba::Momento;
+
+void Procesar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Which tray picture an icon shows, told by its pixels.
+std::string ArteDe(const QIcon& icono) {
+    const QImage imagen = icono.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const char* nombre : {"bandeja_nueva", "bandeja_izquierda", "bandeja_llena", "bandeja_derecha"})
+        if (QImage(QString(":/arte/") + nombre + ".png").convertToFormat(QImage::Format_ARGB32) == imagen)
+            return nombre;
+    return "?";
+}
+
+// Settings with start at login on and `pais` as CP1252 bytes (null: no country).
+std::string AjustesActivados(const char* pais) {
+    std::string s = "[Inicio]\r\nActivado=1\r\n";
+    if (pais) s += std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n";
+    return s;
+}
+
+size_t Aceptadas(const AreaNotificacionDoble& area) {
+    size_t n = 0;
+    for (const auto& l : area.llamadas) n += l.aceptada;
+    return n;
+}
+
+void MensajeAlIcono(const Entorno& e, int mensaje) {
+    // Where the tray sends it: the window the icon record names.
+    ASSERT_NE(e.icono.Registro().hWnd, nullptr);
+    QCoreApplication::postEvent(e.icono.Registro().hWnd, new EventoIcono(mensaje));
+    QCoreApplication::processEvents();
+}
+
+TEST(Form3, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
+    // The name follows the phase; the lit half follows the hemisphere. The
+    // offset moves the date: the first quarter of 17/1/2024 21:54 at GMT-6
+    // falls on the 18th from GMT-3 on.
+    const struct {
+        const char* pais;  // CP1252; null: none saved
+        Instante ahora;
+        const char* tip;
+        const char* arte;
+    } casos[] = {
+        {"Per\xfa", Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_izquierda"},
+        {"Argentina", Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_izquierda"},
+        {"Guatemala", Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Espa\xf1"
+         "a",
+         Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Narnia", Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"espa\xf1"
+         "a",
+         Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {nullptr, Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Argentina", Momento(2024, 1, 1, 9, 0, 0), "4/1/2024  Cuarto Menguante", "bandeja_derecha"},
+        {"Guatemala", Momento(2024, 1, 1, 9, 0, 0), "3/1/2024  Cuarto Menguante", "bandeja_izquierda"},
+        {"Chile", Momento(2024, 1, 10, 9, 0, 0), "11/1/2024  Luna Nueva", "bandeja_nueva"},
+        {"Portugal", Momento(2024, 1, 20, 9, 0, 0), "25/1/2024  Luna Llena", "bandeja_llena"},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.pais ? c.pais : "(none)") + " " + c.tip;
+        Entorno e;
+        e.Ajustes(AjustesActivados(c.pais));
+        e.reloj.Fijar(c.ahora);
+        Form3* host = e.ventanas.CargarForm3();
+        ASSERT_NE(host, nullptr) << caso;
+        EXPECT_TRUE(e.area.llamadas.empty()) << caso;  // the first icon comes with the first tick
+        host->Refrescar();
+        ASSERT_TRUE(e.area.IconoPresente()) << caso;
+        EXPECT_EQ(e.area.visible.Tip(), c.tip) << caso;
+        EXPECT_EQ(ArteDe(e.area.visible.hIcon), c.arte) << caso;
+        EXPECT_EQ(e.area.visible.hWnd, host->Picture1) << caso;
+        EXPECT_FALSE(host->isVisible()) << caso;
+    }
+}
+
+TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
+    // Full moon on 25/1/2024 at 14:56 in Argentina.
+    Entorno e;
+    e.Ajustes(AjustesActivados("Argentina"));
+    e.reloj.Fijar(Momento(2024, 1, 25, 15, 0, 0));
+    Form3* host = e.ventanas.CargarForm3();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->Timer1->isActive());
+    host->Refrescar();
+    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
+    host->Refrescar();
+    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    e.reloj.Avanzar(std::chrono::seconds{1});
+    host->Refrescar();
+    EXPECT_EQ(host->FechaHoy(), "26/1/2024");
+    EXPECT_EQ(e.area.visible.Tip(), "2/2/2024  Cuarto Menguante");
+    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
+    EXPECT_EQ(e.ventanas.form3(), host);
+}
+
+TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
+    Entorno e;
+    e.Ajustes(AjustesActivados("Argentina"));
+    e.reloj.Fijar(Momento(2024, 1, 12, 23, 59, 50));
+    Form3* host = e.ventanas.CargarForm3();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    const size_t primeras = Aceptadas(e.area);
+    for (int s = 0; s < 5; ++s) {
+        e.reloj.Avanzar(std::chrono::seconds{1});
+        host->Refrescar();
+    }
+    EXPECT_EQ(Aceptadas(e.area), primeras);  // the same icon and tool-tip: nothing reached the tray
+
+    e.area.ReiniciarShell();
+    e.reloj.Fijar(Momento(2024, 1, 18, 12, 0, 0));  // and the next phase changed meanwhile
+    host->Refrescar();
+    ASSERT_TRUE(e.area.IconoPresente());
+    EXPECT_EQ(e.area.visible.Tip(), "18/1/2024  Cuarto Creciente");
+    e.reloj.Fijar(Momento(2024, 1, 19, 12, 0, 0));
+    host->Refrescar();
+    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_llena");
+
+    // A date beyond the calculable years leaves the icon as it was.
+    e.reloj.Fijar(Momento(9999, 12, 31, 12, 0, 0));
+    const size_t antes = e.area.llamadas.size();
+    host->Refrescar();
+    EXPECT_EQ(e.area.llamadas.size(), antes);
+    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+}
+
+TEST(Form3, OnlyActivadoOneKeepsTheHostLoaded) {
+    const struct {
+        const char* ajustes;
+        bool cargado;
+    } casos[] = {
+        {"[Inicio]\r\nActivado=1\r\n", true},
+        {"[Inicio]\r\nActivado=0\r\n", false},
+        {"[Inicio]\r\nActivado=01\r\n", false},
+        {"[Inicio]\r\nActivado=\r\n", false},
+        {"[Inicio]\r\nActivado=abc\r\n", false},
+        {"[Ajuste-Horario]\r\nPais=Chile\r\n", false},
+        {"", false},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        e.Ajustes(c.ajustes);
+        QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+        Form3* host = e.ventanas.CargarForm3();
+        Procesar();
+        EXPECT_EQ(host != nullptr, c.cargado) << c.ajustes;
+        EXPECT_EQ(e.ventanas.form3() != nullptr, c.cargado) << c.ajustes;
+        // Giving up, the host shows the main window and removes the icon.
+        EXPECT_EQ(e.ventanas.form1() != nullptr, !c.cargado) << c.ajustes;
+        const bool quitado = !e.area.llamadas.empty() && e.area.llamadas.back().mensaje == NIM_DELETE;
+        EXPECT_EQ(quitado, !c.cargado) << c.ajustes;
+        EXPECT_EQ(fin.count(), 0) << c.ajustes;
+    }
+}
+
+TEST(Form3, OnlyReleasingTheLeftButtonOnTheIconBringsBackTheMainWindow) {
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    Form3* host = e.ventanas.CargarForm3();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    for (int mensaje : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MBUTTONUP}) {
+        MensajeAlIcono(e, mensaje);
+        EXPECT_EQ(e.ventanas.form1(), nullptr) << mensaje;
+    }
+    MensajeAlIcono(e, WM_LBUTTONUP);
+    Form1* f = e.ventanas.form1();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(e.ventanas.form3(), host);  // the host and its icon stay
+    EXPECT_TRUE(e.area.IconoPresente());
+
+    f->showMinimized();
+    MensajeAlIcono(e, WM_LBUTTONUP);
+    EXPECT_EQ(e.ventanas.form1(), f);
+    EXPECT_TRUE(f->isMinimized());
+}
+
+// The two ways the main window closes: its close glyph, and the window manager.
+void CerrarConGlifo(Form1* f) {
+    prueba::Clic(f->botonCerrar.zona);
+}
+void CerrarConGestor(Form1* f) {
+    f->close();
+}
+
+TEST(Form3, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
+    for (void (*cerrar)(Form1*) : {CerrarConGlifo, CerrarConGestor}) {
+        Entorno e;
+        e.Ajustes(AjustesActivados("Chile"));
+        QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+        Form1* f = e.ventanas.MostrarForm1();
+        ASSERT_TRUE(f->Check1->isChecked());
+        cerrar(f);
+        Procesar();
+        EXPECT_EQ(e.ventanas.form1(), nullptr);
+        Form3* host = e.ventanas.form3();
+        ASSERT_NE(host, nullptr);
+        EXPECT_FALSE(host->isVisible());
+        EXPECT_EQ(fin.count(), 0);
+        host->Refrescar();
+        ASSERT_TRUE(e.area.IconoPresente());
+
+        // Back from the icon and closed again, ticked: the same host stays.
+        MensajeAlIcono(e, WM_LBUTTONUP);
+        ASSERT_NE(e.ventanas.form1(), nullptr);
+        cerrar(e.ventanas.form1());
+        Procesar();
+        EXPECT_EQ(e.ventanas.form3(), host);
+        EXPECT_EQ(fin.count(), 0);
+
+        // Back again, unticked and closed: no icon, no host, no program.
+        MensajeAlIcono(e, WM_LBUTTONUP);
+        Form1* otra = e.ventanas.form1();
+        ASSERT_NE(otra, nullptr);
+        otra->Check1->click();
+        cerrar(otra);
+        Procesar();
+        EXPECT_FALSE(e.area.IconoPresente());
+        EXPECT_EQ(e.ventanas.form3(), nullptr);
+        EXPECT_EQ(fin.count(), 1);
+    }
+}
+
+TEST(Form3, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
+    // The box is ticked but the settings no longer say so (edited by hand, or
+    // not writable): the host gives up, and a new main window takes its place.
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form1* f = e.ventanas.MostrarForm1();
+    ASSERT_TRUE(f->Check1->isChecked());
+    e.Ajustes("[Inicio]\r\nActivado=0\r\n");
+    CerrarConGlifo(f);
+    Procesar();
+    Form1* nueva = e.ventanas.form1();
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_NE(nueva, f);
+    EXPECT_TRUE(nueva->isVisible());
+    EXPECT_FALSE(nueva->Check1->isChecked());
+    EXPECT_EQ(e.ventanas.form3(), nullptr);
+    EXPECT_EQ(fin.count(), 0);
+}
+
+}  // namespace
+}  // namespace selvora
