@@ -33,3 +33,25 @@ case "$exec_linea" in
   *) echo "autostart runs $exec_linea, not the installed program"; exit 1 ;;
 esac
 echo "installed in $PREFIJO; autostart: $exec_linea"
+
+# The same installation seen by a user who cannot write to it: the settings go
+# to that user's own folder. Needs root to become that user; skipped otherwise.
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v runuser >/dev/null; then
+  kill "${PIDS[-1]}" 2>/dev/null || true
+  rm -f "$PREFIJO/lib/selvora/luna.cfg"  # root's own, from the run above
+  chmod -R a+rX "$TRABAJO"
+  OTRO="$TRABAJO/otro"
+  mkdir -p "$OTRO/run" && chown -R nobody "$OTRO" && chmod 700 "$OTRO/run"
+  runuser -u nobody -- env DISPLAY="$DISPLAY" HOME="$OTRO" XDG_CONFIG_HOME="$OTRO/.config" \
+    XDG_RUNTIME_DIR="$OTRO/run" "$PREFIJO/bin/selvora" >"$TRABAJO/otro.log" 2>&1 &
+  PIDS+=($!)
+  sleep 1
+  id=$(esperar_ventana '^Selvora v 1\.0\)$')
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+  for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
+  [ "$(cat "$OTRO/.config/selvora/luna.cfg")" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+    { echo "a user who cannot write the program folder lost the setting"; exit 1; }
+  [ ! -e "$PREFIJO/lib/selvora/luna.cfg" ] || { echo "settings written into the program folder"; exit 1; }
+  echo "read-only installation: settings in the user's own folder"
+fi
