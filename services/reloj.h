@@ -20,13 +20,23 @@ class Reloj {
 class RelojDelSistema : public Reloj {
   public:
     Instante Ahora() const override {
+        // Read a hundred times a second: the local time is worked out again
+        // only when the second has changed.
         const std::time_t t = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&t, &local);
-        using namespace std::chrono;
-        const local_days dia{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-        return dia + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+        if (t != ultimo_) {
+            ultimo_ = t;
+            std::tm local{};
+            localtime_r(&t, &local);
+            using namespace std::chrono;
+            const local_days dia{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+            ahora_ = dia + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+        }
+        return ahora_;
     }
+
+  private:
+    mutable std::time_t ultimo_ = -1;
+    mutable Instante ahora_{};
 };
 
 /// A clock that shows what the test sets, and moves only when told to.
