@@ -16,6 +16,7 @@
 #include "ui/paises.h"
 #include "ui/twips.h"
 #include "ui/ventanas.h"
+#include "ui/vista_fases.h"
 
 namespace selvora {
 
@@ -200,19 +201,8 @@ void Form1::Refrescar() {
     const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_};
     if (mostrado_ != ahoraMostrado) {
         mostrado_ = ahoraMostrado;
-        const TablaFases tabla = CalcularTablaFases(fechaHoy_, husoActual_);
-        for (size_t k = 0; k < tabla.size(); ++k) {
-            PonerTexto(tabla1[k], QString::fromStdString(tabla[k].nombre));
-            PonerTexto(tabla2[k], QString::fromStdString(tabla[k].fecha));
-            PonerTexto(tabla3[k], QString::fromStdString(tabla[k].hora));
-        }
-        const bool sur = hemisferio_ == "SUR";
-        ControlLuna* visible = sur ? UserControl11 : UserControl21;
-        ControlLuna* oculto = sur ? UserControl21 : UserControl11;
-        visible->show();
-        visible->BorrarFases();
-        visible->MostrarFase(fechaHoy_, husoActual_);
-        oculto->hide();
+        MostrarTabla(tabla1, tabla2, tabla3, CalcularTablaFases(fechaHoy_, husoActual_));
+        MostrarLuna(UserControl11, UserControl21, hemisferio_, fechaHoy_, husoActual_);
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;

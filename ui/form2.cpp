@@ -15,6 +15,7 @@
 #include "ui/tabla_fases.h"
 #include "ui/twips.h"
 #include "ui/ventanas.h"
+#include "ui/vista_fases.h"
 
 namespace selvora {
 
@@ -206,18 +207,8 @@ void Form2::Calcular() {
     Aviso->hide();
 
     PonerTexto(Label4, escrita);
-    for (size_t k = 0; k < tabla.size(); ++k) {
-        PonerTexto(tabla1[k], QString::fromStdString(tabla[k].nombre));
-        PonerTexto(tabla2[k], QString::fromStdString(tabla[k].fecha));
-        PonerTexto(tabla3[k], QString::fromStdString(tabla[k].hora));
-    }
-    const bool sur = hemisferio_ == "SUR";
-    ControlLuna* visible = sur ? UserControl11 : UserControl21;
-    ControlLuna* oculto = sur ? UserControl21 : UserControl11;
-    visible->show();
-    visible->BorrarFases();
-    visible->MostrarFase(*fecha, *huso);
-    oculto->hide();
+    MostrarTabla(tabla1, tabla2, tabla3, tabla);
+    MostrarLuna(UserControl11, UserControl21, hemisferio_, *fecha, *huso);
 }
 
 void Form2::Avisar(const QString& texto, QLineEdit* caja) {

@@ -1,0 +1,27 @@
+// What the main window and the date query window show alike: the phase table
+// in its three label columns, and the Moon in the control of the hemisphere.
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/tabla_fases.h"
+
+namespace selvora {
+
+class ControlLuna;
+
+using ColumnaEtiquetas = std::array<QLabel*, 4>;
+
+/// Names, dates and times of `tabla` into the three columns, top to bottom.
+void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fechas,
+                  const ColumnaEtiquetas& horas, const TablaFases& tabla);
+
+/// The Moon of `fecha` at `huso` in `sur` for the hemisphere "SUR", in `norte`
+/// for any other; the other control is hidden.
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, const std::string& hemisferio,
+                 const std::string& fecha, int16_t huso);
+
+}  // namespace selvora
