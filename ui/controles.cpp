@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImageReader>
 
+#include "ui/fuentes.h"
+
 // The artwork is linked into a static library: it has to be registered by
 // hand before its first use.
 static void RegistrarArte() {
@@ -29,6 +31,10 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
     const int borde = estilo.borde ? 1 : 0;
     etiqueta->setContentsMargins(borde + 1, borde, borde, borde);
     return etiqueta;
+}
+
+QFont SansSerif(bool negrita) {
+    return Fuente("MS Sans Serif", 8.25, negrita);
 }
 
 void PonerTexto(QLabel* etiqueta, const QString& texto) {

@@ -10,6 +10,15 @@
 
 namespace selvora {
 
+// The colours the panels were designed in.
+inline const QColor kNegro(0, 0, 0);
+inline const QColor kVerde(0, 255, 0);
+inline const QColor kCian(0, 255, 255);
+inline const QColor kVerdeClaro(128, 255, 128);
+
+/// "MS Sans Serif" 8.25, the panels' usual font.
+QFont SansSerif(bool negrita = true);
+
 struct Estilo {
     QColor fondo;
     QColor texto;

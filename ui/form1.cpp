@@ -20,19 +20,6 @@
 
 namespace selvora {
 
-namespace {
-
-const QColor kNegro(0, 0, 0);
-const QColor kVerde(0, 255, 0);
-const QColor kCian(0, 255, 255);
-const QColor kVerdeClaro(128, 255, 128);
-
-QFont SansSerif() {
-    return Fuente("MS Sans Serif", 8.25, true);
-}
-
-}  // namespace
-
 Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo")), ventanas_(ventanas), servicios_(servicios) {
     setWindowTitle("Selvora v 1.0)");

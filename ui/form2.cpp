@@ -21,19 +21,11 @@ namespace selvora {
 
 namespace {
 
-const QColor kNegro(0, 0, 0);
-const QColor kVerde(0, 255, 0);
-const QColor kCian(0, 255, 255);
-const QColor kVerdeClaro(128, 255, 128);
 const QColor kAmarillo(255, 255, 64);
 
 // Room for a date padded with zeros and blanks, and no more: an endless
 // pasted text would only make every repaint of the box slower.
 constexpr int kLargoMaximo = 100;
-
-QFont SansSerif(bool negrita = true) {
-    return Fuente("MS Sans Serif", 8.25, negrita);
-}
 
 QString DesdeUtf8(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));

@@ -82,6 +82,12 @@ inline void Raton(QWidget* w, QEvent::Type tipo, QPoint pos, Qt::MouseButton bot
     QApplication::sendEvent(w, &e);
 }
 
+/// Lets deferred deletions and queued calls run, as the event loop would.
+inline void Procesar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 inline void Clic(QWidget* w) {
     const QPoint centro = w->rect().center();
     Raton(w, QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton);

@@ -16,12 +16,7 @@ namespace {
 
 using prueba::Entorno;
 using prueba::Momento;
-
-// Lets deferred deletions and queued calls run, as the event loop would.
-void Procesar() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using prueba::Procesar;
 
 TablaFases Mostrada(const Form1& f) {
     TablaFases t;

@@ -14,11 +14,7 @@ namespace selvora {
 namespace {
 
 using prueba::Entorno;
-
-void Procesar() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using prueba::Procesar;
 
 TablaFases Mostrada(const Form2& f) {
     TablaFases t;

@@ -13,11 +13,7 @@ namespace {
 
 using prueba::Entorno;
 using prueba::Momento;
-
-void Procesar() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using prueba::Procesar;
 
 // Which tray picture an icon shows, told by its pixels.
 std::string ArteDe(const QIcon& icono) {
