@@ -93,7 +93,11 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     // Written beside the old file and renamed over it only when complete.
     QSaveFile salida(QString::fromStdString(archivo));
     if (!salida.open(QIODevice::WriteOnly)) return;
-    if (salida.write(nuevo.data(), static_cast<qint64>(nuevo.size())) != static_cast<qint64>(nuevo.size())) {
+    // QSaveFile buffers small writes and commit() overlooks a failure to flush
+    // them, renaming a short file over the old one when the disk is full: the
+    // flush and the sync are checked here before the old file is given up.
+    if (salida.write(nuevo.data(), static_cast<qint64>(nuevo.size())) != static_cast<qint64>(nuevo.size()) ||
+        !salida.flush() || ::fsync(salida.handle()) != 0) {
         salida.cancelWriting();
         return;
     }
