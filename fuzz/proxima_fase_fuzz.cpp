@@ -26,9 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     // calendar date, such as 29/2/200, that the Gregorian reader refuses.)
     if (hallada && (!selvora::LeerFecha(fecha) || fechaFase.empty() || horaFase.empty())) std::abort();
 
-    // The day-by-day retries walk one day per step: keep them to inputs
-    // that settle within a few years of retries so the fuzzer stays fast.
-    if (huso > 24 * 366 * 4 || huso < -24 * 366 * 4) return 0;
+    // Any offset is at most 1365 days, so the day-by-day retries stay fast.
     std::string fechaLiteral, horaLiteral;
     const bool halladaLiteral = selvora::ProximaFaseLiteral(fecha, fase, huso, fechaLiteral, horaLiteral);
     if (hallada != halladaLiteral || fechaFase != fechaLiteral || horaFase != horaLiteral) std::abort();
