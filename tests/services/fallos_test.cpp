@@ -12,11 +12,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace selvora {
 namespace {
@@ -27,10 +31,15 @@ using prueba::Escribir;
 
 const std::string kAntes = "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n";
 
-// The names in a folder, to see that no temporary file was left behind.
-QStringList Nombres(const std::string& carpeta) {
-    return QDir(QString::fromStdString(carpeta))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+// The names in a folder, byte for byte, to see that no temporary file was
+// left behind.
+std::vector<std::string> Nombres(const std::string& carpeta) {
+    std::vector<std::string> nombres;
+    std::error_code error;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta, error))
+        nombres.push_back(entrada.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
 }
 
 // Writes through GuardarDato where it cannot succeed: the file keeps its
@@ -39,7 +48,7 @@ QStringList Nombres(const std::string& carpeta) {
 void NoSePuedeEscribir(const std::string& carpeta, const std::string& archivo, const std::string& caso) {
     const bool habia = QFileInfo(QString::fromStdString(archivo)).isFile();
     const std::string antes = habia ? Contenido(archivo) : "";
-    const QStringList nombres = Nombres(carpeta);
+    const std::vector<std::string> nombres = Nombres(carpeta);
     testing::internal::CaptureStderr();
     GuardarDato(archivo, "Ajuste-Horario", "Pais", "Per\u00fa");
     GuardarDato(archivo, "Nueva", "Clave", std::string(5000, 'v'));
@@ -72,6 +81,28 @@ TEST(Fallos, DondeNoHayArchivoQueEscribir) {
         EXPECT_EQ(LeerDato(archivo, "Inicio", "Activado"), "") << c.caso;
         EXPECT_EQ(Contenido(t.Ruta(c.testigo)), kAntes) << c.caso;
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(t.Ruta("no")))) << c.caso;
+    }
+}
+
+// Folder names a settings path can meet: each byte of the name is the path,
+// whether or not it is UTF-8; a write is read back from that very file.
+TEST(Fallos, NombresDeCarpetaHostiles) {
+    const char* nombres[] = {"Programaci\xF3n", "a\nb",    " ",        "-x",
+                             "%u %f",           "\"$`\\'", "\xFF\xFE", "luna.cfg.tmp"};
+    for (const char* nombre : nombres) {
+        CarpetaTemporal t;
+        const std::string carpeta = t.Ruta(nombre);
+        ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0) << nombre;
+        const std::string archivo = carpeta + "/luna.cfg";
+        GuardarDato(archivo, "Ajuste-Horario", "Pais", "Per\u00fa");
+        EXPECT_EQ(Contenido(archivo), "[Ajuste-Horario]\r\nPais=Per\xFA\r\n") << nombre;
+        EXPECT_EQ(LeerDato(archivo, "Ajuste-Horario", "Pais"), "Per\u00fa") << nombre;
+        EXPECT_EQ(Nombres(carpeta), std::vector<std::string>{"luna.cfg"}) << nombre;
+        // The user's configuration folder under such a name is made as named.
+        EXPECT_EQ(ElegirArchivoAjustes(t.Ruta("no-existe"), carpeta.c_str(), nullptr),
+                  carpeta + "/selvora/luna.cfg");
+        struct stat st {};
+        EXPECT_EQ(::stat((carpeta + "/selvora").c_str(), &st), 0) << nombre;
     }
 }
 
