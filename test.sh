@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; exits non-zero on any failure.
+# Then the same suite again, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-san, which also builds the fuzz targets
+# and runs each of them for a short time. SANITIZERS=0 skips that second pass.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 configure build
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+[ "${SANITIZERS:-1}" = 0 ] && exit 0
+san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+configure build-san -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$san" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSELVORA_BUILD_BENCH=OFF
+cmake --build build-san
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-san --output-on-failure -j"$(nproc)"

@@ -4,10 +4,6 @@
 #include "services/cp1252.h"
 #include "services/ini.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QString>
-
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -15,7 +11,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 namespace selvora {
 namespace {
@@ -68,6 +67,37 @@ bool EsCarpeta(const std::string& ruta) {
     return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool EscribirTodo(int fd, std::string_view datos) {
+    while (!datos.empty()) {
+        const ssize_t n = ::write(fd, datos.data(), datos.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        datos.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Writes beside the old file under a name of its own and renames over it only
+// when complete and on disk, so a crash or a full disk leaves the old file
+// whole. Paths are used as the bytes they are: a folder name that is not
+// UTF-8 (an old Latin-1 "Programación") would become another path in a QString.
+void Reemplazar(const std::string& archivo, const std::string& nuevo) {
+    struct stat st {};
+    const bool existe = ::stat(archivo.c_str(), &st) == 0;
+    std::string temporal;
+    int fd = -1;
+    for (int i = 0; i < 100 && fd < 0; ++i) {
+        temporal = archivo + "." + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp";
+        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return;
+    }
+    if (fd < 0) return;
+    bool bien =
+        (!existe || ::fchmod(fd, st.st_mode & 07777) == 0) && EscribirTodo(fd, nuevo) && ::fsync(fd) == 0;
+    bien = ::close(fd) == 0 && bien;
+    if (!bien || ::rename(temporal.c_str(), archivo.c_str()) != 0) ::unlink(temporal.c_str());
+}
+
 }  // namespace
 
 std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave) {
@@ -90,14 +120,7 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     std::string nuevo = ini::Escribir(contenido, s, c, v);
     if (nuevo == contenido && !contenido.empty()) return;
 
-    // Written beside the old file and renamed over it only when complete.
-    QSaveFile salida(QString::fromStdString(archivo));
-    if (!salida.open(QIODevice::WriteOnly)) return;
-    if (salida.write(nuevo.data(), static_cast<qint64>(nuevo.size())) != static_cast<qint64>(nuevo.size())) {
-        salida.cancelWriting();
-        return;
-    }
-    salida.commit();
+    Reemplazar(archivo, nuevo);
 }
 
 std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char* xdgConfigHome,
@@ -120,7 +143,8 @@ std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char*
         base = casa + "/.config";
     }
     std::string carpeta = base + "/selvora";
-    QDir().mkpath(QString::fromStdString(carpeta));
+    std::error_code error;
+    std::filesystem::create_directories(carpeta, error);  // the bytes as given, see Reemplazar
     return carpeta + "/luna.cfg";
 }
 

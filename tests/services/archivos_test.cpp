@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 
 namespace selvora {
@@ -297,8 +298,8 @@ TEST(GuardarDato, ReemplazoAtomico) {
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-// Mend: a process killed in the middle of writes leaves one of the complete
-// versions of the file, never a part of one.
+// A process killed at a random moment of its writes, hundreds of times,
+// leaves one of the complete versions of the file, never a part of one.
 TEST(GuardarDato, MatarAlEscribirNoDejaMedioArchivo) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
@@ -308,17 +309,21 @@ TEST(GuardarDato, MatarAlEscribirNoDejaMedioArchivo) {
     const std::string v0 = Contenido(f);
     GuardarDato(f, "Inicio", "Activado", "1");
     const std::string v1 = Contenido(f);
-    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+    const unsigned semilla = std::random_device{}();
+    std::mt19937 azar(semilla);
+    std::uniform_int_distribution<int> espera(0, 4000);
+    for (int vuelta = 0; vuelta < 300; ++vuelta) {
         pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
         if (hijo == 0) {
             for (int i = 0;; ++i) GuardarDato(f, "Inicio", "Activado", i % 2 ? "1" : "0");
         }
-        usleep(2000 + 1000 * vuelta);
+        usleep(static_cast<useconds_t>(espera(azar)));
         kill(hijo, SIGKILL);
         waitpid(hijo, nullptr, 0);
         std::string ahora = Contenido(f);
-        EXPECT_TRUE(ahora == v0 || ahora == v1) << "round " << vuelta << ": " << ahora.size() << " bytes";
+        ASSERT_TRUE(ahora == v0 || ahora == v1)
+            << "seed " << semilla << ", round " << vuelta << ": " << ahora.size() << " bytes";
     }
 }
 

@@ -14,6 +14,15 @@
 #include <cstdlib>
 #include <string>
 
+// AddressSanitizer, as gcc and clang each announce it.
+#if defined(__SANITIZE_ADDRESS__)
+#define SELVORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SELVORA_ASAN 1
+#endif
+#endif
+
 namespace selvora {
 namespace {
 
@@ -53,7 +62,7 @@ class SonidosTest : public ::testing::Test {
     // It starts "cat" for each sound; under AddressSanitizer that fork takes
     // longer than the click's bound, so the timing tests do not run there.
     void ConfigurarSumidero() {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SELVORA_ASAN
         GTEST_SKIP() << "the pipe sink is too slow to start under AddressSanitizer";
 #endif
         ConfigurarAlsa("{ type file; slave { pcm { type null } } file \"|cat >> '" + Salida() +

@@ -23,7 +23,6 @@ QImage Fondo(int escala) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
     // A bevel round the edge, so the borderless window has a frame of its own.
-    const QRectF ventana(0, 0, kAnchoVentana, kAltoVentana);
     p.setPen(QPen(QColor(255, 236, 170, 200), 1));
     p.drawLine(QPointF(0.5, 0.5), QPointF(kAnchoVentana - 0.5, 0.5));
     p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, kAltoVentana - 0.5));

@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "picture/casilla.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
-    if (largo < 1) return 0;
-    const int16_t huso = static_cast<int16_t>(static_cast<int8_t>(datos[0]) % 13);
-    const std::string fecha(reinterpret_cast<const char*>(datos + 1), largo - 1);
+    // Two bytes of offset (the windows take any whole number that fits), then the text.
+    if (largo < 2) return 0;
+    int16_t huso;
+    std::memcpy(&huso, datos, sizeof huso);
+    const std::string fecha(reinterpret_cast<const char*>(datos + 2), largo - 2);
     const auto casilla = selvora::ElegirCasilla(fecha, huso);
     if (casilla && casilla->elemento >= 0) {
         const int largoIntervalo = casilla->nombre.back() - '0';

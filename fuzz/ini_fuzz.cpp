@@ -1,10 +1,7 @@
-// libFuzzer target for the profile-file rules (services/ini): any bytes as a
-// settings file never crash the reader or the writer, and a value written is
-// read back as the profile functions would return it.
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//       tests/services/fuzz_ini.cpp services/ini.cpp services/cp1252.cpp -o fuzz_ini
-//   ./fuzz_ini -max_total_time=60
+// The profile-file rules (services/ini) on any bytes as a settings file: the
+// reader and the writer never crash, a value written is read back as the
+// profile functions would return it, and no other key changes.
+#include "services/cp1252.h"
 #include "services/ini.h"
 
 #include <cstdint>
@@ -24,19 +21,22 @@ std::string_view Recortar(std::string_view s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
-    // The input: section, key and value separated by "\x01", then the file.
+    // The input: section, key, value, and another section and key, separated
+    // by "\x01", then the file.
     std::string_view entrada(reinterpret_cast<const char*>(datos), largo);
-    std::string_view partes[4];
-    for (int i = 0; i < 3; ++i) {
+    std::string_view partes[6];
+    for (int i = 0; i < 5; ++i) {
         size_t corte = entrada.find('\x01');
         if (corte == std::string_view::npos) return 0;
         partes[i] = entrada.substr(0, corte);
         entrada.remove_prefix(corte + 1);
     }
-    partes[3] = entrada;
-    const std::string_view seccion = partes[0], clave = partes[1], valor = partes[2], archivo = partes[3];
+    partes[5] = entrada;
+    const std::string_view seccion = partes[0], clave = partes[1], valor = partes[2], otraSeccion = partes[3],
+                           otraClave = partes[4], archivo = partes[5];
 
     (void)selvora::ini::Leer(archivo, seccion, clave);
+    const auto otroAntes = selvora::ini::Leer(archivo, otraSeccion, otraClave);
     if (!selvora::ini::Escribible(seccion, clave, valor)) return 0;
     const std::string nuevo = selvora::ini::Escribir(archivo, seccion, clave, valor);
     std::string esperado(Recortar(valor));
@@ -47,5 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     if (!leido || *leido != esperado) std::abort();
     // Writing the same value again changes nothing.
     if (selvora::ini::Escribir(nuevo, seccion, clave, valor) != nuevo) std::abort();
+    // Any other key reads as it did before.
+    const bool mismaClave = selvora::IgualesSinMayusculas(Recortar(seccion), Recortar(otraSeccion)) &&
+                            selvora::IgualesSinMayusculas(Recortar(clave), Recortar(otraClave));
+    if (!mismaClave && selvora::ini::Leer(nuevo, otraSeccion, otraClave) != otroAntes) std::abort();
     return 0;
 }

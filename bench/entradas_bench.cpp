@@ -1,0 +1,146 @@
+// How long every kind of click takes to be answered, over everything a person
+// can type or pick in the two windows (tests/ui/entradas.h): from the event to
+// the repainted window, offscreen with the test doubles. The slowest single
+// click of each kind is reported beside the mean, with the input that caused it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entorno.h"
+#include "entradas.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/fuentes.h"
+
+namespace selvora {
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// One input of a kind: what to set up untimed, and the click that is timed.
+struct Paso {
+    std::string nombre;
+    std::function<void()> preparar, clic;
+};
+
+void Medir(benchmark::State& state, const std::vector<Paso>& pasos) {
+    double peor = 0;
+    std::string peorNombre;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Paso& p = pasos[i++ % pasos.size()];
+        p.preparar();
+        QApplication::processEvents();
+        const auto inicio = Reloj::now();
+        p.clic();
+        QApplication::processEvents();  // the repaint belongs to the answer
+        const double segundos = std::chrono::duration<double>(Reloj::now() - inicio).count();
+        state.SetIterationTime(segundos);
+        if (segundos > peor) {
+            peor = segundos;
+            peorNombre = p.nombre;
+        }
+    }
+    state.counters["peor_us"] = peor * 1e6;
+    state.SetLabel("slowest: " + peorNombre);
+}
+
+void BM_Form2Calcular(benchmark::State& state) {
+    prueba::Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    std::vector<Paso> pasos;
+    int pais = 0;
+    for (const QString& fecha : prueba::FechasEscritas())
+        for (const QString& huso : prueba::HusosEscritos()) {
+            const int indice = pais++ % 23 - 1;
+            pasos.push_back({fecha.left(20).toStdString() + " | " + huso.left(10).toStdString(),
+                             [=] {
+                                 prueba::ElegirPais(f->Combo1, indice);
+                                 f->Text1->setText(fecha);
+                                 f->Text2->setText(huso);
+                             },
+                             [=] { prueba::Clic(f->botonCalcular.zona); }});
+        }
+    Medir(state, pasos);
+    f->close();
+}
+
+void BM_Form2Pais(benchmark::State& state) {
+    prueba::Entorno e;
+    Form2* f = e.ventanas.MostrarForm2();
+    std::vector<Paso> pasos;
+    for (int i = 0; i < f->Combo1->count(); ++i)
+        pasos.push_back(
+            {f->Combo1->itemText(i).toStdString(), [] {}, [=] { prueba::ElegirPais(f->Combo1, i); }});
+    Medir(state, pasos);
+    f->close();
+}
+
+// The main window answers a pick or a typed offset on its next tick: the
+// pick (which saves the country) and that tick are timed together.
+void BM_Form1Pais(benchmark::State& state) {
+    prueba::Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    std::vector<Paso> pasos;
+    for (int i = 0; i < f->Combo1->count(); ++i)
+        pasos.push_back({f->Combo1->itemText(i).toStdString(), [] {},
+                         [&e, f, i] {
+                             prueba::ElegirPais(f->Combo1, i);
+                             e.reloj.Avanzar(std::chrono::seconds{1});
+                             f->Refrescar();
+                         }});
+    Medir(state, pasos);
+    f->close();
+}
+
+void BM_Form1Huso(benchmark::State& state) {
+    prueba::Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    std::vector<Paso> pasos;
+    for (const QString& huso : prueba::HusosEscritos())
+        pasos.push_back({huso.left(10).toStdString(), [=] { f->Text2->setText(huso); },
+                         [&e, f] {
+                             e.reloj.Avanzar(std::chrono::seconds{1});
+                             f->Refrescar();
+                         }});
+    Medir(state, pasos);
+    f->close();
+}
+
+void BM_Form1Casilla(benchmark::State& state) {
+    prueba::Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    Medir(state, {{"Check1", [] {}, [f] { f->Check1->click(); }}});
+    f->close();
+}
+
+}  // namespace
+}  // namespace selvora
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    selvora::RegistrarSustitucionesDeFuentes();
+    using Medida = void (*)(benchmark::State&);
+    const std::pair<const char*, Medida> medidas[] = {{"Form2/Calcular", selvora::BM_Form2Calcular},
+                                                      {"Form2/Pais", selvora::BM_Form2Pais},
+                                                      {"Form1/Pais", selvora::BM_Form1Pais},
+                                                      {"Form1/Huso", selvora::BM_Form1Huso},
+                                                      {"Form1/Check1", selvora::BM_Form1Casilla}};
+    for (const auto& [nombre, medida] : medidas)
+        benchmark::RegisterBenchmark(nombre, medida)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

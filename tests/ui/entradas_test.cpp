@@ -1,0 +1,157 @@
+// Everything a person can type or pick, fed through the real windows: each
+// click either shows exactly what the calculation gives for what was typed or
+// leaves the screen as it was, and no input closes a window or the program.
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "entorno.h"
+#include "entradas.h"
+#include "picture/control_luna.h"
+#include "services/archivos.h"
+#include "services/regapi.h"
+#include "ui/fecha_consulta.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/tabla_fases.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+
+template <typename Ventana>
+TablaFases Mostrada(const Ventana& f) {
+    TablaFases t;
+    for (size_t k = 0; k < 4; ++k)
+        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
+                f.tabla3[k]->text().toStdString()};
+    return t;
+}
+
+struct Pantalla {
+    TablaFases tabla;
+    QString label4;
+    bool sur, norte;
+    std::vector<Casilla> casillas11, casillas21;
+    bool operator==(const Pantalla&) const = default;
+};
+
+Pantalla Leer(const Form2& f) {
+    return {Mostrada(f),
+            f.Label4->text(),
+            f.UserControl11->isVisible(),
+            f.UserControl21->isVisible(),
+            f.UserControl11->CasillasVisibles(),
+            f.UserControl21->CasillasVisibles()};
+}
+
+bool Completa(const TablaFases& tabla) {
+    for (const ColumnaFase& c : tabla)
+        if (c.fecha.empty()) return false;
+    return true;
+}
+
+// One click of "Calcular" after the person picked `pais` and typed `fecha`
+// and, unless it is null, `huso` (otherwise the country's offset stays).
+// How the clicks were answered, so the table is seen to reach every answer.
+struct Respuestas {
+    int tablas = 0, avisos = 0, nada = 0;
+};
+
+void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QString* huso, Respuestas& r) {
+    prueba::ElegirPais(f->Combo1, pais);
+    f->Text1->setText(fecha);
+    if (huso) f->Text2->setText(*huso);
+    const std::string escrita = f->Text1->text().toStdString();
+    const std::string husoEscrito = f->Text2->text().toStdString();
+    const std::string caso = "pais " + std::to_string(pais) + " fecha '" + escrita.substr(0, 40) +
+                             "' huso '" + husoEscrito.substr(0, 20) + "'";
+    const Pantalla antes = Leer(*f);
+    const bool avisoAntes = f->Aviso->isVisible();
+
+    prueba::Clic(f->botonCalcular.zona);
+
+    ASSERT_EQ(e.ventanas.form2(), f) << caso;
+    ASSERT_TRUE(f->isVisible()) << caso;
+    const std::optional<std::string> leida = LeerFechaConsulta(escrita);
+    const std::optional<int16_t> h = LeerHuso(husoEscrito);
+    const TablaFases tabla = leida && h ? CalcularTablaFases(*leida, *h) : TablaFases{};
+    if (escrita.empty()) {
+        ++r.nada;
+        EXPECT_EQ(Leer(*f), antes) << caso;
+        EXPECT_EQ(f->Aviso->isVisible(), avisoAntes) << caso;
+    } else if (leida && h && Completa(tabla)) {
+        ++r.tablas;
+        EXPECT_FALSE(f->Aviso->isVisible()) << caso;
+        EXPECT_EQ(Mostrada(*f), tabla) << caso;
+        EXPECT_EQ(f->Label4->text().toStdString(), escrita) << caso;
+        ControlLuna* visible = f->Hemisferio() == "SUR" ? f->UserControl11 : f->UserControl21;
+        EXPECT_TRUE(visible->isVisible()) << caso;
+    } else {
+        ++r.avisos;
+        EXPECT_TRUE(f->Aviso->isVisible()) << caso;
+        EXPECT_EQ(Leer(*f), antes) << caso;
+    }
+}
+
+TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    const std::string ajustes = e.LeerAjustes();
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form2* f = e.ventanas.MostrarForm2();
+    const std::vector<QString> fechas = prueba::FechasEscritas();
+    const std::vector<QString> husos = prueba::HusosEscritos();
+    const int paises = f->Combo1->count();
+    ASSERT_EQ(paises, 22);
+
+    // Every date with every offset, the country going round the list (and
+    // none), then every date with each country's own offset.
+    Respuestas r;
+    int vuelta = 0;
+    for (const QString& fecha : fechas)
+        for (const QString& huso : husos) Consultar(e, f, vuelta++ % (paises + 1) - 1, fecha, &huso, r);
+    for (int pais = 0; pais < paises; ++pais)
+        for (const QString& fecha : fechas) Consultar(e, f, pais, fecha, nullptr, r);
+    std::printf("%d tables, %d warnings, %d empty dates\n", r.tablas, r.avisos, r.nada);
+    EXPECT_GT(r.tablas, 0);
+    EXPECT_GT(r.avisos, 0);
+
+    EXPECT_EQ(fin.count(), 0);
+    EXPECT_EQ(e.LeerAjustes(), ajustes);  // a country picked here is never saved
+}
+
+TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
+    Entorno e;
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    Form1* f = e.ventanas.MostrarForm1();
+    const int paises = f->Combo1->count();
+    ASSERT_EQ(paises, 22);
+    for (int pais = 0; pais < paises; ++pais) {
+        prueba::ElegirPais(f->Combo1, pais);
+        EXPECT_EQ(LeerDato(e.servicios.archivoAjustes, "Ajuste-Horario", "Pais"),
+                  f->Combo1->currentText().toStdString());
+        for (const QString& huso : prueba::HusosEscritos()) {
+            const int16_t previo = f->HusoActual();
+            f->Text2->setText(huso);
+            e.reloj.Avanzar(std::chrono::seconds{1});
+            f->Refrescar();
+            const int16_t esperado = LeerHuso(huso.toStdString()).value_or(previo);
+            EXPECT_EQ(f->HusoActual(), esperado) << huso.toStdString();
+            EXPECT_EQ(Mostrada(*f), CalcularTablaFases(f->FechaHoy(), esperado)) << huso.toStdString();
+        }
+        f->Check1->click();
+        const bool registrado = e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel") != nullptr;
+        EXPECT_EQ(registrado, f->Check1->isChecked());
+        ASSERT_EQ(e.ventanas.form1(), f);
+    }
+    EXPECT_EQ(fin.count(), 0);
+}
+
+}  // namespace
+}  // namespace selvora
