@@ -11,6 +11,7 @@
 
 #include "entorno.h"
 #include "entradas.h"
+#include "pantalla.h"
 #include "picture/control_luna.h"
 #include "services/archivos.h"
 #include "services/regapi.h"
@@ -23,32 +24,9 @@ namespace selvora {
 namespace {
 
 using prueba::Entorno;
-
-template <typename Ventana>
-TablaFases Mostrada(const Ventana& f) {
-    TablaFases t;
-    for (size_t k = 0; k < 4; ++k)
-        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
-                f.tabla3[k]->text().toStdString()};
-    return t;
-}
-
-struct Pantalla {
-    TablaFases tabla;
-    QString label4;
-    bool sur, norte;
-    std::vector<Casilla> casillas11, casillas21;
-    bool operator==(const Pantalla&) const = default;
-};
-
-Pantalla Leer(const Form2& f) {
-    return {Mostrada(f),
-            f.Label4->text(),
-            f.UserControl11->isVisible(),
-            f.UserControl21->isVisible(),
-            f.UserControl11->CasillasVisibles(),
-            f.UserControl21->CasillasVisibles()};
-}
+using prueba::Leer;
+using prueba::Mostrada;
+using prueba::Pantalla;
 
 bool Completa(const TablaFases& tabla) {
     for (const ColumnaFase& c : tabla)

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "entorno.h"
+#include "pantalla.h"
 #include "picture/control_luna.h"
 #include "services/regapi.h"
 #include "ui/ayuda.h"
@@ -16,15 +17,8 @@ namespace {
 
 using prueba::Entorno;
 using prueba::Momento;
+using prueba::Mostrada;
 using prueba::Procesar;
-
-TablaFases Mostrada(const Form1& f) {
-    TablaFases t;
-    for (size_t k = 0; k < 4; ++k)
-        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
-                f.tabla3[k]->text().toStdString()};
-    return t;
-}
 
 TEST(Form1, StartUpAppliesTheSavedCountry) {
     const struct {

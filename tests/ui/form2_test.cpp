@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "entorno.h"
+#include "pantalla.h"
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
 #include "ui/form1.h"
@@ -14,33 +15,10 @@ namespace selvora {
 namespace {
 
 using prueba::Entorno;
+using prueba::Leer;
+using prueba::Mostrada;
+using prueba::Pantalla;
 using prueba::Procesar;
-
-TablaFases Mostrada(const Form2& f) {
-    TablaFases t;
-    for (size_t k = 0; k < 4; ++k)
-        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
-                f.tabla3[k]->text().toStdString()};
-    return t;
-}
-
-// Everything a result leaves on the screen, to see that nothing moved.
-struct Pantalla {
-    TablaFases tabla;
-    QString label4;
-    bool sur, norte;
-    std::vector<Casilla> casillas11, casillas21;
-    bool operator==(const Pantalla&) const = default;
-};
-
-Pantalla Leer(const Form2& f) {
-    return {Mostrada(f),
-            f.Label4->text(),
-            f.UserControl11->isVisible(),
-            f.UserControl21->isVisible(),
-            f.UserControl11->CasillasVisibles(),
-            f.UserControl21->CasillasVisibles()};
-}
 
 Form2* Calcular(Form2* f, const QString& fecha, const QString& huso) {
     f->Text1->setText(fecha);
