@@ -2,10 +2,10 @@
 // 10 ms tick: four searches for the next phase plus one per day stepped back.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/mezcla.h"
 #include "calc/calendario.h"
 #include "picture/casilla.h"
 
@@ -14,32 +14,12 @@ namespace {
 
 using namespace std::chrono;
 
-struct Consulta {
-    std::string fecha;
-    int16_t huso;
-};
-
-// A fixed mix: dates of 1950 to 2049 and the countries' offsets.
-const std::vector<Consulta>& Mezcla() {
-    static const std::vector<Consulta> mezcla = [] {
-        const int16_t husos[] = {-3, -4, -5, -6, 1, 2};
-        const sys_days primero = year{1950} / 1 / 1, ultimo = year{2049} / 12 / 31;
-        std::mt19937 azar(20040121);
-        std::uniform_int_distribution<int> dia(0, static_cast<int>((ultimo - primero).count()));
-        std::vector<Consulta> v;
-        for (int i = 0; i < 4096; ++i)
-            v.push_back({TextoFecha(Fecha{primero + days{dia(azar)}}), husos[i % 6]});
-        return v;
-    }();
-    return mezcla;
-}
-
 void BM_ElegirCasilla(benchmark::State& state) {
     const auto& mezcla = Mezcla();
     size_t i = 0;
     for (auto _ : state) {
         const Consulta& c = mezcla[i++ % mezcla.size()];
-        benchmark::DoNotOptimize(ElegirCasilla(c.fecha, c.huso));
+        benchmark::DoNotOptimize(ElegirCasilla(c.texto, c.huso));
     }
 }
 BENCHMARK(BM_ElegirCasilla);
@@ -49,7 +29,7 @@ void BM_SiguienteFase(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const Consulta& c = mezcla[i++ % mezcla.size()];
-        benchmark::DoNotOptimize(SiguienteFase(c.fecha, c.huso));
+        benchmark::DoNotOptimize(SiguienteFase(c.texto, c.huso));
     }
 }
 BENCHMARK(BM_SiguienteFase);

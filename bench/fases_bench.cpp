@@ -4,10 +4,10 @@
 // day costs many.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/mezcla.h"
 #include "busqueda_literal.h"
 #include "calendario.h"
 #include "fases.h"
@@ -15,31 +15,6 @@
 namespace selvora {
 namespace {
 
-using namespace std::chrono;
-
-struct Consulta {
-    std::string texto;
-    double valor;
-    int16_t fase;
-    int16_t huso;
-};
-
-// A fixed mix: dates of 1950 to 2049, the four phases, the countries' offsets.
-const std::vector<Consulta>& Mezcla() {
-    static const std::vector<Consulta> mezcla = [] {
-        const int16_t husos[] = {-3, -4, -5, -6, 1, 2};
-        const sys_days primero = year{1950} / 1 / 1, ultimo = year{2049} / 12 / 31;
-        std::mt19937 azar(20040121);
-        std::uniform_int_distribution<int> dia(0, static_cast<int>((ultimo - primero).count()));
-        std::vector<Consulta> v;
-        for (int i = 0; i < 4096; ++i) {
-            const Fecha f{primero + days{dia(azar)}};
-            v.push_back({TextoFecha(f), ValorFecha(f), static_cast<int16_t>(i % 4 + 1), husos[i / 4 % 6]});
-        }
-        return v;
-    }();
-    return mezcla;
-}
 
 void BM_CalcularFase(benchmark::State& state) {
     const auto& mezcla = Mezcla();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arte.h"
+#include "tools/comun/qrc.h"
 
 namespace selvora {
 namespace {
@@ -66,13 +67,7 @@ int Renderizar(const QString& assets) {
         if (!Guardar(IconoPrograma(lado), carpeta + "/lanzador", nombre, 1)) return 1;
     }
 
-    QFile qrc(carpeta + "/arte.qrc");
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/arte\">\n";
-    for (const QString& archivo : archivos) out << "    <file>" << archivo << "</file>\n";
-    out << "</qresource>\n</RCC>\n";
-    return 0;
+    return EscribirQrc(carpeta + "/arte.qrc", "/arte", archivos) ? 0 : 1;
 }
 
 }  // namespace

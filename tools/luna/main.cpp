@@ -11,6 +11,7 @@
 
 #include "picture/catalogo.h"
 #include "pintor.h"
+#include "tools/comun/qrc.h"
 
 namespace selvora {
 namespace {
@@ -91,13 +92,7 @@ int Renderizar(const QString& carpetaAssets) {
                     lamina.parte, Parte(imagen), Parte(imagen2x), angulo);
     }
 
-    QFile qrc(carpeta.filePath("luna.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/luna\">\n";
-    for (const QString& archivo : archivos) out << "    <file>" << archivo << "</file>\n";
-    out << "</qresource>\n</RCC>\n";
-    return 0;
+    return EscribirQrc(carpeta.filePath("luna.qrc"), "/luna", archivos) ? 0 : 1;
 }
 
 }  // namespace
