@@ -29,7 +29,7 @@ void BM_SiguienteFase(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const Consulta& c = mezcla[i++ % mezcla.size()];
-        benchmark::DoNotOptimize(SiguienteFase(c.texto, c.huso));
+        benchmark::DoNotOptimize(SiguienteFase(c.fecha, c.huso));
     }
 }
 BENCHMARK(BM_SiguienteFase);
@@ -39,13 +39,12 @@ BENCHMARK(BM_SiguienteFase);
 void BM_ElegirCasillaUltimoDiaDeNueve(benchmark::State& state) {
     Fecha dia = year{2024} / 1 / 1;
     while (true) {
-        const auto c = ElegirCasilla(TextoFecha(dia), -3);
+        const auto c = ElegirCasilla(dia, -3);
         if (c && c->elemento == 7) break;
         dia = SumarDias(dia, 1);
     }
-    const std::string fecha = TextoFecha(dia);
-    state.SetLabel(fecha);
-    for (auto _ : state) benchmark::DoNotOptimize(ElegirCasilla(fecha, -3));
+    state.SetLabel(TextoFecha(dia));
+    for (auto _ : state) benchmark::DoNotOptimize(ElegirCasilla(dia, -3));
 }
 BENCHMARK(BM_ElegirCasillaUltimoDiaDeNueve);
 

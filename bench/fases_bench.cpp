@@ -15,7 +15,6 @@
 namespace selvora {
 namespace {
 
-
 void BM_CalcularFase(benchmark::State& state) {
     const auto& mezcla = Mezcla();
     size_t i = 0;
@@ -66,14 +65,15 @@ void BM_ProximaFasePeorCaso(benchmark::State& state) {
     const std::string dada = "20/10/2017";
     const int16_t huso = 2;
     std::string fecha, hora;
-    for (auto _ : state) benchmark::DoNotOptimize(ProximaFase(dada, kLunaNueva, huso, fecha, hora));
+    for (auto _ : state) benchmark::DoNotOptimize(ProximaFase(dada, Numero(Fase::kNueva), huso, fecha, hora));
 }
 BENCHMARK(BM_ProximaFasePeorCaso);
 
 void BM_ProximaFasePeorCasoDiaADia(benchmark::State& state) {
     const std::string dada = "20/10/2017";
     std::string fecha, hora;
-    for (auto _ : state) benchmark::DoNotOptimize(ProximaFaseLiteral(dada, kLunaNueva, 2, fecha, hora));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProximaFaseLiteral(dada, Numero(Fase::kNueva), 2, fecha, hora));
 }
 BENCHMARK(BM_ProximaFasePeorCasoDiaADia);
 

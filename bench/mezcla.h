@@ -12,6 +12,7 @@
 namespace selvora {
 
 struct Consulta {
+    Fecha fecha;
     std::string texto;  // "d/m/yyyy"
     double valor;       // the same date as a date value
     int16_t fase;
@@ -28,7 +29,7 @@ inline const std::vector<Consulta>& Mezcla() {
         std::vector<Consulta> v;
         for (int i = 0; i < 4096; ++i) {
             const Fecha f{primero + days{dia(azar)}};
-            v.push_back({TextoFecha(f), ValorFecha(f), static_cast<int16_t>(i % 4 + 1), husos[i / 4 % 6]});
+            v.push_back({f, TextoFecha(f), ValorFecha(f), static_cast<int16_t>(i % 4 + 1), husos[i / 4 % 6]});
         }
         return v;
     }();

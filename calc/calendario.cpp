@@ -78,11 +78,15 @@ bool EnCalendario(Fecha fecha) {
     return fecha.ok() && fecha.year() >= year{kAnioMinimo} && fecha.year() <= year{kAnioMaximo};
 }
 
-std::string TextoFecha(Fecha fecha) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%u/%u/%04d", unsigned{fecha.day()}, unsigned{fecha.month()},
-                  int{fecha.year()});
+std::string TextoFecha(int anio, int mes, int dia) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%d/%d/%d", dia, mes, anio);
     return texto;
+}
+
+std::string TextoFecha(Fecha fecha) {
+    return TextoFecha(int{fecha.year()}, static_cast<int>(unsigned{fecha.month()}),
+                      static_cast<int>(unsigned{fecha.day()}));
 }
 
 std::string Formatear(Instante instante, Patron patron) {
@@ -90,8 +94,6 @@ std::string Formatear(Instante instante, Patron patron) {
     const Fecha fecha{dia};
     const hh_mm_ss hora{instante - dia};
     switch (patron) {
-        case Patron::DiaMesAnio:
-            return TextoFecha(fecha);
         case Patron::Anio: {
             char texto[16];
             std::snprintf(texto, sizeof texto, "%04d", int{fecha.year()});

@@ -42,13 +42,12 @@ bool EnCalendario(Fecha fecha);
 
 /// The formatting patterns the windows use.
 enum class Patron {
-    DiaMesAnio,  // "d/m/yyyy": 5/3/2024
-    Anio,        // "yyyy": 2024
-    Mes,         // "m": 3
-    Dia,         // "d": 5
-    DiaSemana,   // "dddd d": martes 5
-    NombreMes,   // "mmmm": marzo
-    Hora,        // "hh:mm:ss": 14:03:07
+    Anio,       // "yyyy": 2024
+    Mes,        // "m": 3
+    Dia,        // "d": 5
+    DiaSemana,  // "dddd d": martes 5
+    NombreMes,  // "mmmm": marzo
+    Hora,       // "hh:mm:ss": 14:03:07
 };
 
 /// A local date and time to the second.
@@ -58,7 +57,12 @@ using Instante = std::chrono::local_seconds;
 /// lower case, whatever the machine's locale.
 std::string Formatear(Instante instante, Patron patron);
 
-/// The date alone as "d/m/yyyy".
+/// The date as "d/m/yyyy" without leading zeros ("5/3/2024", "7/1/999"):
+/// the one way the program writes a date.
 std::string TextoFecha(Fecha fecha);
+
+/// The same for a date given by its numbers, as they stand (the phase search
+/// writes dates before 15/10/1582 in the Julian calendar).
+std::string TextoFecha(int anio, int mes, int dia);
 
 }  // namespace selvora

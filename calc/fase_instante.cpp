@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "fase.h"
 #include "fases.h"
 #include "lunacion.h"
 
@@ -147,18 +149,8 @@ double NumeroLunacion(Fecha fecha) {
 }
 
 double FraccionDeFase(int16_t fase) {
-    switch (fase) {
-        case kLunaNueva:
-            return 0.0;
-        case kCuartoCreciente:
-            return 0.25;
-        case kLunaLlena:
-            return 0.5;
-        case kCuartoMenguante:
-            return 0.75;
-        default:
-            return 0.0;
-    }
+    const std::optional<Fase> principal = FaseDeNumero(fase);
+    return principal ? (Numero(*principal) - 1) * 0.25 : 0.0;
 }
 
 double FaseMedia(double k) {
@@ -170,16 +162,17 @@ double FaseMedia(double k) {
 
 double FaseDeLunacion(double k, int16_t fase) {
     const double jde0 = FaseMedia(k);
-    if (fase < kLunaNueva || fase > kCuartoMenguante) return Redondear(jde0, 5);
+    const std::optional<Fase> principal = FaseDeNumero(fase);
+    if (!principal) return Redondear(jde0, 5);
     const Angulos a = CalcularAngulos(k, SiglosDeLunacion(k));
     double S;
-    if (fase == kLunaNueva) {
+    if (*principal == Fase::kNueva) {
         S = Redondear(SumaPeriodica(kNueva, a), 5);
-    } else if (fase == kLunaLlena) {
+    } else if (*principal == Fase::kLlena) {
         S = Redondear(SumaPeriodica(kLlena, a), 5);
     } else {
         S = Redondear(SumaPeriodica(kCuartos, a), 5);
-        S = fase == kCuartoCreciente ? S + CorreccionCuartos(a) : S - CorreccionCuartos(a);
+        S = *principal == Fase::kCreciente ? S + CorreccionCuartos(a) : S - CorreccionCuartos(a);
     }
     return Redondear(jde0 + S, 5);
 }

@@ -1,14 +1,16 @@
-// The phase calculation: instants of the principal phases of the Moon and the
-// search for the next one after a date, as local date and time texts.
+// The phase calculation as texts: instants of the principal phases of the Moon
+// and the search for the next one after a date, with local date and time
+// written "21/1/2004" and "21hs 7min". Phases are numbered as `Fase` (fase.h)
+// numbers them; the program's own callers use the typed search of
+// proxima_fase.h and write texts only where a label shows them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace selvora {
+#include "fase.h"
 
-/// Phase numbers shared by every caller of the search.
-enum : int16_t { kLunaNueva = 1, kCuartoCreciente = 2, kLunaLlena = 3, kCuartoMenguante = 4 };
+namespace selvora {
 
 /// x rounded to n decimal places, exact halves to the even neighbour.
 double Redondear(double x, int n);

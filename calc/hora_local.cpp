@@ -3,7 +3,6 @@
 #include "hora_local.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -89,21 +88,30 @@ double PrimerDiaDesde(int anio, int mes, int dia) {
     return gregoriano > kInicioGregoriano ? gregoriano : kInicioGregoriano;
 }
 
-void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& hora) {
-    // Built in one buffer: the search ends here, once per answer.
-    char texto[48];
-    char* fin = texto + sizeof texto;
-    char* p = Corto(texto, local.dia);
-    *p++ = '/';
-    p = Corto(p, local.mes);
-    *p++ = '/';
-    p = std::to_chars(p, fin, local.anio).ptr;
-    fecha.assign(texto, p);
-    p = Corto(texto, local.hora);
+std::string TextoFecha(const HoraLocal& local) {
+    return TextoFecha(local.anio, local.mes, local.dia);
+}
+
+std::string TextoHora(const HoraLocal& local) {
+    char texto[24];
+    char* p = Corto(texto, local.hora);
     p = std::copy_n("hs ", 3, p);
     p = Corto(p, local.minutos);
     p = std::copy_n("min", 3, p);
-    hora.assign(texto, p);
+    return std::string(texto, p);
+}
+
+void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& hora) {
+    fecha = TextoFecha(local);
+    hora = TextoHora(local);
+}
+
+std::optional<Fecha> FechaDe(const HoraLocal& local) {
+    using namespace std::chrono;
+    const Fecha fecha{year{local.anio}, month{static_cast<unsigned>(local.mes)},
+                      day{static_cast<unsigned>(local.dia)}};
+    if (!EnCalendario(fecha)) return std::nullopt;
+    return fecha;
 }
 
 void JulianoAFecha(double juliano, int16_t huso, std::string& fecha, std::string& hora) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "calendario.h"
+
 namespace selvora {
 
 struct HoraLocal {
@@ -15,6 +17,7 @@ struct HoraLocal {
 
     /// Orders by calendar date alone, as written: the time of day plays no part.
     auto FechaOrdenable() const { return std::tie(anio, mes, dia); }
+    bool operator==(const HoraLocal&) const = default;
 };
 
 /// Local date and time of `juliano` (universal time) at `huso` whole hours
@@ -23,8 +26,20 @@ struct HoraLocal {
 /// the year 22000, where the calendar steps stop being meaningful.
 std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso);
 
+/// The date text of `local`: "21/1/2004".
+std::string TextoFecha(const HoraLocal& local);
+
+/// The time text of `local`: "21hs 7min".
+std::string TextoHora(const HoraLocal& local);
+
 /// The date text ("21/1/2004") and time text ("21hs 7min") of `local`.
 void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& hora);
+
+/// The local date of `local` as a calendar date, its numbers taken as they
+/// stand: a date the search wrote in the Julian calendar reads as the same
+/// numbers in the Gregorian one, exactly as its text would be read back. None
+/// when those numbers are no date of the years 100 to 9999 (29/2/1500).
+std::optional<Fecha> FechaDe(const HoraLocal& local);
 
 /// The Julian day number of the first local day whose written date is
 /// `anio`/`mes`/`dia` or later (in the Julian calendar before 15/10/1582, in

@@ -10,6 +10,7 @@
 #include "fases.h"
 #include "hora_local.h"
 #include "lunacion.h"
+#include "proxima_fase.h"
 
 namespace selvora {
 
@@ -76,17 +77,14 @@ bool ReintentosSalenDelCalendario(Fecha d0, double k, double fraccion) {
 
 }  // namespace
 
-bool ProximaFase(const std::string& fecha, int16_t fase, const int16_t& huso, std::string& fechaFase,
-                 std::string& horaFase) {
-    fechaFase.clear();
-    horaFase.clear();
-    const std::optional<Fecha> d0 = LeerFecha(fecha);
-    if (!d0 || d0->year() <= std::chrono::year{kAnioMinimo} || d0->year() >= std::chrono::year{kAnioMaximo})
-        return false;
+std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, int16_t huso) {
+    if (!EnCalendario(d0) || d0.year() <= std::chrono::year{kAnioMinimo} ||
+        d0.year() >= std::chrono::year{kAnioMaximo})
+        return std::nullopt;
 
-    Busqueda busqueda(*d0, fase, huso);
+    Busqueda busqueda(d0, fase, huso);
     const double fraccion = FraccionDeFase(fase);
-    const double primera = NumeroLunacion(*d0) + fraccion;
+    const double primera = NumeroLunacion(d0) + fraccion;
     double k = primera;
     if (busqueda.Cumple(k)) {
         // The lunation chosen from D0 itself already qualifies. Far from the
@@ -96,10 +94,24 @@ bool ProximaFase(const std::string& fecha, int16_t fase, const int16_t& huso, st
     } else {
         do k += 1;
         while (!busqueda.Cumple(k));
-        if (ReintentosSalenDelCalendario(*d0, k, fraccion)) return false;
+        if (ReintentosSalenDelCalendario(d0, k, fraccion)) return std::nullopt;
     }
+    return busqueda.Local(k);
+}
 
-    EscribirHoraLocal(busqueda.Local(k), fechaFase, horaFase);
+std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, int16_t huso) {
+    return BuscarProximaFase(desde, Numero(fase), huso);
+}
+
+bool ProximaFase(const std::string& fecha, int16_t fase, const int16_t& huso, std::string& fechaFase,
+                 std::string& horaFase) {
+    fechaFase.clear();
+    horaFase.clear();
+    const std::optional<Fecha> d0 = LeerFecha(fecha);
+    if (!d0) return false;
+    const std::optional<HoraLocal> local = BuscarProximaFase(*d0, fase, huso);
+    if (!local) return false;
+    EscribirHoraLocal(*local, fechaFase, horaFase);
     return true;
 }
 

@@ -23,12 +23,12 @@ struct Casilla {
 /// The longest interval between principal phases, in days, that has pictures.
 inline constexpr int kIntervaloMasLargo = 9;
 
-/// The slot for the local date `fecha` ("d/m/yyyy", leading zeros allowed) at
-/// offset `huso` hours. No value when `fecha` is not a date, when the phase
-/// search fails, or when the interval around the date is not 6 to 9 days long.
-std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso);
+/// The slot for the local date `hoy` at offset `huso` hours. None when the
+/// phase search fails or the interval around the date is not 6 to 9 days long.
+std::optional<Casilla> ElegirCasilla(Fecha hoy, int16_t huso, const BuscarFase& buscar = BuscarFaseReal);
 
-/// As above, with `buscar` in place of `ProximaFase`.
-std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso, const BuscarFase& buscar);
+/// The same for a date text ("d/m/yyyy", leading zeros allowed); none when it
+/// is not a date.
+std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso);
 
 }  // namespace selvora

@@ -4,6 +4,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "picture/twips.h"
+
 // The pictures live in a static library: its resources must be registered by
 // name, outside any namespace.
 static void RegistrarImagenesLuna() {
@@ -13,21 +15,15 @@ static void RegistrarImagenesLuna() {
 namespace selvora {
 namespace {
 
-// Layout figures in twips, the unit the window layouts are written in.
-constexpr int kTwipsPorPixel = 15;
-constexpr int Pixeles(int twips) {
-    return twips / kTwipsPorPixel;
-}
-
 // Each slot is a picture box at (0, 0): the 100-pixel picture inside a
 // two-pixel sunken border.
 constexpr int kCajaTwips = 1560;
 constexpr int kBorde = 2;
-constexpr int kLadoImagen = Pixeles(kCajaTwips) - 2 * kBorde;
+constexpr int kLadoImagen = Px(kCajaTwips) - 2 * kBorde;
 
 // Design sizes of the two classes.
-constexpr QSize kTamanioSur{Pixeles(1665), Pixeles(1650)};
-constexpr QSize kTamanioNorte{Pixeles(1575), Pixeles(1575)};
+constexpr QSize kTamanioSur{Px(1665), Px(1650)};
+constexpr QSize kTamanioNorte{Px(1575), Px(1575)};
 
 void PintarBordeHundido(QPainter& p, const QRect& caja) {
     const QColor sombra(128, 128, 128), oscuro(0, 0, 0), luz(255, 255, 255), claro(212, 208, 200);
@@ -76,11 +72,18 @@ void ControlLuna::Revisar() {
 }
 
 void ControlLuna::MostrarFase(const std::string& Fecha, const int16_t& huso) {
-    const auto casilla = ElegirCasilla(Fecha, huso);
+    Mostrar(ElegirCasilla(Fecha, huso));
+}
+
+void ControlLuna::MostrarFase(Fecha fecha, int16_t huso) {
+    Mostrar(ElegirCasilla(fecha, huso));
+}
+
+void ControlLuna::Mostrar(const std::optional<Casilla>& casilla) {
     if (!casilla) return;
-    const int indice = Indice(*casilla);
-    if (indice < 0) return;
-    visibles_.set(indice);
+    const std::optional<size_t> indice = Indice(*casilla);
+    if (!indice) return;
+    visibles_.set(*indice);
     Revisar();
 }
 
@@ -91,20 +94,19 @@ std::vector<Casilla> ControlLuna::CasillasVisibles() const {
     return casillas;
 }
 
-int ControlLuna::Indice(const Casilla& casilla) const {
-    for (std::size_t i = 0; i < laminas_.size(); ++i)
-        if (laminas_[i].nombre == casilla.nombre && laminas_[i].elemento == casilla.elemento)
-            return static_cast<int>(i);
-    return -1;
+std::optional<size_t> ControlLuna::Indice(const Casilla& casilla) const {
+    for (size_t i = 0; i < laminas_.size(); ++i)
+        if (laminas_[i].nombre == casilla.nombre && laminas_[i].elemento == casilla.elemento) return i;
+    return std::nullopt;
 }
 
 QPixmap ControlLuna::Imagen(const Casilla& casilla, qreal escala) const {
-    const int indice = Indice(casilla);
-    if (indice < 0) return {};
+    const std::optional<size_t> indice = Indice(casilla);
+    if (!indice) return {};
     const bool doble = escala > 1.0;
-    auto [posicion, nueva] = cargadas_.try_emplace({indice, doble});
+    auto [posicion, nueva] = cargadas_.try_emplace({*indice, doble});
     if (!nueva) return posicion->second;
-    const QString base = ":/luna/" + QString::fromStdString(laminas_[indice].archivo);
+    const QString base = ":/luna/" + QString::fromStdString(laminas_[*indice].archivo);
     QImage imagen(doble && QFile::exists(base + "@2x.png") ? base + "@2x.png" : base + ".png");
     // The southern sky shows the same Moon turned through 180 degrees.
     if (conjunto_ == Hemisferio::kSur) imagen = imagen.mirrored(true, true);
@@ -122,7 +124,7 @@ void ControlLuna::paintEvent(QPaintEvent*) {
     pintadas_ = visibles_;
     if (visibles_.none()) return;
     QPainter p(this);
-    const QRect caja(0, 0, Pixeles(kCajaTwips), Pixeles(kCajaTwips));
+    const QRect caja(0, 0, Px(kCajaTwips), Px(kCajaTwips));
     for (const Casilla& casilla : CasillasVisibles()) {
         PintarBordeHundido(p, caja);
         // The device really painted on decides the scale: the screen's backing

@@ -8,16 +8,15 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "picture/casilla.h"
 #include "picture/catalogo.h"
+#include "picture/hemisferio.h"
 
 namespace selvora {
-
-/// Which picture set a control holds.
-enum class Hemisferio { kNorte, kSur };
 
 class ControlLuna : public QWidget {
     Q_OBJECT
@@ -34,6 +33,9 @@ class ControlLuna : public QWidget {
     /// days). The caller's text and offset are only read.
     void MostrarFase(const std::string& Fecha, const int16_t& huso);
 
+    /// The same for a date the caller already holds as a date.
+    void MostrarFase(Fecha fecha, int16_t huso);
+
     /// The visible slots, in stacking order from the bottom.
     std::vector<Casilla> CasillasVisibles() const;
 
@@ -49,7 +51,8 @@ class ControlLuna : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    int Indice(const Casilla& casilla) const;
+    std::optional<size_t> Indice(const Casilla& casilla) const;
+    void Mostrar(const std::optional<Casilla>& casilla);
     void Revisar();
 
     Hemisferio conjunto_;
@@ -57,7 +60,7 @@ class ControlLuna : public QWidget {
     std::bitset<108> visibles_;
     std::bitset<108> pintadas_;  // what the screen shows now
     bool revisionPendiente_ = false;
-    mutable std::map<std::pair<int, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
+    mutable std::map<std::pair<size_t, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
 };
 
 /// The southern-hemisphere control.

@@ -1,28 +1,22 @@
 #include "picture/siguiente_fase.h"
 
-#include "calc/calendario.h"
-#include "calc/fases.h"
+#include "calc/proxima_fase.h"
 
 namespace selvora {
 
-std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t huso) {
-    return SiguienteFase(fecha, huso, ProximaFase);
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, int16_t huso) {
+    return BuscarProximaFase(desde, fase, huso);
 }
 
-std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t huso, const BuscarFase& buscar) {
-    if (!LeerFecha(fecha)) return std::nullopt;
+std::optional<FasePrincipal> SiguienteFase(Fecha hoy, int16_t huso, const BuscarFase& buscar) {
     std::optional<FasePrincipal> mejor;
-    std::optional<Fecha> diaMejor;
-    for (int16_t fase = kLunaNueva; fase <= kCuartoMenguante; ++fase) {
-        std::string fechaFase, horaFase;
-        if (!buscar(fecha, fase, huso, fechaFase, horaFase)) return std::nullopt;
-        const auto dia = LeerFecha(fechaFase);
+    for (const Fase fase : kFases) {
+        const std::optional<HoraLocal> local = buscar(hoy, fase, huso);
+        if (!local) return std::nullopt;
+        const std::optional<Fecha> dia = FechaDe(*local);
         if (!dia) return std::nullopt;
         // Strictly earlier only: on a tie the lower phase number stays.
-        if (!diaMejor || *dia < *diaMejor) {
-            diaMejor = dia;
-            mejor = FasePrincipal{fechaFase, fase};
-        }
+        if (!mejor || *dia < mejor->fecha) mejor = FasePrincipal{fase, *local, *dia};
     }
     return mejor;
 }

@@ -5,30 +5,33 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
+
+#include "calc/calendario.h"
+#include "calc/fase.h"
+#include "calc/hora_local.h"
 
 namespace selvora {
 
-/// The phase search in the shape of `ProximaFase`, so a test can stand a
-/// calendar of its own in its place.
-using BuscarFase = std::function<bool(const std::string& fecha, int16_t fase, const int16_t& huso,
-                                      std::string& fechaFase, std::string& horaFase)>;
+/// The phase search in the shape of `BuscarProximaFase`, so a test can stand
+/// a calendar of its own in its place.
+using BuscarFase = std::function<std::optional<HoraLocal>(Fecha desde, Fase fase, int16_t huso)>;
 
-/// A principal phase: its local date text and its number (1 new moon, 2 first
-/// quarter, 3 full moon, 4 last quarter).
+/// The real search.
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, int16_t huso);
+
+/// A principal phase: which one, and its local date and time.
 struct FasePrincipal {
-    std::string fecha;
-    int16_t fase;
+    Fase fase;
+    HoraLocal local;
+    Fecha fecha;  ///< the local date, as `FechaDe(local)` reads it
 };
 
-/// The first principal phase whose local date at offset `huso` hours is `fecha`
+/// The first principal phase whose local date at offset `huso` hours is `hoy`
 /// or later; on the day of a phase, that phase. When two phases share the
-/// date, the lower number wins. No value when `fecha` is not a date or when
-/// any of the four searches fails (near the ends of the calculable years),
-/// since a phase that could not be searched might have come first.
-std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t huso);
-
-/// As above, with `buscar` in place of `ProximaFase`.
-std::optional<FasePrincipal> SiguienteFase(const std::string& fecha, int16_t huso, const BuscarFase& buscar);
+/// date, the lower number wins. None when any of the four searches fails
+/// (near the ends of the calculable years), since a phase that could not be
+/// searched might have come first.
+std::optional<FasePrincipal> SiguienteFase(Fecha hoy, int16_t huso,
+                                           const BuscarFase& buscar = BuscarFaseReal);
 
 }  // namespace selvora

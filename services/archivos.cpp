@@ -1,20 +1,15 @@
 #include "services/archivos.h"
 
-#include "services/carpeta.h"
 #include "services/cp1252.h"
 #include "services/ini.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace selvora {
 namespace {
@@ -56,15 +51,6 @@ Lectura LeerArchivo(const std::string& ruta, std::string& contenido) {
     }
     ::close(fd);
     return Lectura::kLeido;
-}
-
-bool Escribible(const std::string& ruta) {
-    return ::access(ruta.c_str(), W_OK) == 0;
-}
-
-bool EsCarpeta(const std::string& ruta) {
-    struct stat st {};
-    return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool EscribirTodo(int fd, std::string_view datos) {
@@ -121,37 +107,6 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     if (nuevo == contenido && !contenido.empty()) return;
 
     Reemplazar(archivo, nuevo);
-}
-
-std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char* xdgConfigHome,
-                                 const char* home) {
-    std::string portatil = carpetaPrograma + (carpetaPrograma.ends_with('/') ? "" : "/") + "luna.cfg";
-    bool existe = ::access(portatil.c_str(), F_OK) == 0;
-    if (EsCarpeta(carpetaPrograma) && Escribible(carpetaPrograma) && (!existe || Escribible(portatil)))
-        return portatil;
-
-    // The XDG base directory specification: a relative XDG_CONFIG_HOME is ignored.
-    std::string base;
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-        base = xdgConfigHome;
-    } else {
-        std::string casa = home != nullptr ? home : "";
-        if (casa.empty()) {
-            if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr)
-                casa = pw->pw_dir;
-        }
-        base = casa + "/.config";
-    }
-    std::string carpeta = base + "/selvora";
-    std::error_code error;
-    std::filesystem::create_directories(carpeta, error);  // the bytes as given, see Reemplazar
-    return carpeta + "/luna.cfg";
-}
-
-const std::string& ArchivoAjustes() {
-    static const std::string ruta =
-        ElegirArchivoAjustes(CarpetaPrograma(), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    return ruta;
 }
 
 }  // namespace selvora

@@ -1,5 +1,6 @@
-// Module archivos: the settings file "luna.cfg", a Windows profile
-// (INI) file in code page 1252. Texts in and out are UTF-8.
+// Module archivos: reading and writing one value of a Windows profile (INI)
+// file in code page 1252, as the settings file "luna.cfg" is. Texts in and out
+// are UTF-8. The keys the program keeps are named in ajustes.h.
 #pragma once
 
 #include <string>
@@ -19,16 +20,5 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
 /// or a text holds a line break or a NUL (see ini::Escribible).
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
-
-/// Where the settings file of this process lives: "luna.cfg" in the program
-/// folder when that folder is writable, otherwise
-/// $XDG_CONFIG_HOME/selvora/luna.cfg (default ~/.config), whose folder is then
-/// created. Decided on the first call; every later call gives the same path.
-const std::string& ArchivoAjustes();
-
-/// The decision behind ArchivoAjustes(), for a given program folder and
-/// environment (null for an unset variable).
-std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char* xdgConfigHome,
-                                 const char* home);
 
 }  // namespace selvora

@@ -1,8 +1,9 @@
 #include "services/area_notificacion_qt.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QWidget>
+#include <QTimer>
 
 namespace selvora {
 
@@ -25,33 +26,28 @@ int AreaNotificacionQt::MensajeDeActivacion(QSystemTrayIcon::ActivationReason ra
     }
 }
 
-namespace {
-
-bool EsPulsacionIzquierda(const QEvent& e) {
-    return e.type() == QEvent::MouseButtonPress &&
-           static_cast<const QMouseEvent&>(e).button() == Qt::LeftButton;
+void AreaNotificacionQt::Activado(QSystemTrayIcon::ActivationReason razon) {
+    // A StatusNotifierItem tray reports a left click once the button is up.
+    // An XEmbed icon is a small window of our own, and Qt reports the click
+    // as soon as the button goes down on it: the click is then its release
+    // over the icon, which the event filter waits for.
+    const bool botonAbajo = QGuiApplication::mouseButtons() & Qt::LeftButton;
+    if (razon == QSystemTrayIcon::Trigger && botonAbajo) {
+        esperandoSoltar_ = true;
+        return;
+    }
+    if (razon == QSystemTrayIcon::DoubleClick && botonAbajo) esperandoSoltar_ = true;
+    Enviar(MensajeDeActivacion(razon));
 }
 
-bool EsClicIzquierdo(const QEvent& e, const QRect& icono) {
-    if (e.type() != QEvent::MouseButtonRelease) return false;
-    const auto& raton = static_cast<const QMouseEvent&>(e);
-    return raton.button() == Qt::LeftButton && icono.contains(raton.position().toPoint());
-}
-
-}  // namespace
-
-bool AreaNotificacionQt::eventFilter(QObject* objeto, QEvent* e) {
-    // In an XEmbed tray the icon is a small window of our own, and Qt reports
-    // a left click as soon as the button goes down. The click is its release
-    // over the icon: the press is held back and the release reported. Under
-    // StatusNotifierItem the tray itself reports the click, on release.
-    // A double click goes on to Qt, which reports it as such.
-    const QEvent::Type tipo = e->type();
-    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease) return false;
-    auto* ventana = qobject_cast<QWidget*>(objeto);
-    if (!ventana || !ventana->inherits("QSystemTrayIconSys")) return false;
-    if (EsPulsacionIzquierda(*e)) return true;
-    if (EsClicIzquierdo(*e, ventana->rect())) Enviar(WM_LBUTTONUP);
+bool AreaNotificacionQt::eventFilter(QObject*, QEvent* e) {
+    if (!esperandoSoltar_ || e->type() != QEvent::MouseButtonRelease) return false;
+    const auto* raton = static_cast<const QMouseEvent*>(e);
+    if (raton->button() != Qt::LeftButton) return false;
+    esperandoSoltar_ = false;
+    // The icon's window holds the pointer while the button is down, so the
+    // release comes to it wherever the pointer is: only over the icon is it a click.
+    if (icono_ && icono_->geometry().contains(raton->globalPosition().toPoint())) Enviar(WM_LBUTTONUP);
     return false;
 }
 
@@ -72,20 +68,19 @@ void AreaNotificacionQt::Actualizar(const RegistroIcono& registro) {
 
 void AreaNotificacionQt::Ocultar() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    esperandoSoltar_ = false;
     icono_->hide();
     // Later, in case the removal comes from a handler of the icon's own signal.
     icono_->deleteLater();
     icono_ = nullptr;
 }
 
-void AreaNotificacionQt::Activado(QSystemTrayIcon::ActivationReason razon) {
-    Enviar(MensajeDeActivacion(razon));
-}
-
 void AreaNotificacionQt::Enviar(int mensaje) {
     if (mensaje == 0 || ventana_.isNull()) return;
-    // Posted, as Windows posts the callback message: the window acts after the tray's event returns.
-    QCoreApplication::postEvent(ventana_.data(), new EventoIcono(mensaje));
+    // Later, as Windows posts the callback message: the window acts after the
+    // tray's event returns. Not at all if the window is gone by then.
+    QTimer::singleShot(0, ventana_.data(),
+                       [ventana = ventana_.data(), mensaje] { ventana->MensajeIcono(mensaje); });
 }
 
 }  // namespace selvora

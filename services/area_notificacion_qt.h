@@ -19,9 +19,8 @@ class AreaNotificacionQt : public QObject, public AreaNotificacionBase {
     /// The tray icon while one is shown, for tests.
     QSystemTrayIcon* IconoVisible() const { return icono_; }
 
-    /// Maps a tray activation to the mouse message the icon's window gets: a
-    /// left click (Trigger, on press or on release, depending on the tray
-    /// protocol) is WM_LBUTTONUP; 0 for none.
+    /// Maps a tray activation to the mouse message the icon's window gets:
+    /// a left click (Trigger) is WM_LBUTTONUP; 0 for none.
     static int MensajeDeActivacion(QSystemTrayIcon::ActivationReason razon);
 
   protected:
@@ -35,7 +34,8 @@ class AreaNotificacionQt : public QObject, public AreaNotificacionBase {
     void Enviar(int mensaje);
 
     QSystemTrayIcon* icono_ = nullptr;
-    QPointer<QObject> ventana_;  // a window destroyed meanwhile gets nothing
+    QPointer<VentanaIcono> ventana_;  // a window destroyed meanwhile gets nothing
+    bool esperandoSoltar_ = false;    // the left button went down on an XEmbed icon
 };
 
 }  // namespace selvora

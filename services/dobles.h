@@ -2,11 +2,11 @@
 // what the windows asked for and keep no state outside the process.
 #pragma once
 
+#include "services/inicio_sesion.h"
 #include "services/module4.h"
-#include "services/registro.h"
 #include "services/sonidos.h"
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,38 +19,19 @@ class SonidosDoble : public Sonidos {
     std::vector<std::string> reproducidos;
 };
 
-/// A registry in memory, with names compared without regard to case. Every
-/// key can be created; with `soloLectura` nothing can be written (a user
-/// without the right to write under HKEY_LOCAL_MACHINE). Records each call as
-/// a line ("Crear HKLM\...", "Fijar vorel 1 ...", "Borrar vorel", "Cerrar").
-class RegistroDoble : public Registro {
+/// Start at login in memory. Records each call as a line ("Activar
+/// /opt/selvora/vorel", "Desactivar"); with `soloLectura` nothing can be
+/// registered or removed (a user without the right to).
+class InicioSesionDoble : public InicioSesion {
   public:
-    struct Valor {
-        std::string nombre;
-        std::uint32_t tipo = 0;
-        std::vector<std::uint8_t> datos;
-    };
-
-    std::int32_t CrearClave(HKEY raiz, const std::string& ruta, std::uint32_t acceso, HKEY& clave) override;
-    std::int32_t AbrirClave(HKEY raiz, const std::string& ruta, std::uint32_t acceso, HKEY& clave) override;
-    std::int32_t FijarValor(HKEY clave, const std::string& nombre, std::uint32_t tipo,
-                            const std::vector<std::uint8_t>& datos) override;
-    std::int32_t ConsultarValor(HKEY clave, const std::string& nombre, std::uint32_t& tipo,
-                                std::vector<std::uint8_t>& datos) override;
-    std::int32_t BorrarValor(HKEY clave, const std::string& nombre) override;
-    std::int32_t CerrarClave(HKEY clave) override;
-
-    /// The value `nombre` of key `ruta` under `raiz`, or null.
-    const Valor* Buscar(HKEY raiz, const std::string& ruta, const std::string& nombre) const;
+    bool Activar(const std::string& programa) override;
+    bool Desactivar() override;
+    std::optional<std::string> Activado() const override { return programa; }
 
     bool soloLectura = false;
     std::vector<std::string> llamadas;
-    /// Keys by lower-case "root\path", values by lower-case name.
-    std::map<std::string, std::map<std::string, Valor>> claves;
-
-  private:
-    std::map<HKEY, std::string> abiertas_;
-    HKEY siguiente_ = 1;
+    /// The registered program, while one is.
+    std::optional<std::string> programa;
 };
 
 /// A notification area that keeps the shell's rules and records each call

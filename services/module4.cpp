@@ -1,16 +1,10 @@
 #include "services/module4.h"
 
-#include "services/area_notificacion_qt.h"
 #include "services/cp1252.h"
 
 #include <cstring>
 
 namespace selvora {
-
-QEvent::Type EventoIcono::Tipo() {
-    static const QEvent::Type tipo = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return tipo;
-}
 
 std::string RegistroIcono::Tip() const {
     return Cp1252AUtf8(std::string(szTip.data(), strnlen(szTip.data(), szTip.size())));
@@ -40,7 +34,7 @@ bool AreaNotificacionBase::NotificarIcono(std::uint32_t mensaje, const RegistroI
     }
 }
 
-void IconoNotificacion::AgregarIcono(QObject* ventana, const QIcon& icono, const std::string& tip) {
+void IconoNotificacion::AgregarIcono(VentanaIcono* ventana, const QIcon& icono, const std::string& tip) {
     registro_.cbSize = 88;
     registro_.hWnd = ventana;
     registro_.uID = 1;
@@ -63,12 +57,6 @@ void IconoNotificacion::CambiarIcono(const QIcon& icono) {
 
 void IconoNotificacion::QuitarIcono() {
     area_.NotificarIcono(NIM_DELETE, registro_);
-}
-
-IconoNotificacion& IconoDelProceso() {
-    static AreaNotificacionQt area;
-    static IconoNotificacion icono(area);
-    return icono;
 }
 
 }  // namespace selvora

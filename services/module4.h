@@ -3,7 +3,6 @@
 // notification area that stands in for Shell_NotifyIconA.
 #pragma once
 
-#include <QEvent>
 #include <QIcon>
 #include <QObject>
 
@@ -13,7 +12,7 @@
 
 namespace selvora {
 
-/// Mouse messages as Windows numbers them; the icon's window receives them in an EventoIcono.
+/// Mouse messages as Windows numbers them, as the icon's window receives them.
 inline constexpr int WM_MOUSEMOVE = 0x200;      // 512
 inline constexpr int WM_LBUTTONDOWN = 0x201;    // 513
 inline constexpr int WM_LBUTTONUP = 0x202;      // 514: a left click on the icon
@@ -26,25 +25,22 @@ inline constexpr std::uint32_t NIM_ADD = 0;
 inline constexpr std::uint32_t NIM_MODIFY = 1;
 inline constexpr std::uint32_t NIM_DELETE = 2;
 
-/// The event the icon's window gets for a mouse message on the icon (the
-/// Windows callback message 512 whose parameter is the real message). A left
-/// click arrives as WM_LBUTTONUP, whatever the tray protocol.
-class EventoIcono : public QEvent {
+/// The window that receives the icon's mouse messages: the record's hWnd. It
+/// is never shown; it only listens.
+class VentanaIcono : public QObject {
+    Q_OBJECT
   public:
-    explicit EventoIcono(int mensaje) : QEvent(Tipo()), mensaje_(mensaje) {}
-    /// The mouse message: WM_LBUTTONUP (514) for a left click.
-    int Mensaje() const { return mensaje_; }
-    /// The event type, registered once.
-    static QEvent::Type Tipo();
-
-  private:
-    int mensaje_;
+    using QObject::QObject;
+    /// One mouse message on the icon: WM_LBUTTONUP (514) for a left click,
+    /// whatever the tray protocol. It comes once the tray's own event has
+    /// returned, as a posted message does.
+    virtual void MensajeIcono(int mensaje) = 0;
 };
 
 /// The icon record, NOTIFYICONDATAA in its 88-byte form: zero until the first AgregarIcono.
 struct RegistroIcono {
     std::uint32_t cbSize = 0;
-    QObject* hWnd = nullptr;  ///< the window that receives the icon's mouse messages
+    VentanaIcono* hWnd = nullptr;  ///< the window that receives the icon's mouse messages
     std::uint32_t uID = 0;
     std::uint32_t uFlags = 0;
     std::uint32_t uCallbackMessage = 0;
@@ -81,7 +77,7 @@ class AreaNotificacionBase : public AreaNotificacion {
 
   private:
     bool presente_ = false;
-    const QObject* ventanaIcono_ = nullptr;
+    const VentanaIcono* ventanaIcono_ = nullptr;
     std::uint32_t id_ = 0;
 };
 
@@ -93,7 +89,7 @@ class IconoNotificacion {
     /// Fills the whole record (size 88, id 1, flags 7, callback message 512,
     /// the window, the icon, the tool-tip cut to 62 characters) and asks the
     /// area to add the icon; refused, silently, while the icon exists.
-    void AgregarIcono(QObject* ventana, const QIcon& icono, const std::string& tip);
+    void AgregarIcono(VentanaIcono* ventana, const QIcon& icono, const std::string& tip);
     /// Changes the record's icon and applies the record again (icon and
     /// tool-tip of the last AgregarIcono); does nothing once the icon is gone.
     void CambiarIcono(const QIcon& icono);
@@ -107,9 +103,5 @@ class IconoNotificacion {
     AreaNotificacion& area_;
     RegistroIcono registro_;
 };
-
-/// The process's one icon record on the system tray (QSystemTrayIcon),
-/// created on first use; needs the QApplication.
-IconoNotificacion& IconoDelProceso();
 
 }  // namespace selvora

@@ -255,9 +255,4 @@ void SonidosCanberra::ReproducirSonido(const std::string& archivo) {
     resultado_.espera = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - inicio);
 }
 
-void ReproducirSonido(const std::string& archivo) {
-    SonidosCanberra sonidos;
-    sonidos.ReproducirSonido(archivo);
-}
-
 }  // namespace selvora

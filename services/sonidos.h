@@ -47,9 +47,6 @@ class SonidosCanberra : public Sonidos {
     ResultadoSonido resultado_;
 };
 
-/// ReproducirSonido(archivo), with the program folder.
-void ReproducirSonido(const std::string& archivo);
-
 /// The length of a PCM wave file, from its header; none when it is not one.
 std::optional<std::chrono::milliseconds> DuracionWav(const std::string& ruta);
 

@@ -15,6 +15,11 @@ inline const QColor kNegro(0, 0, 0);
 inline const QColor kVerde(0, 255, 0);
 inline const QColor kCian(0, 255, 255);
 inline const QColor kVerdeClaro(128, 255, 128);
+inline const QColor kCianClaro(128, 255, 255);
+inline const QColor kAzul(0, 0, 255);
+inline const QColor kBlanco(255, 255, 255);
+inline const QColor kGris(128, 128, 128);
+inline const QColor kAmarillo(255, 255, 64);
 
 /// "MS Sans Serif" 8.25, the panels' usual font.
 QFont SansSerif(bool negrita = true);

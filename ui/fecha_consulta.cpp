@@ -1,7 +1,5 @@
 #include "fecha_consulta.h"
 
-#include "calc/calendario.h"
-
 namespace selvora {
 
 namespace {
@@ -12,14 +10,14 @@ bool EsBlanco(char c) {
 
 }  // namespace
 
-std::optional<std::string> LeerFechaConsulta(std::string_view texto) {
+std::optional<Fecha> LeerFechaConsulta(std::string_view texto) {
     while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
     while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
     const std::optional<Fecha> fecha = LeerFecha(texto);
     if (!fecha) return std::nullopt;
     const int anio{fecha->year()};
     if (anio < kAnioConsultaMinimo || anio > kAnioConsultaMaximo) return std::nullopt;
-    return std::string(texto);
+    return fecha;
 }
 
 }  // namespace selvora

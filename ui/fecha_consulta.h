@@ -2,8 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "calc/calendario.h"
 
 namespace selvora {
 
@@ -12,9 +13,9 @@ namespace selvora {
 inline constexpr int kAnioConsultaMinimo = 101;
 inline constexpr int kAnioConsultaMaximo = 9998;
 
-/// The typed text without the blanks around it, when what is left is a real
+/// The date typed, when the text without the blanks around it is a real
 /// day/month/year date ("1/3/2004", "01/03/2004") of the years 101 to 9998;
-/// no value for anything else.
-std::optional<std::string> LeerFechaConsulta(std::string_view texto);
+/// none for anything else.
+std::optional<Fecha> LeerFechaConsulta(std::string_view texto);
 
 }  // namespace selvora

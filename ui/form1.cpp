@@ -1,27 +1,26 @@
 #include "form1.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
+#include "calc/textos.h"
 #include "picture/control_luna.h"
-#include "services/archivos.h"
+#include "picture/twips.h"
 #include "services/module4.h"
 #include "services/regapi.h"
 #include "services/reloj.h"
-#include "services/sonidos.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
-#include "ui/twips.h"
+#include "ui/panel.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 
 namespace selvora {
 
 Form1::Form1(Ventanas& ventanas, Servicios& servicios)
-    : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo")), ventanas_(ventanas), servicios_(servicios) {
+    : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo"), servicios.sonidos),
+      ventanas_(ventanas),
+      servicios_(servicios) {
     setWindowTitle("Selvora v 1.0)");
     setWindowIcon(QIcon(Arte("icono")));
     // Built from the bottom of the stack up: later controls lie above earlier ones.
@@ -81,32 +80,21 @@ void Form1::CrearBotones() {
     botonAcerca =
         AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
 
-    connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirCalcular); });
-    connect(botonAyuda.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAyuda); });
-    connect(botonAcerca.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::AbrirAcercaDe); });
-    connect(botonMinimizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
-    connect(botonMaximizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
-    connect(botonCerrar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form1::Cerrar); });
+    AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
+    AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });
+    AlPulsar(botonAcerca, [this] { ventanas_.MostrarAcercaDe(); });
+    AlPulsar(botonMinimizar, [this] { Minimizar(); });
+    AlPulsar(botonMaximizar);
+    AlPulsar(botonCerrar, [this] { close(); });
 }
 
 void Form1::CrearControles() {
-    Text2 = new QLineEdit("-3", this);
-    Text2->setGeometry(Twips(4560, 2760, 375, 315));
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(Fuente("Verdana", 9, true));
+    Text2 = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
     Text2->setFocusPolicy(Qt::ClickFocus);  // no caret blinking until the user types there
-    Text2->setStyleSheet(
-        "QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
     TomarRaton(Text2);
     connect(Text2, &QLineEdit::textChanged, this, [this] { entradaCambiada_ = true; });
 
-    Combo1 = new QComboBox(this);
-    Combo1->setGeometry(Twips(2760, 2760, 1215, 315));
-    Combo1->setFont(SansSerif());
-    Combo1->setStyleSheet(
-        "QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
-        "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
-    Combo1->setMaxVisibleItems(22);
+    Combo1 = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
     TomarRaton(Combo1);
     connect(Combo1, &QComboBox::activated, this, &Form1::SeleccionarPais);
 
@@ -119,9 +107,11 @@ void Form1::CrearControles() {
     Check1->setFont(SansSerif());
     // The box itself drawn in the label's green, so it shows on black.
     Check1->setStyleSheet(
-        "QCheckBox { background-color: #000000; color: #00ff00; spacing: 5px; }"
-        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #00ff00; background: #000000; }"
-        "QCheckBox::indicator:checked { background: #00ff00; border: 3px solid #000000; outline: 1px; }");
+        QString("QCheckBox { background-color: %1; color: %2; spacing: 5px; }"
+                "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid %2; "
+                "background: %1; }"
+                "QCheckBox::indicator:checked { background: %2; border: 3px solid %1; outline: 1px; }")
+            .arg(kNegro.name(), kVerde.name()));
     TomarRaton(Check1);
     connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
 
@@ -133,28 +123,15 @@ void Form1::CrearControles() {
 void Form1::Cargar() {
     // Always on top comes with the window's flags; it opens in the middle of
     // the screen, as it asks to.
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    Centrar(this);
     carpeta_ = servicios_.carpeta;
-    QDir::setCurrent(QString::fromStdString(carpeta_));
-    for (std::string_view nombre : NombresPaises())
-        Combo1->addItem(QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size())));
 
     // A saved country that is not in the list, or no settings at all, leave
-    // the design values: no country, offset "-3", no hemisphere.
-    const QString pais =
-        QString::fromStdString(LeerDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais"));
-    if (const int indice = Combo1->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive); indice >= 0) {
-        Combo1->setCurrentIndex(indice);
-        SeleccionarPais();
-    } else {
-        Combo1->setCurrentIndex(-1);
-    }
+    // the design values: no country, offset "-3", the northern hemisphere.
+    if (ElegirPaisGuardado(Combo1, servicios_.ajustes)) SeleccionarPais();
 
-    // Only a whole number turns the box; 1 ticks it (and registers again),
-    // any other number leaves it unticked, as it was created.
-    const std::string activado = LeerDato(servicios_.archivoAjustes, "Inicio", "Activado");
-    if (const std::optional<int16_t> estado = LeerHuso(activado); estado && *estado == 1) {
+    // Ticked, as a user's tick, it registers again.
+    if (servicios_.ajustes.InicioActivado()) {
         Check1->setChecked(true);
         CambiarInicioAutomatico();
     }
@@ -166,12 +143,11 @@ void Form1::SeleccionarPais() {
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
     entradaCambiada_ = true;
     Text2->setText(QString::fromStdString(ajuste.husoTexto));
-    GuardarDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais", nombre);
+    servicios_.ajustes.GuardarPais(nombre);
 }
 
 void Form1::CambiarInicioAutomatico() {
-    AplicarInicioAutomatico(servicios_.registro, Check1->isChecked() ? 1 : 0, carpeta_,
-                            servicios_.archivoAjustes);
+    AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), carpeta_, servicios_.ajustes);
 }
 
 void Form1::Refrescar() {
@@ -181,7 +157,7 @@ void Form1::Refrescar() {
     if (ahora == segundoMostrado_ && !entradaCambiada_) return;
     entradaCambiada_ = false;
     if (const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString())) husoActual_ = *huso;
-    fechaHoy_ = Formatear(ahora, Patron::DiaMesAnio);
+    fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};
 
     // The table and the picture depend only on the date, the offset and the
     // hemisphere: they are recomputed when one of these changes.
@@ -197,27 +173,10 @@ void Form1::Refrescar() {
     }
 }
 
-void Form1::Pulsar(void (Form1::*accion)()) {
-    servicios_.sonidos.ReproducirSonido("click.wav");
-    if (accion) (this->*accion)();
-}
-
 void Form1::AbrirCalcular() {
     // The date query window takes this window's place: this one is unloaded.
     ventanas_.MostrarForm2();
     hide();
-    close();
-}
-
-void Form1::AbrirAyuda() {
-    ventanas_.MostrarAyuda();
-}
-
-void Form1::AbrirAcercaDe() {
-    ventanas_.MostrarAcercaDe();
-}
-
-void Form1::Cerrar() {
     close();
 }
 
@@ -235,29 +194,6 @@ void Form1::closeEvent(QCloseEvent* e) {
         ventanas_.DescargarForm3();
     }
     e->accept();
-}
-
-std::optional<int16_t> LeerHuso(const std::string& texto) {
-    size_t i = 0, fin = texto.size();
-    while (i < fin && texto[i] == ' ') ++i;
-    while (fin > i && texto[fin - 1] == ' ') --fin;
-    bool negativo = false;
-    if (i < fin && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
-    if (i == fin) return std::nullopt;
-    long valor = 0;
-    for (; i < fin; ++i) {
-        if (texto[i] < '0' || texto[i] > '9') return std::nullopt;
-        valor = valor * 10 + (texto[i] - '0');
-        if (valor > 32768) return std::nullopt;
-    }
-    if (negativo) valor = -valor;
-    if (valor < -32768 || valor > 32767) return std::nullopt;
-    return static_cast<int16_t>(valor);
-}
-
-std::string LineaFechaHora(Instante ahora) {
-    return Formatear(ahora, Patron::DiaSemana) + " de " + Formatear(ahora, Patron::NombreMes) + " del " +
-           Formatear(ahora, Patron::Anio) + "   " + Formatear(ahora, Patron::Hora);
 }
 
 }  // namespace selvora

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "calc/calendario.h"
+#include "picture/hemisferio.h"
 #include "ui/servicios.h"
 #include "ui/tabla_fases.h"
 #include "ui/ventana_sin_borde.h"
@@ -31,9 +32,9 @@ class Form1 : public VentanaSinBorde {
     /// One tick of the live refresh; the timer calls it every 10 ms.
     void Refrescar();
 
-    const std::string& Hemisferio() const { return hemisferio_; }
+    Hemisferio HemisferioActual() const { return hemisferio_; }
     int16_t HusoActual() const { return husoActual_; }
-    const std::string& FechaHoy() const { return fechaHoy_; }
+    Fecha FechaHoy() const { return fechaHoy_; }
     /// True from the start of the unload on.
     bool Descargado() const { return descargado_; }
 
@@ -64,24 +65,20 @@ class Form1 : public VentanaSinBorde {
 
     void SeleccionarPais();          // Click of Combo1
     void CambiarInicioAutomatico();  // Click of Check1
-    void Pulsar(void (Form1::*accion)());
     void AbrirCalcular();
-    void AbrirAyuda();
-    void AbrirAcercaDe();
-    void Cerrar();
 
     Ventanas& ventanas_;
     Servicios& servicios_;
     std::string carpeta_;
-    std::string hemisferio_;
-    std::string fechaHoy_;
+    Hemisferio hemisferio_ = Hemisferio::kNorte;
+    Fecha fechaHoy_;
     int16_t husoActual_ = 0;
 
     // What the screen shows now, so a tick only redoes what changed.
     struct Mostrado {
-        std::string fecha;
+        Fecha fecha;
         int16_t huso;
-        std::string hemisferio;
+        Hemisferio hemisferio;
         bool operator==(const Mostrado&) const = default;
     };
     std::optional<Mostrado> mostrado_;
@@ -89,12 +86,5 @@ class Form1 : public VentanaSinBorde {
     bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick
     bool descargado_ = false;
 };
-
-/// The whole number an offset box holds ("-3", "+2", " 5 "), or none when it
-/// is not one in the signed 16-bit range.
-std::optional<int16_t> LeerHuso(const std::string& texto);
-
-/// The date-and-time line: "martes 5 de marzo del 2024   14:03:07".
-std::string LineaFechaHora(Instante ahora);
 
 }  // namespace selvora

@@ -1,19 +1,16 @@
 #include "form2.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <optional>
 
+#include "calc/textos.h"
 #include "picture/control_luna.h"
-#include "services/archivos.h"
-#include "services/sonidos.h"
+#include "picture/twips.h"
 #include "ui/controles.h"
 #include "ui/fecha_consulta.h"
-#include "ui/form1.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
+#include "ui/panel.h"
 #include "ui/tabla_fases.h"
-#include "ui/twips.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 
@@ -21,20 +18,16 @@ namespace selvora {
 
 namespace {
 
-const QColor kAmarillo(255, 255, 64);
-
 // Room for a date padded with zeros and blanks, and no more: an endless
 // pasted text would only make every repaint of the box slower.
 constexpr int kLargoMaximo = 100;
 
-QString DesdeUtf8(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
 }  // namespace
 
 Form2::Form2(Ventanas& ventanas, Servicios& servicios)
-    : VentanaSinBorde(QSize(Px(6075), Px(4230)), Arte("fondo")), ventanas_(ventanas), servicios_(servicios) {
+    : VentanaSinBorde(QSize(Px(6075), Px(4230)), Arte("fondo"), servicios.sonidos),
+      ventanas_(ventanas),
+      servicios_(servicios) {
     // It stands in for the main window but, being a place to work, does not
     // stay above the user's other windows.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -80,34 +73,20 @@ void Form2::CrearTabla() {
 
 void Form2::CrearEntradas() {
     CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
-    Text1 = new QLineEdit(this);
+    Text1 = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
     Text1->setMaxLength(kLargoMaximo);
-    Text1->setGeometry(Twips(2160, 2880, 1215, 285));
     Text1->setFont(SansSerif());
-    Text1->setStyleSheet(
-        "QLineEdit { background-color: #0000ff; color: #80ffff; border: 1px solid #000000; }");
     TomarRaton(Text1);
 
     CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
                   {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
-    Combo1 = new QComboBox(this);
-    Combo1->setGeometry(Twips(2040, 3240, 1215, 315));
-    Combo1->setFont(SansSerif());
-    Combo1->setStyleSheet(
-        "QComboBox { background-color: #000000; color: #00ffff; border: 1px solid #808080; }"
-        "QComboBox QAbstractItemView { background-color: #000000; color: #00ffff; }");
-    Combo1->setMaxVisibleItems(22);
+    Combo1 = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
     TomarRaton(Combo1);
     connect(Combo1, &QComboBox::activated, this, &Form2::SeleccionarPais);
 
     CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
-    Text2 = new QLineEdit("-3", this);
+    Text2 = CrearCajaHuso(this, Twips(3675, 3240, 375, 315));
     Text2->setMaxLength(kLargoMaximo);
-    Text2->setGeometry(Twips(3675, 3240, 375, 315));
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(Fuente("Verdana", 9, true));
-    Text2->setStyleSheet(
-        "QLineEdit { background-color: #0000ff; color: #ffffff; border: 1px solid #000000; }");
     TomarRaton(Text2);
 
     setTabOrder(Text1, Combo1);
@@ -142,29 +121,19 @@ void Form2::CrearBotones() {
     botonCerrar =
         AgregarBoton(Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
 
-    connect(botonCalcular.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Calcular); });
-    connect(botonSalir.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Salir); });
-    connect(botonMinimizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&VentanaSinBorde::Minimizar); });
+    AlPulsar(botonCalcular, [this] { Calcular(); });
+    AlPulsar(botonSalir, [this] { Salir(); });
+    AlPulsar(botonMinimizar, [this] { Minimizar(); });
     // Clicks like its look-alike on the main window, and does nothing else.
-    connect(botonMaximizar.zona, &ZonaActiva::Click, this, [this] { Pulsar(nullptr); });
-    connect(botonCerrar.zona, &ZonaActiva::Click, this, [this] { Pulsar(&Form2::Cerrar); });
+    AlPulsar(botonMaximizar);
+    AlPulsar(botonCerrar, [this] { close(); });
 }
 
 void Form2::Cargar() {
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
-    for (std::string_view nombre : NombresPaises()) Combo1->addItem(DesdeUtf8(nombre));
-
+    Centrar(this);
     // A saved country that is not in the list, or no settings at all, leave
-    // the design values: no country, offset "-3", no hemisphere.
-    const QString pais =
-        QString::fromStdString(LeerDato(servicios_.archivoAjustes, "Ajuste-Horario", "Pais"));
-    if (const int indice = Combo1->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive); indice >= 0) {
-        Combo1->setCurrentIndex(indice);
-        SeleccionarPais();
-    } else {
-        Combo1->setCurrentIndex(-1);
-    }
+    // the design values: no country, offset "-3", the northern hemisphere.
+    if (ElegirPaisGuardado(Combo1, servicios_.ajustes)) SeleccionarPais();
 }
 
 void Form2::SeleccionarPais() {
@@ -174,11 +143,6 @@ void Form2::SeleccionarPais() {
     Text2->setText(QString::fromStdString(ajuste.husoTexto));
 }
 
-void Form2::Pulsar(void (Form2::*accion)()) {
-    servicios_.sonidos.ReproducirSonido("click.wav");
-    if (accion) (this->*accion)();
-}
-
 void Form2::Calcular() {
     const QString escrita = Text1->text();
     if (escrita.isEmpty()) return;
@@ -186,7 +150,7 @@ void Form2::Calcular() {
     // Nothing on the screen changes for a date or an offset that cannot be
     // read: the table, the picture and the date above it keep showing one
     // result that belongs together.
-    const std::optional<std::string> fecha = LeerFechaConsulta(escrita.toStdString());
+    const std::optional<Fecha> fecha = LeerFechaConsulta(escrita.toStdString());
     const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString());
     if (!fecha && !huso) return Avisar("No se entienden ni la fecha ni el ajuste GMT", Text1);
     if (!fecha) return Avisar("Fecha no entendida: día/mes/año de 101 a 9998", Text1);
@@ -195,7 +159,7 @@ void Form2::Calcular() {
     // calendar knows; the search then has no answer to show.
     const TablaFases tabla = CalcularTablaFases(*fecha, *huso);
     for (const ColumnaFase& columna : tabla)
-        if (columna.fecha.empty()) return Avisar("Con ese ajuste GMT las fases pasan del año 9999", Text2);
+        if (!columna.local) return Avisar("Con ese ajuste GMT las fases pasan del año 9999", Text2);
     Aviso->hide();
 
     PonerTexto(Label4, escrita);
@@ -213,10 +177,6 @@ void Form2::Avisar(const QString& texto, QLineEdit* caja) {
 
 void Form2::Salir() {
     ventanas_.MostrarForm1();
-    close();
-}
-
-void Form2::Cerrar() {
     close();
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "picture/hemisferio.h"
 #include "ui/servicios.h"
 #include "ui/ventana_sin_borde.h"
 
@@ -22,8 +23,8 @@ class Form2 : public VentanaSinBorde {
   public:
     Form2(Ventanas& ventanas, Servicios& servicios);
 
-    /// "SUR", "NORTE", or empty until a country has been chosen here.
-    const std::string& Hemisferio() const { return hemisferio_; }
+    /// The hemisphere of the country chosen here; the north until one is.
+    Hemisferio HemisferioActual() const { return hemisferio_; }
 
     // The controls, named as designed, for tests.
     QLabel* Label4 = nullptr;  // the date of the last result, as it was typed
@@ -49,15 +50,13 @@ class Form2 : public VentanaSinBorde {
     void Cargar();
 
     void SeleccionarPais();  // Click of Combo1
-    void Pulsar(void (Form2::*accion)());
     void Calcular();
     void Salir();
-    void Cerrar();
     void Avisar(const QString& texto, QLineEdit* caja);
 
     Ventanas& ventanas_;
     Servicios& servicios_;
-    std::string hemisferio_;
+    Hemisferio hemisferio_ = Hemisferio::kNorte;
 };
 
 }  // namespace selvora

@@ -5,21 +5,22 @@
 #pragma once
 
 #include <QIcon>
-#include <QLabel>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "calc/calendario.h"
+#include "picture/hemisferio.h"
+#include "services/module4.h"
 #include "ui/servicios.h"
 
 namespace selvora {
 
 class Ventanas;
 
-class Form3 : public QWidget {
+class Form3 : public VentanaIcono {
     Q_OBJECT
   public:
     Form3(Ventanas& ventanas, Servicios& servicios);
@@ -33,38 +34,28 @@ class Form3 : public QWidget {
     /// One tick of Timer1, every second.
     void Refrescar();
 
-    const std::string& FechaHoy() const { return fechaHoy_; }
+    /// A mouse message on the icon: only the release of the left button
+    /// (WM_LBUTTONUP) brings the main window back.
+    void MensajeIcono(int mensaje) override;
+
+    Fecha FechaHoy() const { return fechaHoy_; }
     int16_t HusoActual() const { return husoActual_; }
-    const std::string& Hemisferio() const { return hemisferio_; }
+    Hemisferio HemisferioActual() const { return hemisferio_; }
 
-    /// The icon of Picture1 to Picture4 (1 to 4), as handed to the tray.
-    const QIcon& Icono(int picture) const { return iconos_.at(picture - 1); }
-
-    // Picture1's object receives the icon's mouse messages; the four pictures
-    // hold the icons and are never shown.
-    QLabel* Picture1 = nullptr;
-    QLabel* Picture2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture4 = nullptr;
     QTimer* Timer1 = nullptr;
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
-
   private:
-    void MensajeIcono(int mensaje);  // MouseMove of Picture1
-
     Ventanas& ventanas_;
     Servicios& servicios_;
-    std::array<QIcon, 4> iconos_;
-    std::string fechaHoy_;
+    std::array<QIcon, 4> iconos_;  // new moon, left half lit, full moon, right half lit
+    Fecha fechaHoy_;
     int16_t husoActual_ = 0;
-    std::string hemisferio_;
+    Hemisferio hemisferio_ = Hemisferio::kNorte;
 
     // What the tray was last handed, so an unchanged icon and tool-tip cost
     // the tray nothing.
     struct Entregado {
-        int picture;
+        size_t icono;
         std::string tip;
         bool operator==(const Entregado&) const = default;
     };

@@ -1,12 +1,12 @@
 #include "frm_about.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
+#include "picture/twips.h"
+#include "services/regapi.h"
 #include "ui/controles.h"
 #include "ui/form1.h"
 #include "ui/fuentes.h"
-#include "ui/twips.h"
 #include "ui/ventana_x11.h"
 #include "ui/ventanas.h"
 
@@ -21,8 +21,6 @@ const char* const kDescripcionAcercaDe =
     "dada.";
 
 namespace {
-
-constexpr std::uint32_t kLectura = 0x20019;  // KEY_READ: the look-ups only read
 
 // The system-information programs a Linux desktop may have, best first.
 constexpr const char* kProgramasInfo[] = {"hardinfo", "kinfocenter", "gnome-system-monitor",
@@ -115,57 +113,19 @@ void FrmAbout::paintEvent(QPaintEvent* e) {
 }
 
 void FrmAbout::StartSysInfo() {
+    // A tool registered where Windows keeps its system-information program is
+    // started as it stands; no such value exists here, so a system-information
+    // program of the desktop is looked for instead.
     std::string ruta;
-    if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                    "PATH", ruta)) {
-        if (servicios_.lanzador.Iniciar(ruta)) return;
-    } else if (GetKeyValue(servicios_.registro, HKEY_LOCAL_MACHINE,
-                           "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", ruta)) {
-        const std::string programa = ruta + "\\MSINFO32.EXE";
-        if (QFileInfo::exists(QString::fromStdString(programa)) && servicios_.lanzador.Iniciar(programa))
-            return;
-    } else {
-        // No registry here: a system-information program of the desktop.
-        for (const char* nombre : kProgramasInfo) {
-            const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
-            if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;
-        }
+    if (GetKeyValue(servicios_.inicio, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                    "PATH", ruta) &&
+        servicios_.lanzador.Iniciar(ruta))
+        return;
+    for (const char* nombre : kProgramasInfo) {
+        const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
+        if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;
     }
     servicios_.mensajes.Mostrar("vorel", "La información del sistema no está disponible en este momento");
-}
-
-bool GetKeyValue(Registro& registro, HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
-                 std::string& KeyVal) {
-    HKEY clave = 0;
-    if (registro.AbrirClave(KeyRoot, KeyName, kLectura, clave) != ERROR_SUCCESS) {
-        KeyVal.clear();
-        return false;
-    }
-    std::uint32_t tipo = 0;
-    std::vector<std::uint8_t> datos;
-    constexpr size_t kTamano = 1024;
-    if (registro.ConsultarValor(clave, SubKeyRef, tipo, datos) != ERROR_SUCCESS || datos.size() > kTamano ||
-        datos.empty()) {
-        // Too long for the buffer, or no data at all: the look-up fails.
-        KeyVal.clear();
-        registro.CerrarClave(clave);
-        return false;
-    }
-    std::string texto(datos.begin(), datos.end());
-    if (texto.back() == '\0') texto.pop_back();
-    if (tipo == REG_SZ) {
-        KeyVal = texto;
-    } else if (tipo == REG_DWORD) {
-        static const char kCifras[] = "0123456789ABCDEF";
-        for (auto c = texto.rbegin(); c != texto.rend(); ++c) {
-            const unsigned codigo = static_cast<unsigned char>(*c);
-            if (codigo >= 16) KeyVal += kCifras[codigo >> 4];
-            KeyVal += kCifras[codigo & 15];
-        }
-        KeyVal = "&h" + KeyVal;
-    }
-    registro.CerrarClave(clave);
-    return true;
 }
 
 }  // namespace selvora

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <string>
 
-#include "services/registro.h"
 #include "ui/servicios.h"
 
 namespace selvora {
@@ -39,12 +38,6 @@ class FrmAbout : public QDialog {
     Ventanas& ventanas_;
     Servicios& servicios_;
 };
-
-/// Reads the text value `SubKeyRef` of key `KeyName` under `KeyRoot` into
-/// `KeyVal`. True when it was read; false, with `KeyVal` empty, when the key
-/// cannot be opened for reading or the value cannot be read.
-bool GetKeyValue(Registro& registro, HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
-                 std::string& KeyVal);
 
 /// The description, three paragraphs as the box shows them.
 extern const char* const kDescripcionAcercaDe;

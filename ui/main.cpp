@@ -2,11 +2,11 @@
 // window is unloaded.
 #include <QApplication>
 
-#include "services/archivos.h"
+#include "services/ajustes.h"
 #include "services/area_notificacion_qt.h"
 #include "services/carpeta.h"
+#include "services/inicio_sesion.h"
 #include "services/module4.h"
-#include "services/registro_xdg.h"
 #include "services/reloj.h"
 #include "services/sonidos.h"
 #include "ui/fuentes.h"
@@ -16,12 +16,12 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("vorel");
-    QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program alive
+    QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program running
     selvora::RegistrarSustitucionesDeFuentes();
 
-    const std::string carpeta = selvora::CarpetaPrograma();
+    const std::string carpeta = selvora::CarpetaConSeparador();
     selvora::SonidosCanberra sonidos(carpeta);
-    selvora::RegistroXdg registro;
+    selvora::InicioSesionXdg inicio;
     // The process's one icon record. Here, not in a static, so the tray icon
     // goes before the application does.
     selvora::AreaNotificacionQt area;
@@ -29,8 +29,9 @@ int main(int argc, char* argv[]) {
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{
-        sonidos, registro, area, icono, reloj, mensajes, lanzador, carpeta + "/", selvora::ArchivoAjustes()};
+    selvora::Servicios servicios{sonidos,  inicio,  area,
+                                 icono,    reloj,   mensajes,
+                                 lanzador, carpeta, selvora::Ajustes(selvora::ArchivoAjustes())};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

@@ -2,35 +2,53 @@
 
 namespace selvora {
 
-const std::array<Pais, 22> kPaises = {{
-    {"Argentina", "-3", -3, "SUR"},     {"Brasil", "-3", -3, "SUR"},
-    {"Uruguay", "-3", -3, "SUR"},       {"Paraguay", "-4", -4, "SUR"},
-    {"Bolivia", "-4", -4, "SUR"},       {"Chile", "-4", -4, "SUR"},
-    {"Venezuela", "-4", -4, "NORTE"},   {"Puerto Rico", "-4", -4, "NORTE"},
-    {"Cuba", "-4", -4, "NORTE"},        {"Rep. Dominicana", "-4", -4, "NORTE"},
-    {"Per\u00fa", "-5", -5, "SUR"},     {"Colombia", "-5", -5, "NORTE"},
-    {"Panam\u00e1", "-5", -5, "NORTE"}, {"Hait\u00ed", "-5", -5, "NORTE"},
-    {"Mexico D.F.", "-5", -5, "NORTE"}, {"Guatemala", "-6", -6, "NORTE"},
-    {"Nicaragua", "-6", -6, "NORTE"},   {"Honduras", "-6", -6, "NORTE"},
-    {"El Salvador", "-6", -6, "NORTE"}, {"Costa Rica", "-6", -6, "NORTE"},
-    {"Espa\u00f1a", "+2", 2, "NORTE"},  {"Portugal", "+1", 1, "NORTE"},
-}};
+namespace {
+constexpr Hemisferio kSur = Hemisferio::kSur;
+constexpr Hemisferio kNorte = Hemisferio::kNorte;
+}  // namespace
 
-const Pais* BuscarPais(std::string_view nombre) {
+// clang-format off
+const std::array<Pais, 22> kPaises = {{
+    {"Argentina",       -3, kSur},
+    {"Brasil",          -3, kSur},
+    {"Uruguay",         -3, kSur},
+    {"Paraguay",        -4, kSur},
+    {"Bolivia",         -4, kSur},
+    {"Chile",           -4, kSur},
+    {"Venezuela",       -4, kNorte},
+    {"Puerto Rico",     -4, kNorte},
+    {"Cuba",            -4, kNorte},
+    {"Rep. Dominicana", -4, kNorte},
+    {"Per\u00fa",       -5, kSur},
+    {"Colombia",        -5, kNorte},
+    {"Panam\u00e1",     -5, kNorte},
+    {"Hait\u00ed",      -5, kNorte},
+    {"Mexico D.F.",     -5, kNorte},
+    {"Guatemala",       -6, kNorte},
+    {"Nicaragua",       -6, kNorte},
+    {"Honduras",        -6, kNorte},
+    {"El Salvador",     -6, kNorte},
+    {"Costa Rica",      -6, kNorte},
+    {"Espa\u00f1a",      2, kNorte},
+    {"Portugal",         1, kNorte},
+}};
+// clang-format on
+
+std::string TextoHuso(int16_t horas) {
+    return (horas < 0 ? "" : "+") + std::to_string(horas);
+}
+
+std::optional<Pais> BuscarPais(std::string_view nombre) {
     for (const Pais& p : kPaises) {
-        if (p.nombre == nombre) return &p;
+        if (p.nombre == nombre) return p;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 AjustePais AjustarPais(std::string_view nombre) {
-    AjustePais a;
-    if (const Pais* p = BuscarPais(nombre)) {
-        a.husoTexto = p->husoTexto;
-        a.husoHoras = p->husoHoras;
-        a.hemisferio = std::string(p->hemisferio);
-    }
-    return a;
+    const std::optional<Pais> p = BuscarPais(nombre);
+    if (!p) return {};
+    return {TextoHuso(p->husoHoras), p->husoHoras, p->hemisferio};
 }
 
 const std::array<std::string_view, 22>& NombresPaises() {

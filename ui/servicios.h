@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "services/ajustes.h"
+
 namespace selvora {
 
 class AreaNotificacion;
 class IconoNotificacion;
-class Registro;
+class InicioSesion;
 class Reloj;
 class Sonidos;
 
@@ -31,14 +33,14 @@ class Lanzador {
 
 struct Servicios {
     Sonidos& sonidos;
-    Registro& registro;
+    InicioSesion& inicio;  ///< start at login
     AreaNotificacion& area;
     IconoNotificacion& icono;  ///< the process's one notification icon, over `area`
     const Reloj& reloj;
     Mensajes& mensajes;
     Lanzador& lanzador;
-    std::string carpeta;         ///< the program folder, with its trailing "/"
-    std::string archivoAjustes;  ///< where "luna.cfg" is read and written
+    std::string carpeta;  ///< the program folder, with its trailing "/"
+    Ajustes ajustes;      ///< "luna.cfg"
 };
 
 }  // namespace selvora

@@ -4,33 +4,43 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "calc/calendario.h"
+#include "calc/fase.h"
+#include "calc/hora_local.h"
 
 namespace selvora {
 
 struct ColumnaFase {
-    std::string nombre;  // "Nueva", "Creciente", "Llena", "Menguante"
-    std::string fecha;   // "d/m/yyyy"
-    std::string hora;    // "21hs 7min"
+    Fase fase;
+    std::optional<HoraLocal> local;  ///< none when the search has no answer
 
     bool operator==(const ColumnaFase&) const = default;
 };
 
 using TablaFases = std::array<ColumnaFase, 4>;
 
-/// The name of phase 1 to 4 as the table shows it.
-const char* NombreFase(int16_t fase);
+/// What a column shows: the phase's name, its date ("21/1/2004") and time
+/// ("21hs 7min"); date and time empty when the search had no answer.
+struct TextosColumna {
+    std::string nombre, fecha, hora;
+    bool operator==(const TextosColumna&) const = default;
+};
+TextosColumna Textos(const ColumnaFase& columna);
 
 /// The next new moon, first quarter, full moon and last quarter on or after
 /// `fecha` at offset `huso`, in that order, then sorted by date. A phase the
-/// search cannot give keeps its name with empty date and time.
-TablaFases CalcularTablaFases(const std::string& fecha, int16_t huso);
+/// search cannot give keeps its place with no date and time.
+TablaFases CalcularTablaFases(Fecha fecha, int16_t huso);
 
 /// Sorts the columns by their date with the table's own double loop: for every
 /// j and every i, columns j and i are exchanged when the date of j is earlier
-/// than the date of i. Dates compare as calendar dates; a text that is not a
-/// date never causes an exchange. Columns with the same date are not ordered
-/// among themselves by anything else.
+/// than the date of i. Dates compare as the numbers the search wrote (the
+/// Julian calendar before 15/10/1582), the time of day plays no part, and a
+/// column without a date never causes an exchange. Columns with the same date
+/// are not ordered among themselves by anything else.
 void OrdenarTablaFases(TablaFases& tabla);
 
 }  // namespace selvora

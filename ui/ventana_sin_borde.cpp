@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "services/sonidos.h"
 #include "ui/ventana_x11.h"
 
 namespace selvora {
 
-VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), fondo_(fondo) {
+VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo, Sonidos& sonidos)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      sonidos_(sonidos),
+      fondo_(fondo) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tamano);
     setMouseTracking(true);
@@ -30,6 +33,13 @@ BotonImagen VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarE
     });
     botones_.push_back(boton);
     return boton;
+}
+
+void VentanaSinBorde::AlPulsar(const BotonImagen& boton, std::function<void()> accion) {
+    connect(boton.zona, &ZonaActiva::Click, this, [this, accion = std::move(accion)] {
+        sonidos_.ReproducirSonido("click.wav");
+        if (accion) accion();
+    });
 }
 
 void VentanaSinBorde::TomarRaton(QWidget* control) {

@@ -6,16 +6,19 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "ui/boton_imagen.h"
 
 namespace selvora {
 
+class Sonidos;
+
 class VentanaSinBorde : public QWidget {
     Q_OBJECT
   public:
-    VentanaSinBorde(const QSize& tamano, const QPixmap& fondo);
+    VentanaSinBorde(const QSize& tamano, const QPixmap& fondo, Sonidos& sonidos);
 
     /// Hides every lit picture, in the order the buttons were added.
     void ApagarLuces();
@@ -32,6 +35,10 @@ class VentanaSinBorde : public QWidget {
     BotonImagen AgregarBoton(const QRect& zona, const QRect& lugarEncendido, const QPixmap& encendido,
                              const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
 
+    /// What a click on `boton` does: the click sound, played to its end, then
+    /// `accion` (none: the click alone).
+    void AlPulsar(const BotonImagen& boton, std::function<void()> accion = {});
+
     /// Keeps moves over a control from counting as moves over the surface.
     static void TomarRaton(QWidget* control);
 
@@ -43,6 +50,7 @@ class VentanaSinBorde : public QWidget {
     void showEvent(QShowEvent* e) override;
 
   private:
+    Sonidos& sonidos_;
     QPixmap fondo_;
     std::vector<BotonImagen> botones_;
     enum class Arrastre { kNinguno, kSistema, kManual };

@@ -100,7 +100,7 @@ bool Ventanas::HayVentanasCargadas() const {
     return form1_ || form2_ || acercaDe_;
 }
 
-void Ventanas::Vigilar(QWidget* ventana) {
+void Ventanas::Vigilar(QObject* ventana) {
     connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);
 }
 

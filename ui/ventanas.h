@@ -53,7 +53,7 @@ class Ventanas : public QObject {
     void SinVentanas();
 
   private:
-    void Vigilar(QWidget* ventana);
+    void Vigilar(QObject* ventana);
     void VentanaDescargada();
 
     Servicios& servicios_;

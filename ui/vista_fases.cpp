@@ -8,15 +8,15 @@ namespace selvora {
 void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fechas,
                   const ColumnaEtiquetas& horas, const TablaFases& tabla) {
     for (size_t k = 0; k < tabla.size(); ++k) {
-        PonerTexto(nombres[k], QString::fromStdString(tabla[k].nombre));
-        PonerTexto(fechas[k], QString::fromStdString(tabla[k].fecha));
-        PonerTexto(horas[k], QString::fromStdString(tabla[k].hora));
+        const TextosColumna textos = Textos(tabla[k]);
+        PonerTexto(nombres[k], QString::fromStdString(textos.nombre));
+        PonerTexto(fechas[k], QString::fromStdString(textos.fecha));
+        PonerTexto(horas[k], QString::fromStdString(textos.hora));
     }
 }
 
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, const std::string& hemisferio,
-                 const std::string& fecha, int16_t huso) {
-    const bool esSur = hemisferio == "SUR";
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso) {
+    const bool esSur = hemisferio == Hemisferio::kSur;
     ControlLuna* visible = esSur ? sur : norte;
     visible->show();
     visible->BorrarFases();

@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <array>
 #include <cstdint>
-#include <string>
 
+#include "calc/calendario.h"
+#include "picture/hemisferio.h"
 #include "ui/tabla_fases.h"
 
 namespace selvora {
@@ -15,13 +16,13 @@ class ControlLuna;
 
 using ColumnaEtiquetas = std::array<QLabel*, 4>;
 
-/// Names, dates and times of `tabla` into the three columns, top to bottom.
+/// Names, dates and times of `tabla` into the three columns, top to bottom:
+/// the one place where a phase table becomes text.
 void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fechas,
                   const ColumnaEtiquetas& horas, const TablaFases& tabla);
 
-/// The Moon of `fecha` at `huso` in `sur` for the hemisphere "SUR", in `norte`
-/// for any other; the other control is hidden.
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, const std::string& hemisferio,
-                 const std::string& fecha, int16_t huso);
+/// The Moon of `fecha` at `huso` in `sur` for the southern hemisphere, in
+/// `norte` for the northern one; the other control is hidden.
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso);
 
 }  // namespace selvora

@@ -79,7 +79,6 @@ TEST(Formatear, WritesTheWindowsPatternsInSpanish) {
         Patron patron;
         const char* esperado;
     } casos[] = {
-        {martes, Patron::DiaMesAnio, "5/3/2024"},
         {martes, Patron::Anio, "2024"},
         {martes, Patron::Mes, "3"},
         {martes, Patron::Dia, "5"},
@@ -89,12 +88,21 @@ TEST(Formatear, WritesTheWindowsPatternsInSpanish) {
         {sabado, Patron::DiaSemana, "sábado 30"},
         {sabado, Patron::NombreMes, "septiembre"},
         {sabado, Patron::Hora, "00:00:00"},
-        {antiguo, Patron::DiaMesAnio, "7/1/0999"},
         {antiguo, Patron::Anio, "0999"},
         {antiguo, Patron::DiaSemana, "lunes 7"},
         {antiguo, Patron::Hora, "23:59:59"},
     };
     for (const auto& c : casos) EXPECT_EQ(Formatear(c.instante, c.patron), c.esperado);
+}
+
+// Every date the program writes, from the clock or from the search, has no
+// leading zeros, in the year neither.
+TEST(TextoFecha, WritesDayMonthYearWithoutLeadingZeros) {
+    using namespace std::chrono;
+    EXPECT_EQ(TextoFecha(year{2024} / 3 / 5), "5/3/2024");
+    EXPECT_EQ(TextoFecha(year{100} / 1 / 1), "1/1/100");
+    EXPECT_EQ(TextoFecha(year{9999} / 12 / 31), "31/12/9999");
+    EXPECT_EQ(TextoFecha(1500, 2, 29), "29/2/1500");  // a Julian leap day, written as it stands
 }
 
 }  // namespace

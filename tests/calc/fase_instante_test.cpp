@@ -48,7 +48,7 @@ TEST(CalcularFase, WorkedNewMoonOfJanuary2004) {
     const Fecha fecha{year{2004} / 1 / 21};
     EXPECT_EQ(NumeroLunacion(fecha), 49);
     EXPECT_EQ(FaseMedia(49), 2452997.0965);
-    EXPECT_EQ(CalcularFase(ValorFecha(fecha), kLunaNueva), 2452996.90615);
+    EXPECT_EQ(CalcularFase(ValorFecha(fecha), Numero(Fase::kNueva)), 2452996.90615);
 }
 
 TEST(CalcularFase, ResultsOfTheLunationChosenOneMonthBack) {
@@ -78,8 +78,8 @@ TEST(CalcularFase, AnchorsOnTheSameDayOfTheMonthBeforeWithCarry) {
         {year{2004} / 3 / 30, year{2004} / 4 / 1},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(CalcularFase(ValorFecha(c.fecha), kLunaLlena),
-                  CalcularFase(ValorFecha(c.mismaAncla), kLunaLlena));
+        EXPECT_EQ(CalcularFase(ValorFecha(c.fecha), Numero(Fase::kLlena)),
+                  CalcularFase(ValorFecha(c.mismaAncla), Numero(Fase::kLlena)));
     // A January date anchors in December of the year before.
     EXPECT_EQ(NumeroLunacion(year{2004} / 1 / 1), 48);
     EXPECT_EQ(NumeroLunacion(year{1999} / 6 / 15), -8);
@@ -95,9 +95,9 @@ TEST(CalcularFase, OtherPhaseNumbersGiveTheMeanNewMoon) {
 TEST(CalcularFase, NotADayOfTheCalendarGivesNaN) {
     for (double fecha :
          {Valor(1, 1, 100) - 1, Valor(31, 12, 9999) + 1, 1e300, -1e300, std::nan(""), HUGE_VAL})
-        EXPECT_TRUE(std::isnan(CalcularFase(fecha, kLunaNueva))) << fecha;
-    EXPECT_FALSE(std::isnan(CalcularFase(Valor(1, 1, 100), kLunaNueva)));
-    EXPECT_FALSE(std::isnan(CalcularFase(Valor(31, 12, 9999) + 0.5, kLunaNueva)));
+        EXPECT_TRUE(std::isnan(CalcularFase(fecha, Numero(Fase::kNueva)))) << fecha;
+    EXPECT_FALSE(std::isnan(CalcularFase(Valor(1, 1, 100), Numero(Fase::kNueva))));
+    EXPECT_FALSE(std::isnan(CalcularFase(Valor(31, 12, 9999) + 0.5, Numero(Fase::kNueva))));
 }
 
 TEST(CalcularFase, PeriodicTermsStayWithinTheirBound) {

@@ -97,13 +97,13 @@ TEST(ProximaFase, TextsThatAreNotDatesOfTheSearchYearsFindNothing) {
 TEST(ProximaFase, SearchesThatWouldRetryPastTheCalendarFindNothing) {
     // Far west of Greenwich the retries must reach dates after 31/12/9999.
     for (const char* fecha : {"31/12/9998", "1/1/9997"}) {
-        const Resultado r = Buscar(fecha, kLunaNueva, -32768);
+        const Resultado r = Buscar(fecha, Numero(Fase::kNueva), -32768);
         EXPECT_FALSE(r.encontrada) << fecha;
         EXPECT_EQ(r.fecha, "");
-        EXPECT_FALSE(BuscarLiteral(fecha, kLunaNueva, -32768).encontrada) << fecha;
+        EXPECT_FALSE(BuscarLiteral(fecha, Numero(Fase::kNueva), -32768).encontrada) << fecha;
     }
     // Far east the answer still lies within a month of the date.
-    const Resultado r = Buscar("1/12/9998", kLunaLlena, 32767);
+    const Resultado r = Buscar("1/12/9998", Numero(Fase::kLlena), 32767);
     ASSERT_TRUE(r.encontrada);
     EXPECT_LE(DiferenciaDias(year{9998} / 12 / 1, *LeerFecha(r.fecha)), 30) << r.fecha;
 }
@@ -156,10 +156,10 @@ TEST(ProximaFase, NeverSkipsAPhaseFarFromOurEra) {
     int corregidas = 0;
     for (int dia = 0; dia < 366 * 40; dia += 5) {
         const std::string fecha = TextoFecha(SumarDias(year{9950} / 1 / 1, dia));
-        const Resultado pasos = BuscarLiteral(fecha, kLunaLlena, 0, false);
-        const Resultado r = Buscar(fecha, kLunaLlena, 0);
+        const Resultado pasos = BuscarLiteral(fecha, Numero(Fase::kLlena), 0, false);
+        const Resultado r = Buscar(fecha, Numero(Fase::kLlena), 0);
         ASSERT_TRUE(r.encontrada) << fecha;
-        EXPECT_EQ(r.fecha, BuscarLiteral(fecha, kLunaLlena, 0).fecha) << fecha;
+        EXPECT_EQ(r.fecha, BuscarLiteral(fecha, Numero(Fase::kLlena), 0).fecha) << fecha;
         EXPECT_LE(DiferenciaDias(*LeerFecha(fecha), *LeerFecha(r.fecha)), 30) << fecha;
         if (pasos.fecha != r.fecha) ++corregidas;
     }

@@ -2,6 +2,7 @@
 // search, so that a test can stage intervals the real Moon rarely or never has.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,36 +21,32 @@ class CalendarioFicticio {
         : fases_(std::move(fases)), desde_(*LeerFecha(desde)) {}
 
     BuscarFase Buscador() {
-        return [this](const std::string& fecha, int16_t fase, const int16_t&, std::string& fechaFase,
-                      std::string& horaFase) {
+        return [this](Fecha dia, Fase fase, int16_t) -> std::optional<HoraLocal> {
             ++llamadas;
-            fechaFase.clear();
-            horaFase.clear();
             // A search that runs away would never end: after this many calls the
             // phase falls on the day asked, so a test fails instead of hanging.
-            if (llamadas > 10000) {
-                fechaFase = fecha;
-                return true;
-            }
-            const auto dia = LeerFecha(fecha);
-            if (!dia || DiferenciaDias(desde_, *dia) < 0) return false;
+            if (llamadas > 10000) return EnDia(dia);
+            if (DiferenciaDias(desde_, dia) < 0) return std::nullopt;
             std::optional<Fecha> mejor;
             for (const auto& [texto, numero] : fases_) {
                 const Fecha f = *LeerFecha(texto);
-                if (numero == fase && DiferenciaDias(*dia, f) >= 0 &&
+                if (numero == Numero(fase) && DiferenciaDias(dia, f) >= 0 &&
                     (!mejor || DiferenciaDias(f, *mejor) > 0))
                     mejor = f;
             }
-            if (!mejor) return false;
-            fechaFase = TextoFecha(*mejor);
-            horaFase = "12hs 0min";
-            return true;
+            if (!mejor) return std::nullopt;
+            return EnDia(*mejor);
         };
     }
 
     int llamadas = 0;
 
   private:
+    static HoraLocal EnDia(Fecha f) {
+        return {int{f.year()}, static_cast<int>(unsigned{f.month()}), static_cast<int>(unsigned{f.day()}), 12,
+                0};
+    }
+
     std::vector<std::pair<std::string, int16_t>> fases_;
     Fecha desde_;
 };

@@ -102,11 +102,11 @@ TEST(ElegirCasilla, StagedIntervals) {
         for (int16_t f = 1; f <= 4; ++f)
             if (f != c.faseAnterior && f != siguiente) fases.push_back({TextoFecha(lejos), f});
         CalendarioFicticio calendario(fases);
-        EXPECT_EQ(Texto(ElegirCasilla(c.fecha, 0, calendario.Buscador())), c.casilla) << c.fecha;
+        EXPECT_EQ(Texto(ElegirCasilla(*LeerFecha(c.fecha), 0, calendario.Buscador())), c.casilla) << c.fecha;
     }
 }
 
-// The mend: the backward search gives up once it is further back than the
+// The backward search gives up once it is further back than the
 // longest interval with pictures, instead of stepping on day after day.
 TEST(ElegirCasilla, BackwardSearchStopsBeyondTheLongestInterval) {
     const struct {
@@ -120,7 +120,7 @@ TEST(ElegirCasilla, BackwardSearchStopsBeyondTheLongestInterval) {
         CalendarioFicticio calendario(
             {{c.anterior, 3}, {"10/6/2024", 4}, {"20/6/2024", 1}, {"25/6/2024", 2}, {"5/7/2024", 3}},
             c.desde);
-        EXPECT_FALSE(ElegirCasilla("8/6/2024", 0, calendario.Buscador()));
+        EXPECT_FALSE(ElegirCasilla(*LeerFecha("8/6/2024"), 0, calendario.Buscador()));
         // Four searches for the next phase, then one per day back to 1/6.
         EXPECT_LE(calendario.llamadas, 4 + kIntervaloMasLargo);
     }

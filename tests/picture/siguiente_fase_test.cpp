@@ -19,27 +19,28 @@ TEST(SiguienteFase, FirstPrincipalPhaseOnOrAfterTheDate) {
         {"29/2/2004", 2, "7/3/2004", 3},  {"05/03/2004", -3, "6/3/2004", 3},
     };
     for (const auto& c : casos) {
-        const auto siguiente = SiguienteFase(c.fecha, c.huso);
+        const auto siguiente = SiguienteFase(*LeerFecha(c.fecha), c.huso);
         ASSERT_TRUE(siguiente) << c.fecha;
-        EXPECT_EQ(siguiente->fecha, c.esperada) << c.fecha;
-        EXPECT_EQ(siguiente->fase, c.fase) << c.fecha;
+        EXPECT_EQ(TextoFecha(siguiente->local), c.esperada) << c.fecha;
+        EXPECT_EQ(siguiente->fecha, *LeerFecha(c.esperada)) << c.fecha;
+        EXPECT_EQ(Numero(siguiente->fase), c.fase) << c.fecha;
     }
 }
 
 TEST(SiguienteFase, OnATieTheLowerPhaseNumberWins) {
     CalendarioFicticio calendario({{"9/6/2024", 4}, {"9/6/2024", 2}, {"9/6/2024", 3}, {"12/6/2024", 1}});
-    const auto siguiente = SiguienteFase("1/6/2024", 0, calendario.Buscador());
+    const auto siguiente = SiguienteFase(*LeerFecha("1/6/2024"), 0, calendario.Buscador());
     ASSERT_TRUE(siguiente);
-    EXPECT_EQ(siguiente->fase, 2);
-    EXPECT_EQ(siguiente->fecha, "9/6/2024");
+    EXPECT_EQ(siguiente->fase, Fase::kCreciente);
+    EXPECT_EQ(TextoFecha(siguiente->local), "9/6/2024");
 }
 
 // A phase that could not be searched might have come first: no answer then.
-TEST(SiguienteFase, NoAnswerWhenAnySearchFailsOrTheDateIsNotADate) {
+TEST(SiguienteFase, NoAnswerWhenAnySearchFails) {
     CalendarioFicticio sinCuartos({{"3/6/2024", 1}, {"10/6/2024", 3}});
-    EXPECT_FALSE(SiguienteFase("1/6/2024", 0, sinCuartos.Buscador()));
-    EXPECT_FALSE(SiguienteFase("1/6/2024 ", 0));
-    EXPECT_FALSE(SiguienteFase("31/12/9999", 0));
+    EXPECT_FALSE(SiguienteFase(*LeerFecha("1/6/2024"), 0, sinCuartos.Buscador()));
+    EXPECT_FALSE(SiguienteFase(*LeerFecha("31/12/9999"), 0));
+    EXPECT_FALSE(SiguienteFase(*LeerFecha("1/1/100"), 0));
 }
 
 }  // namespace

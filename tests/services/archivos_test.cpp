@@ -1,5 +1,6 @@
 // The settings file, byte for byte against files in Windows' format.
 #include "services/archivos.h"
+#include "services/ajustes.h"
 
 #include "services/cp1252.h"
 #include "temporal.h"

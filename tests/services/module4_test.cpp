@@ -17,12 +17,9 @@ namespace selvora {
 namespace {
 
 // A window that notes the icon's mouse messages.
-class Receptor : public QObject {
+class Receptor : public VentanaIcono {
   public:
-    bool event(QEvent* e) override {
-        if (e->type() == EventoIcono::Tipo()) mensajes.push_back(static_cast<EventoIcono*>(e)->Mensaje());
-        return QObject::event(e);
-    }
+    void MensajeIcono(int mensaje) override { mensajes.push_back(mensaje); }
     std::vector<int> mensajes;
 };
 
@@ -38,7 +35,7 @@ std::string Letras(size_t n) {
     return s;
 }
 
-TEST(Module4, ElRegistroEmpiezaEnCeroYQuitarEsInofensivo) {
+TEST(Module4, TheRecordStartsAtZeroAndRemovingIsHarmless) {
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
     EXPECT_EQ(m.Registro().cbSize, 0u);
@@ -54,7 +51,7 @@ TEST(Module4, ElRegistroEmpiezaEnCeroYQuitarEsInofensivo) {
     EXPECT_FALSE(area.IconoPresente());
 }
 
-TEST(Module4, AgregarLlenaTodoElRegistro) {
+TEST(Module4, AddFillsTheWholeRecord) {
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -75,7 +72,7 @@ TEST(Module4, AgregarLlenaTodoElRegistro) {
     EXPECT_EQ(area.visible.Tip(), "21/1/2004  Luna Nueva");
 }
 
-TEST(Module4, ElTipSeCortaEn62Caracteres) {
+TEST(Module4, TheTipIsCutAt62Characters) {
     struct {
         std::string tip, esperado;
     } casos[] = {
@@ -104,7 +101,7 @@ TEST(Module4, ElTipSeCortaEn62Caracteres) {
     EXPECT_EQ(m.Registro().Tip(), enes.substr(0, 2 * 62));
 }
 
-TEST(Module4, AgregarConIconoPresenteSeRechazaYCambiarAplicaElRegistro) {
+TEST(Module4, AddWhileShownIsRefusedAndChangeAppliesTheRecord) {
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -123,7 +120,7 @@ TEST(Module4, AgregarConIconoPresenteSeRechazaYCambiarAplicaElRegistro) {
     EXPECT_EQ(area.visible.hIcon.cacheKey(), creciente.cacheKey());
 }
 
-TEST(Module4, CambiarTrasQuitarNoDevuelveElIcono) {
+TEST(Module4, ChangeAfterRemoveDoesNotBringTheIconBack) {
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -140,7 +137,7 @@ TEST(Module4, CambiarTrasQuitarNoDevuelveElIcono) {
     EXPECT_EQ(m.Registro().Tip(), "x");
 }
 
-TEST(Module4, AgregarTrasPerderElIconoLoRepone) {
+TEST(Module4, AddAfterTheIconWasLostPutsItBack) {
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -153,7 +150,7 @@ TEST(Module4, AgregarTrasPerderElIconoLoRepone) {
     EXPECT_EQ(area.visible.Tip(), "b");
 }
 
-TEST(Module4, ElIconoSeIdentificaPorVentanaEId) {
+TEST(Module4, TheIconIsIdentifiedByWindowAndId) {
     // As Shell_NotifyIconA: a change or removal for another window's icon does nothing.
     AreaNotificacionDoble area;
     IconoNotificacion m(area);
@@ -171,7 +168,7 @@ TEST(Module4, ElIconoSeIdentificaPorVentanaEId) {
 }
 
 // The Linux implementation, on the offscreen platform (no tray there).
-TEST(AreaNotificacionQt, MuestraCambiaYQuitaUnQSystemTrayIcon) {
+TEST(AreaNotificacionQt, ShowsChangesAndRemovesAQSystemTrayIcon) {
     AreaNotificacionQt area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -198,7 +195,7 @@ TEST(AreaNotificacionQt, MuestraCambiaYQuitaUnQSystemTrayIcon) {
     QCoreApplication::processEvents();
 }
 
-TEST(AreaNotificacionQt, UnClicIzquierdoLlegaComoSoltarElBotonIzquierdo) {
+TEST(AreaNotificacionQt, ALeftClickArrivesAsTheLeftButtonsRelease) {
     AreaNotificacionQt area;
     IconoNotificacion m(area);
     Receptor ventana;
@@ -220,7 +217,7 @@ TEST(AreaNotificacionQt, UnClicIzquierdoLlegaComoSoltarElBotonIzquierdo) {
     QCoreApplication::processEvents();
 }
 
-TEST(AreaNotificacionQt, UnaVentanaDestruidaNoRecibeNada) {
+TEST(AreaNotificacionQt, ADestroyedWindowGetsNothing) {
     AreaNotificacionQt area;
     IconoNotificacion m(area);
     auto ventana = std::make_unique<Receptor>();
@@ -232,10 +229,6 @@ TEST(AreaNotificacionQt, UnaVentanaDestruidaNoRecibeNada) {
     m.QuitarIcono();  // the record's window is gone; the icon still goes
     EXPECT_EQ(area.IconoVisible(), nullptr);
     QCoreApplication::processEvents();
-}
-
-TEST(Module4, UnRegistroPorProceso) {
-    EXPECT_EQ(&IconoDelProceso(), &IconoDelProceso());
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// GuardarValorRegistro, BorrarValorRegistro and the Check1 handling,
-// over the registry double and over the XDG autostart backend in a temporary
-// XDG_CONFIG_HOME.
+// GuardarValorRegistro, BorrarValorRegistro, GetKeyValue and the Check1
+// handling, over the start-at-login double and over the XDG autostart entry
+// in a temporary XDG_CONFIG_HOME.
 #include "services/regapi.h"
+#include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/desktop_entry.h"
 #include "services/dobles.h"
-#include "services/registro_xdg.h"
+#include "services/inicio_sesion.h"
 #include "temporal.h"
 
 #include <QDir>
@@ -25,64 +26,68 @@ using prueba::CarpetaTemporal;
 using prueba::Contenido;
 using prueba::Existe;
 
-std::vector<std::uint8_t> Bytes(const std::string& s, bool cero = true) {
-    std::vector<std::uint8_t> b(s.begin(), s.end());
-    if (cero) b.push_back(0);
-    return b;
-}
-
-TEST(GuardarValorRegistro, TiposUnoYCuatro) {
-    RegistroDoble r;
-    HKEY k = 0;
-    ASSERT_EQ(r.CrearClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k), ERROR_SUCCESS);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::uint32_t{1}), ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos,
-              (std::vector<std::uint8_t>{1, 0, 0, 0}));
-    EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::string("258")), ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "n")->datos,
-              (std::vector<std::uint8_t>{2, 1, 0, 0}));
-    EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::string("uno")), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "t", REG_SZ, std::string("D:\\Calendario\\vorel.exe")),
+// The registry calls over start at login: the Run value "vorel" is the
+// autostart entry, and nothing else exists.
+TEST(GuardarValorRegistro, OnlyTheRunValueAsText) {
+    InicioSesionDoble inicio;
+    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_SZ, std::string("/opt/Selvora/vorel")),
               ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "t")->datos, Bytes("D:\\Calendario\\vorel.exe"));
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "t")->tipo, REG_SZ);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "t", REG_SZ, std::uint32_t{42}), ERROR_SUCCESS);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "t")->datos, Bytes("42"));
+    EXPECT_EQ(inicio.programa, "/opt/Selvora/vorel");
+    EXPECT_EQ(GuardarValorRegistro(inicio, "VOREL", REG_SZ, std::uint32_t{42}), ERROR_SUCCESS);
+    EXPECT_EQ(inicio.programa, "42");
+    // A number cannot be an autostart entry, nor another name a value of ours.
+    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_DWORD, std::uint32_t{1}), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(GuardarValorRegistro(inicio, "otro", REG_SZ, std::string("/x")), ERROR_INVALID_PARAMETER);
     // Any other type writes nothing and returns 0.
-    size_t llamadas = r.llamadas.size();
-    EXPECT_EQ(GuardarValorRegistro(r, k, "x", 3, std::string("abc")), 0);
-    EXPECT_EQ(r.llamadas.size(), llamadas);
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "x"), nullptr);
-    // A closed key cannot be written.
-    r.CerrarClave(k);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_SZ, std::string("a")), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", 3, std::string("abc")), ERROR_SUCCESS);
+    EXPECT_EQ(inicio.llamadas, (std::vector<std::string>{"Activar /opt/Selvora/vorel", "Activar 42"}));
+    inicio.soloLectura = true;
+    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_SZ, std::string("/b/vorel")), ERROR_ACCESS_DENIED);
 }
 
-TEST(BorrarValorRegistro, ContratoSobreElDoble) {
-    RegistroDoble r;
-    // No key at all: the open fails, the delete with handle 0 fails.
-    EXPECT_FALSE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
-    HKEY k = 0;
-    r.CrearClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k);
-    EXPECT_FALSE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
-    GuardarValorRegistro(r, k, kValorInicio, REG_SZ, std::string("x"));
-    EXPECT_TRUE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, "VOREL"));
-    EXPECT_FALSE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
+TEST(BorrarValorRegistro, TrueOnlyWhenTheRunValueWasThere) {
+    InicioSesionDoble inicio;
+    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
+    inicio.programa = "/a/vorel";
+    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE, "Software\\Otra", kValorInicio));
+    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE + 1, kClaveInicio, kValorInicio));
+    EXPECT_TRUE(inicio.programa);
+    EXPECT_TRUE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE,
+                                    "SOFTWARE\\microsoft\\WINDOWS\\CurrentVersion\\RUN", "VoReL"));
+    EXPECT_FALSE(inicio.programa);
 }
 
-TEST(AplicarInicioAutomatico, SinPermisoElAjusteSeGuardaIgual) {
+TEST(GetKeyValue, FindsTheRunValueAndNothingElse) {
+    InicioSesionDoble inicio;
+    inicio.programa = "/opt/Selvora/vorel";
+    std::string valor = "previo";
+    EXPECT_TRUE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, "VOREL", valor));
+    EXPECT_EQ(valor, "/opt/Selvora/vorel");
+    // The About box's look-ups for the Windows system-information tool.
+    for (auto [ruta, nombre] : {std::pair{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"},
+                                std::pair{"SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"}}) {
+        valor = "previo";
+        EXPECT_FALSE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, ruta, nombre, valor)) << ruta;
+        EXPECT_EQ(valor, "") << ruta;
+    }
+    inicio.programa.reset();
+    EXPECT_FALSE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio, valor));
+}
+
+TEST(AplicarInicioAutomatico, WithoutTheRightToRegisterTheSettingIsSavedAnyway) {
     CarpetaTemporal t;
-    RegistroDoble r;
-    r.soloLectura = true;
-    AplicarInicioAutomatico(r, 1, "/opt/selvora/", t.Ruta("luna.cfg"));
+    const Ajustes ajustes(t.Ruta("luna.cfg"));
+    InicioSesionDoble inicio;
+    inicio.soloLectura = true;
+    AplicarInicioAutomatico(inicio, true, "/opt/selvora/", ajustes);
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "1");
-    EXPECT_EQ(r.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio), nullptr);
-    AplicarInicioAutomatico(r, 0, "/opt/selvora/", t.Ruta("luna.cfg"));
+    EXPECT_FALSE(inicio.programa);
+    AplicarInicioAutomatico(inicio, false, "/opt/selvora/", ajustes);
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "0");
 }
 
 // The XDG backend, with XDG_CONFIG_HOME pointing into a temporary folder.
-class RegistroXdgTest : public ::testing::Test {
+class InicioSesionXdgTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* antes = std::getenv("XDG_CONFIG_HOME");
@@ -107,95 +112,55 @@ class RegistroXdgTest : public ::testing::Test {
     std::optional<std::string> xdgAnterior_;
 };
 
-TEST_F(RegistroXdgTest, UsaXdgConfigHome) {
-    RegistroXdg r;
-    EXPECT_EQ(r.CarpetaAutostart(), t_.Ruta("config/autostart"));
+TEST_F(InicioSesionXdgTest, UsesXdgConfigHome) {
+    InicioSesionXdg r;
+    EXPECT_EQ(r.Entrada(), Entrada());
 }
 
-TEST_F(RegistroXdgTest, MarcarDesmarcarMarcar) {
-    RegistroXdg r;
+TEST_F(InicioSesionXdgTest, TickUntickTick) {
+    InicioSesionXdg r;
     const std::string carpeta = "/opt/Selvora/";
     const std::string ajustes = t_.Ruta("luna.cfg");
-    AplicarInicioAutomatico(r, 1, carpeta, ajustes);
+    AplicarInicioAutomatico(r, true, carpeta, Ajustes(ajustes));
     ASSERT_TRUE(Existe(Entrada()));
     const std::string primera = Contenido(Entrada());
     EXPECT_EQ(ValorEntrada(primera, "Exec"), std::optional<std::string>("\"/opt/Selvora/vorel\""));
     EXPECT_EQ(LeerDato(ajustes, "Inicio", "Activado"), "1");
 
-    AplicarInicioAutomatico(r, 0, carpeta, ajustes);
+    EXPECT_EQ(r.Activado(), "/opt/Selvora/vorel");
+
+    AplicarInicioAutomatico(r, false, carpeta, Ajustes(ajustes));
     EXPECT_FALSE(Existe(Entrada()));
     EXPECT_EQ(LeerDato(ajustes, "Inicio", "Activado"), "0");
+    EXPECT_EQ(r.Activado(), std::nullopt);
 
-    AplicarInicioAutomatico(r, 1, carpeta, ajustes);
+    AplicarInicioAutomatico(r, true, carpeta, Ajustes(ajustes));
     EXPECT_EQ(Contenido(Entrada()), primera);
     EXPECT_EQ(EntradasAutostart(), 1);
     EXPECT_EQ(LeerDato(ajustes, "Inicio", "Activado"), "1");
-    // Any state other than 1 unregisters.
-    AplicarInicioAutomatico(r, 2, carpeta, ajustes);
-    EXPECT_FALSE(Existe(Entrada()));
-    EXPECT_EQ(LeerDato(ajustes, "Inicio", "Activado"), "0");
 }
 
-TEST_F(RegistroXdgTest, DesmarcarSinValorDevuelveFalso) {
-    RegistroXdg r;
-    EXPECT_FALSE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
-    AplicarInicioAutomatico(r, 0, "/opt/Selvora/", t_.Ruta("luna.cfg"));
+TEST_F(InicioSesionXdgTest, UntickingWithNoEntryIsFalseAndStillRecords) {
+    InicioSesionXdg r;
+    EXPECT_FALSE(r.Desactivar());
+    AplicarInicioAutomatico(r, false, "/opt/Selvora/", Ajustes(t_.Ruta("luna.cfg")));
     EXPECT_EQ(LeerDato(t_.Ruta("luna.cfg"), "Inicio", "Activado"), "0");
     EXPECT_EQ(EntradasAutostart(), 0);
 }
 
-TEST_F(RegistroXdgTest, NombresSinMayusculasYOtrasClaves) {
-    RegistroXdg r;
-    HKEY k = 0;
-    EXPECT_EQ(r.AbrirClave(HKEY_LOCAL_MACHINE, "SOFTWARE\\microsoft\\WINDOWS\\CurrentVersion\\RUN",
-                           kAccesoClave, k),
-              ERROR_SUCCESS);
-    EXPECT_NE(k, 0u);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "Vorel", REG_SZ, std::string("/a/vorel")), ERROR_SUCCESS);
-    EXPECT_TRUE(Existe(Entrada("Vorel")));
-    // The same value under another spelling: the same entry.
-    EXPECT_EQ(GuardarValorRegistro(r, k, "vorel", REG_SZ, std::string("/b/vorel")), ERROR_SUCCESS);
-    EXPECT_EQ(EntradasAutostart(), 1);
-    std::uint32_t tipo = 0;
-    std::vector<std::uint8_t> datos;
-    EXPECT_EQ(r.ConsultarValor(k, "VOREL", tipo, datos), ERROR_SUCCESS);
-    EXPECT_EQ(tipo, REG_SZ);
-    EXPECT_EQ(datos, Bytes("/b/vorel"));
-    EXPECT_EQ(r.CerrarClave(k), ERROR_SUCCESS);
-    EXPECT_EQ(r.CerrarClave(k), ERROR_INVALID_HANDLE);
-    EXPECT_TRUE(BorrarValorRegistro(r, HKEY_LOCAL_MACHINE, kClaveInicio, "VoReL"));
+TEST_F(InicioSesionXdgTest, RefusesWhatAnEntryCannotHoldAndReadsHiddenAsOff) {
+    InicioSesionXdg r;
+    EXPECT_FALSE(r.Activar(""));
+    EXPECT_FALSE(r.Activar("/a\xFF/vorel"));
     EXPECT_EQ(EntradasAutostart(), 0);
-
-    // Every other key is missing, as on a machine without it.
-    for (auto [raiz, ruta] : std::vector<std::pair<HKEY, std::string>>{
-             {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"},
-             {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location"},
-             {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion"},
-             {HKEY_CURRENT_USER, kClaveInicio},
-             {HKEY_LOCAL_MACHINE, ""}}) {
-        HKEY otra = 123;
-        EXPECT_EQ(r.AbrirClave(raiz, ruta, kAccesoClave, otra), ERROR_FILE_NOT_FOUND) << ruta;
-        EXPECT_EQ(otra, 0u);
-        EXPECT_NE(r.CrearClave(raiz, ruta, kAccesoClave, otra), ERROR_SUCCESS) << ruta;
-        EXPECT_EQ(otra, 0u);
-        EXPECT_EQ(r.ConsultarValor(otra, "PATH", tipo, datos), ERROR_INVALID_HANDLE);
+    ASSERT_TRUE(r.Activar("/a/vorel"));
+    // Turned off in the desktop's settings, the entry stays but is hidden.
+    {
+        QFile entrada(QString::fromStdString(Entrada()));
+        ASSERT_TRUE(entrada.open(QIODevice::Append));
+        entrada.write("Hidden=true\n");
     }
-}
-
-TEST_F(RegistroXdgTest, SoloValoresDeTextoConNombreDeArchivo) {
-    RegistroXdg r;
-    HKEY k = 0;
-    r.CrearClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "n", REG_DWORD, std::uint32_t{1}), ERROR_INVALID_PARAMETER);
-    for (std::string nombre :
-         std::vector<std::string>{"", ".", "..", "a/b", "../x", "a\nb", std::string("a\0b", 3)}) {
-        EXPECT_EQ(GuardarValorRegistro(r, k, nombre, REG_SZ, std::string("/a/vorel")),
-                  ERROR_INVALID_PARAMETER)
-            << nombre;
-    }
-    EXPECT_EQ(GuardarValorRegistro(r, k, "v", REG_SZ, std::string("")), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GuardarValorRegistro(r, k, "v", REG_SZ, std::string("/a\xFF/vorel")), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(EntradasAutostart(), 0);
+    EXPECT_EQ(r.Activado(), std::nullopt);
 }
 
 // Folders a program may be installed in, each hostile to a naive Exec line.
@@ -216,8 +181,8 @@ const std::vector<std::string> kCarpetasHostiles = {
     "\\\"$`%%\\\\",
 };
 
-TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEseProgramaYNadaMas) {
-    RegistroXdg r;
+TEST_F(InicioSesionXdgTest, HostileFoldersGiveAValidEntryThatRunsThatProgramAndNothingElse) {
+    InicioSesionXdg r;
     const QString validador = QStandardPaths::findExecutable("desktop-file-validate");
     const QString gio = QStandardPaths::findExecutable("gio");
     const std::string marca = t_.Ruta("ejecutado");
@@ -238,20 +203,16 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
         }
         QFile::remove(QString::fromStdString(marca));
 
-        AplicarInicioAutomatico(r, 1, carpeta, t_.Ruta("luna.cfg"));
+        AplicarInicioAutomatico(r, true, carpeta, Ajustes(t_.Ruta("luna.cfg")));
         ASSERT_TRUE(Existe(Entrada()));
         std::optional<std::string> exec = ValorEntrada(Contenido(Entrada()), "Exec");
         ASSERT_TRUE(exec.has_value());
         EXPECT_EQ(ProgramaDeExec(*exec), std::optional<std::string>(programa)) << *exec;
 
-        // Read back through the registry layer.
-        HKEY k = 0;
-        r.AbrirClave(HKEY_LOCAL_MACHINE, kClaveInicio, kAccesoClave, k);
-        std::uint32_t tipo = 0;
-        std::vector<std::uint8_t> datos;
-        EXPECT_EQ(r.ConsultarValor(k, kValorInicio, tipo, datos), ERROR_SUCCESS);
-        EXPECT_EQ(datos, Bytes(programa));
-        r.CerrarClave(k);
+        // Read back through the registry's look-up.
+        std::string leido;
+        EXPECT_TRUE(GetKeyValue(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio, leido));
+        EXPECT_EQ(leido, programa);
 
         if (!validador.isEmpty()) {
             QProcess p;
@@ -281,7 +242,7 @@ TEST_F(RegistroXdgTest, CarpetasHostilesDanUnaEntradaValidaQueEjecutaEsePrograma
     if (gio.isEmpty()) std::printf("gio not found: entries not launched\n");
 }
 
-TEST(DesktopEntry, CitarExec) {
+TEST(DesktopEntry, QuotesAndReadsBackExec) {
     EXPECT_EQ(CitarExec("/opt/Mi Carpeta/vorel"), "\"/opt/Mi Carpeta/vorel\"");
     EXPECT_EQ(CitarExec("/a$b/vorel"), "\"/a\\\\$b/vorel\"");      // \\$ in the file
     EXPECT_EQ(CitarExec("/a\\b/vorel"), "\"/a\\\\\\\\b/vorel\"");  // four backslashes

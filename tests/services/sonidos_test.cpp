@@ -106,10 +106,11 @@ TEST_F(SonidosTest, DosLlamadasDanDosClicsEnterosUnoTrasOtro) {
     ExpectMismosBytes(Contenido(Salida()), Click() + Click());
 }
 
-TEST_F(SonidosTest, LaFuncionDeLaParteUsaLaCarpetaDelPrograma) {
+TEST_F(SonidosTest, WithoutAFolderPlaysFromTheProgramFolder) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
-    ReproducirSonido("click.wav");
+    SonidosCanberra enLaCarpetaDelPrograma;
+    enLaCarpetaDelPrograma.ReproducirSonido("click.wav");
     ExpectMismosBytes(Contenido(Salida()), Click());
 }
 

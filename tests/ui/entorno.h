@@ -51,15 +51,21 @@ inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int 
 struct Entorno {
     QTemporaryDir carpeta;
     SonidosDoble sonidos;
-    RegistroDoble registro;
+    InicioSesionDoble inicio;
     AreaNotificacionDoble area;
     IconoNotificacion icono{area};
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
     MensajesDoble mensajes;
     LanzadorDoble lanzador;
-    Servicios servicios{sonidos,         registro, area,     icono,
-                        reloj,           mensajes, lanzador, carpeta.path().toStdString() + "/",
-                        Ruta("luna.cfg")};
+    Servicios servicios{sonidos,
+                        inicio,
+                        area,
+                        icono,
+                        reloj,
+                        mensajes,
+                        lanzador,
+                        carpeta.path().toStdString() + "/",
+                        selvora::Ajustes(Ruta("luna.cfg"))};
     Ventanas ventanas{servicios};
 
     std::string Ruta(const std::string& nombre) const { return carpeta.path().toStdString() + "/" + nombre; }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/textos.h"
 #include "entorno.h"
 #include "entradas.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
-#include "services/archivos.h"
 #include "services/regapi.h"
 #include "ui/fecha_consulta.h"
 #include "ui/form1.h"
@@ -23,14 +23,16 @@
 namespace selvora {
 namespace {
 
+using prueba::ComoSeMuestra;
 using prueba::Entorno;
 using prueba::Leer;
 using prueba::Mostrada;
 using prueba::Pantalla;
+using prueba::TablaMostrada;
 
 bool Completa(const TablaFases& tabla) {
     for (const ColumnaFase& c : tabla)
-        if (c.fecha.empty()) return false;
+        if (!c.local) return false;
     return true;
 }
 
@@ -56,7 +58,7 @@ void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QStri
 
     ASSERT_EQ(e.ventanas.form2(), f) << caso;
     ASSERT_TRUE(f->isVisible()) << caso;
-    const std::optional<std::string> leida = LeerFechaConsulta(escrita);
+    const std::optional<Fecha> leida = LeerFechaConsulta(escrita);
     const std::optional<int16_t> h = LeerHuso(husoEscrito);
     const TablaFases tabla = leida && h ? CalcularTablaFases(*leida, *h) : TablaFases{};
     if (escrita.empty()) {
@@ -66,9 +68,10 @@ void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QStri
     } else if (leida && h && Completa(tabla)) {
         ++r.tablas;
         EXPECT_FALSE(f->Aviso->isVisible()) << caso;
-        EXPECT_EQ(Mostrada(*f), tabla) << caso;
+        EXPECT_EQ(Mostrada(*f), ComoSeMuestra(tabla)) << caso;
         EXPECT_EQ(f->Label4->text().toStdString(), escrita) << caso;
-        ControlLuna* visible = f->Hemisferio() == "SUR" ? f->UserControl11 : f->UserControl21;
+        ControlLuna* visible =
+            f->HemisferioActual() == Hemisferio::kSur ? f->UserControl11 : f->UserControl21;
         EXPECT_TRUE(visible->isVisible()) << caso;
     } else {
         ++r.avisos;
@@ -112,8 +115,7 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     ASSERT_EQ(paises, 22);
     for (int pais = 0; pais < paises; ++pais) {
         prueba::ElegirPais(f->Combo1, pais);
-        EXPECT_EQ(LeerDato(e.servicios.archivoAjustes, "Ajuste-Horario", "Pais"),
-                  f->Combo1->currentText().toStdString());
+        EXPECT_EQ(e.servicios.ajustes.Pais(), f->Combo1->currentText().toStdString());
         for (const QString& huso : prueba::HusosEscritos()) {
             const int16_t previo = f->HusoActual();
             f->Text2->setText(huso);
@@ -121,11 +123,11 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
             f->Refrescar();
             const int16_t esperado = LeerHuso(huso.toStdString()).value_or(previo);
             EXPECT_EQ(f->HusoActual(), esperado) << huso.toStdString();
-            EXPECT_EQ(Mostrada(*f), CalcularTablaFases(f->FechaHoy(), esperado)) << huso.toStdString();
+            EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), esperado)))
+                << huso.toStdString();
         }
         f->Check1->click();
-        const bool registrado = e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel") != nullptr;
-        EXPECT_EQ(registrado, f->Check1->isChecked());
+        EXPECT_EQ(e.inicio.programa.has_value(), f->Check1->isChecked());
         ASSERT_EQ(e.ventanas.form1(), f);
     }
     EXPECT_EQ(fin.count(), 0);

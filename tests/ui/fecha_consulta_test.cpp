@@ -9,19 +9,19 @@ namespace {
 
 TEST(LeerFechaConsulta, DayMonthYearWithOrWithoutZerosAndBlanksAround) {
     const struct {
-        std::string escrita, leida;
+        std::string escrita, leida;  // as typed; the date it names
     } casos[] = {
         {"1/3/2004", "1/3/2004"},
-        {"01/03/2004", "01/03/2004"},
+        {"01/03/2004", "1/3/2004"},
         {"  5/3/2004 ", "5/3/2004"},
         {"\t29/2/2004\t", "29/2/2004"},
         {"1/1/101", "1/1/101"},
         {"31/12/9998", "31/12/9998"},
-        {"0001/001/0101", "0001/001/0101"},
+        {"0001/001/0101", "1/1/101"},
         // However many zeros pad a number, they never make it overflow.
-        {"1/3/" + std::string(10000, '0') + "2004", "1/3/" + std::string(10000, '0') + "2004"},
+        {"1/3/" + std::string(10000, '0') + "2004", "1/3/2004"},
     };
-    for (const auto& c : casos) EXPECT_EQ(LeerFechaConsulta(c.escrita), c.leida) << c.escrita;
+    for (const auto& c : casos) EXPECT_EQ(LeerFechaConsulta(c.escrita), LeerFecha(c.leida)) << c.escrita;
 }
 
 TEST(LeerFechaConsulta, AnythingElseIsNotADate) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
@@ -15,30 +16,32 @@
 namespace selvora {
 namespace {
 
+using prueba::ComoSeMuestra;
 using prueba::Entorno;
 using prueba::Momento;
 using prueba::Mostrada;
 using prueba::Procesar;
+using prueba::TablaMostrada;
 
 TEST(Form1, StartUpAppliesTheSavedCountry) {
     const struct {
         const char* ajustes;  // luna.cfg as CP1252 bytes
         const char* pais;
         const char* huso;
-        const char* hemisferio;
+        Hemisferio hemisferio;
         bool sur;
     } casos[] = {
         {"[Ajuste-Horario]\r\nPais=Espa\xf1"
          "a\r\n",
-         "España", "+2", "NORTE", false},
-        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", "SUR", true},
-        {"[ajuste-horario]\npais=Uruguay\n", "Uruguay", "-3", "SUR", true},
-        {nullptr, "", "-3", "", false},                                // first run: no file
-        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", "", false},  // not in the list
+         "España", "+2", Hemisferio::kNorte, false},
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", Hemisferio::kSur, true},
+        {"[ajuste-horario]\npais=Uruguay\n", "Uruguay", "-3", Hemisferio::kSur, true},
+        {nullptr, "", "-3", Hemisferio::kNorte, false},                                // first run: no file
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", Hemisferio::kNorte, false},  // not in the list
         {"[Ajuste-Horario]\r\nPais=espa\xf1"
          "a\r\n",
-         "", "-3", "", false},  // names are exact
-        {"\x01\x02garbage\0\xff\r\n", "", "-3", "", false},
+         "", "-3", Hemisferio::kNorte, false},  // names are exact
+        {"\x01\x02garbage\0\xff\r\n", "", "-3", Hemisferio::kNorte, false},
     };
     for (const auto& c : casos) {
         Entorno e;
@@ -46,7 +49,7 @@ TEST(Form1, StartUpAppliesTheSavedCountry) {
         Form1* f = e.ventanas.MostrarForm1();
         EXPECT_EQ(f->Combo1->currentText().toStdString(), c.pais) << c.pais;
         EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
-        EXPECT_EQ(f->Hemisferio(), c.hemisferio) << c.pais;
+        EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
         EXPECT_EQ(f->UserControl11->isVisible(), c.sur) << c.pais;
         EXPECT_EQ(f->UserControl21->isVisible(), !c.sur) << c.pais;
         if (!c.ajustes) {
@@ -70,9 +73,8 @@ TEST(Form1, StartUpAppliesTheSavedStartAtLogin) {
         Form1* f = e.ventanas.MostrarForm1();
         EXPECT_EQ(f->Check1->isChecked(), c.marcada) << c.activado;
         // Only a ticked box registers again; nothing else touches the registry.
-        EXPECT_EQ(e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel") != nullptr, c.marcada)
-            << c.activado;
-        EXPECT_EQ(e.registro.llamadas.empty(), !c.marcada) << c.activado;
+        EXPECT_EQ(e.inicio.programa.has_value(), c.marcada) << c.activado;
+        EXPECT_EQ(e.inicio.llamadas.empty(), !c.marcada) << c.activado;
         EXPECT_NE(e.LeerAjustes().find(std::string("Activado=") + c.despues + "\r\n"), std::string::npos)
             << c.activado;
     }
@@ -82,13 +84,10 @@ TEST(Form1, TheCheckBoxRegistersAndRecords) {
     Entorno e;
     Form1* f = e.ventanas.MostrarForm1();
     f->Check1->click();
-    const auto* valor = e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel");
-    ASSERT_NE(valor, nullptr);
-    const std::string datos(valor->datos.begin(), valor->datos.end());
-    EXPECT_EQ(datos, e.servicios.carpeta + "vorel" + std::string(1, '\0'));
+    EXPECT_EQ(e.inicio.programa, e.servicios.carpeta + "vorel");
     EXPECT_NE(e.LeerAjustes().find("[Inicio]\r\nActivado=1\r\n"), std::string::npos);
     f->Check1->click();
-    EXPECT_EQ(e.registro.Buscar(HKEY_LOCAL_MACHINE, kClaveInicio, "vorel"), nullptr);
+    EXPECT_EQ(e.inicio.programa, std::nullopt);
     EXPECT_NE(e.LeerAjustes().find("Activado=0\r\n"), std::string::npos);
 }
 
@@ -98,7 +97,7 @@ TEST(Form1, ChoosingACountrySavesItAndChangesTheOffset) {
     f->Combo1->setCurrentIndex(f->Combo1->findText("Perú"));
     emit f->Combo1->activated(f->Combo1->currentIndex());
     EXPECT_EQ(f->Text2->text(), "-5");
-    EXPECT_EQ(f->Hemisferio(), "SUR");
+    EXPECT_EQ(f->HemisferioActual(), Hemisferio::kSur);
     EXPECT_NE(e.LeerAjustes().find("[Ajuste-Horario]\r\nPais=Per\xfa\r\n"), std::string::npos);
     f->Refrescar();
     EXPECT_TRUE(f->UserControl11->isVisible());
@@ -109,10 +108,10 @@ TEST(Form1, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     Form1* f = e.ventanas.MostrarForm1();
-    const TablaFases esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
-                                  {"Menguante", "15/1/2004", "1hs 48min"},
-                                  {"Nueva", "21/1/2004", "18hs 7min"},
-                                  {"Creciente", "29/1/2004", "3hs 5min"}}};
+    const TablaMostrada esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
+                                     {"Menguante", "15/1/2004", "1hs 48min"},
+                                     {"Nueva", "21/1/2004", "18hs 7min"},
+                                     {"Creciente", "29/1/2004", "3hs 5min"}}};
     EXPECT_EQ(Mostrada(*f), esperada);
     EXPECT_EQ(f->Label1->text(), "jueves 1 de enero del 2004   12:00:00");
     ASSERT_EQ(f->UserControl11->CasillasVisibles().size(), 1u);
@@ -121,22 +120,30 @@ TEST(Form1, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
 TEST(Form1, EveryTickShowsWhatAFullRecomputationWould) {
     // Across midnight of the new year, second by second: the line and the
     // table move together, although the table is only recomputed on change.
-    for (const char* pais : {"Argentina", "España"}) {
+    const struct {
+        const char* pais;  // as the settings file holds it, in code page 1252
+        int16_t huso;
+    } paises[] = {{"Argentina", -3},
+                  {"Espa\xf1"
+                   "a",
+                   2}};
+    for (const auto& [pais, huso] : paises) {
         Entorno e;
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n");
         e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 57));
         Form1* f = e.ventanas.MostrarForm1();
+        ASSERT_EQ(f->HusoActual(), huso) << pais;
         for (int s = 0; s < 5; ++s) {
             const Instante ahora = e.reloj.Ahora();
             f->Refrescar();
-            EXPECT_EQ(Mostrada(*f),
-                      CalcularTablaFases(Formatear(ahora, Patron::DiaMesAnio), f->HusoActual()));
+            const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
+            EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, huso)));
             EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora));
-            EXPECT_EQ(f->FechaHoy(), Formatear(ahora, Patron::DiaMesAnio));
+            EXPECT_EQ(f->FechaHoy(), hoy);
             e.reloj.Avanzar(std::chrono::seconds{1});
         }
         EXPECT_EQ(f->Label1->text(), "lunes 1 de enero del 2024   00:00:01");
-        EXPECT_EQ(f->FechaHoy(), "1/1/2024");
+        EXPECT_EQ(f->FechaHoy(), *LeerFecha("1/1/2024"));
     }
 }
 
@@ -154,7 +161,7 @@ TEST(Form1, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
         f->Text2->setText(p.texto);
         f->Refrescar();
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
-        EXPECT_EQ(Mostrada(*f), CalcularTablaFases("1/1/2004", p.huso)) << p.texto;
+        EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
     }
 }
 

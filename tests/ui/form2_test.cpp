@@ -14,11 +14,13 @@
 namespace selvora {
 namespace {
 
+using prueba::ComoSeMuestra;
 using prueba::Entorno;
 using prueba::Leer;
 using prueba::Mostrada;
 using prueba::Pantalla;
 using prueba::Procesar;
+using prueba::TablaMostrada;
 
 Form2* Calcular(Form2* f, const QString& fecha, const QString& huso) {
     f->Text1->setText(fecha);
@@ -29,24 +31,24 @@ Form2* Calcular(Form2* f, const QString& fecha, const QString& huso) {
 
 // The phases after 1/1/2004 in Argentina (GMT -3), worked out by hand from
 // the phase series: the first is a full moon.
-const TablaFases kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
-                                {"Menguante", "15/1/2004", "1hs 48min"},
-                                {"Nueva", "21/1/2004", "18hs 7min"},
-                                {"Creciente", "29/1/2004", "3hs 5min"}}};
+const TablaMostrada kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
+                                   {"Menguante", "15/1/2004", "1hs 48min"},
+                                   {"Nueva", "21/1/2004", "18hs 7min"},
+                                   {"Creciente", "29/1/2004", "3hs 5min"}}};
 
 TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
     const struct {
         const char* ajustes;
         const char* pais;
         const char* huso;
-        const char* hemisferio;
+        Hemisferio hemisferio;
     } casos[] = {
-        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", "SUR"},
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", Hemisferio::kSur},
         {"[Ajuste-Horario]\r\nPais=Espa\xf1"
          "a\r\n",
-         "España", "+2", "NORTE"},
-        {nullptr, "", "-3", ""},
-        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", ""},
+         "España", "+2", Hemisferio::kNorte},
+        {nullptr, "", "-3", Hemisferio::kNorte},
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", Hemisferio::kNorte},
     };
     for (const auto& c : casos) {
         Entorno e;
@@ -58,10 +60,10 @@ TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
         EXPECT_EQ(f->Combo1->itemText(0), "Argentina");
         EXPECT_EQ(f->Combo1->itemText(21), "Portugal");
         EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
-        EXPECT_EQ(f->Hemisferio(), c.hemisferio) << c.pais;
+        EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
         EXPECT_EQ(f->Text1->text(), "");
         EXPECT_EQ(f->Label4->text(), "");
-        EXPECT_EQ(Mostrada(*f), TablaFases{});
+        EXPECT_EQ(Mostrada(*f), TablaMostrada{});
         EXPECT_FALSE(f->Aviso->isVisible());
         EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
     }
@@ -87,14 +89,14 @@ TEST(Form2, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) {
     f->Combo1->setCurrentIndex(f->Combo1->findText("España"));
     emit f->Combo1->activated(f->Combo1->currentIndex());
     EXPECT_EQ(f->Text2->text(), "+2");
-    EXPECT_EQ(f->Hemisferio(), "NORTE");
+    EXPECT_EQ(f->HemisferioActual(), Hemisferio::kNorte);
     EXPECT_EQ(Leer(*f), resultado);
     EXPECT_EQ(e.LeerAjustes(), antes);
 
     prueba::Clic(f->botonCalcular.zona);
     EXPECT_TRUE(f->UserControl21->isVisible());
     EXPECT_FALSE(f->UserControl11->isVisible());
-    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "15/1/2004", "6hs 48min"}));
+    EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 
     // The next opening starts from the saved country again.
     f->close();
@@ -121,9 +123,9 @@ TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
 
     // The offset can move a phase to the day before or change only its hour.
     Calcular(f, "1/1/2004", "-6");
-    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "14/1/2004", "22hs 48min"}));
+    EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "14/1/2004", "22hs 48min"}));
     Calcular(f, "1/1/2004", "+2");
-    EXPECT_EQ(Mostrada(*f)[1], (ColumnaFase{"Menguante", "15/1/2004", "6hs 48min"}));
+    EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 }
 
 TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
@@ -149,7 +151,7 @@ TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
             ControlLuna* oculto = c.sur ? f->UserControl21 : f->UserControl11;
             EXPECT_TRUE(visible->isVisible()) << fecha.escrita;
             EXPECT_FALSE(oculto->isVisible()) << fecha.escrita;
-            const auto casilla = ElegirCasilla(fecha.leida, c.huso);
+            const auto casilla = ElegirCasilla(std::string(fecha.leida), c.huso);
             ASSERT_TRUE(casilla) << fecha.escrita;
             EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << fecha.escrita;
         }

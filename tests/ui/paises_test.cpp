@@ -6,8 +6,14 @@
 #include <set>
 #include <string>
 
+#include "calc/textos.h"
+
 namespace selvora {
 namespace {
+
+const char* Texto(Hemisferio h) {
+    return h == Hemisferio::kSur ? "SUR" : "NORTE";
+}
 
 struct Fila {
     const char* nombre;
@@ -16,7 +22,7 @@ struct Fila {
     const char* hemisferio;
 };
 
-// The table as designed, row by row.
+// The table as designed, row by row, with the offset as the box shows it.
 const Fila kEsperado[22] = {
     {"Argentina", "-3", -3, "SUR"},     {"Brasil", "-3", -3, "SUR"},
     {"Uruguay", "-3", -3, "SUR"},       {"Paraguay", "-4", -4, "SUR"},
@@ -31,48 +37,47 @@ const Fila kEsperado[22] = {
     {"Espa\u00f1a", "+2", 2, "NORTE"},  {"Portugal", "+1", 1, "NORTE"},
 };
 
-TEST(Paises, LasVeintidosFilasEnOrden) {
+TEST(Paises, TwentyTwoRowsInOrder) {
     ASSERT_EQ(kPaises.size(), 22u);
     for (size_t i = 0; i < 22; ++i) {
         EXPECT_EQ(kPaises[i].nombre, kEsperado[i].nombre) << i;
-        EXPECT_EQ(kPaises[i].husoTexto, kEsperado[i].husoTexto) << i;
         EXPECT_EQ(kPaises[i].husoHoras, kEsperado[i].horas) << i;
-        EXPECT_EQ(kPaises[i].hemisferio, kEsperado[i].hemisferio) << i;
+        EXPECT_EQ(Texto(kPaises[i].hemisferio), kEsperado[i].hemisferio) << i;
         EXPECT_EQ(NombresPaises()[i], kEsperado[i].nombre) << i;
         AjustePais a = AjustarPais(kEsperado[i].nombre);
         EXPECT_EQ(a.husoTexto, kEsperado[i].husoTexto);
         EXPECT_EQ(a.husoHoras, kEsperado[i].horas);
         ASSERT_TRUE(a.hemisferio.has_value());
-        EXPECT_EQ(*a.hemisferio, kEsperado[i].hemisferio);
-        // The hours are the offset text read as a number.
-        EXPECT_EQ(std::stoi(std::string(kPaises[i].husoTexto)), kPaises[i].husoHoras);
+        EXPECT_EQ(Texto(*a.hemisferio), kEsperado[i].hemisferio);
+        // The offset box reads the text back as the same hours.
+        EXPECT_EQ(LeerHuso(a.husoTexto), kPaises[i].husoHoras);
     }
 }
 
-TEST(Paises, AcentosComoUnSoloCaracter) {
+TEST(Paises, AccentsAreSingleCharacters) {
     // "ú" is the one character U+00FA, two bytes in UTF-8.
     EXPECT_EQ(std::string(kPaises[10].nombre), std::string("Per\xC3\xBA"));
     EXPECT_EQ(std::string(kPaises[20].nombre), std::string("Espa\xC3\xB1"
                                                            "a"));
 }
 
-TEST(Paises, NombresUnicos) {
+TEST(Paises, NamesAreUnique) {
     std::set<std::string_view> vistos(NombresPaises().begin(), NombresPaises().end());
     EXPECT_EQ(vistos.size(), 22u);
 }
 
-TEST(Paises, EjemplosDeLaParte) {
+TEST(Paises, WorkedExamples) {
     EXPECT_EQ(AjustarPais("Per\u00fa").husoTexto, "-5");
-    EXPECT_EQ(*AjustarPais("Per\u00fa").hemisferio, "SUR");
-    EXPECT_EQ(*AjustarPais("Colombia").hemisferio, "NORTE");
+    EXPECT_EQ(AjustarPais("Per\u00fa").hemisferio, Hemisferio::kSur);
+    EXPECT_EQ(AjustarPais("Colombia").hemisferio, Hemisferio::kNorte);
     EXPECT_EQ(AjustarPais("Chile").husoTexto, "-4");
-    EXPECT_EQ(*AjustarPais("Chile").hemisferio, "SUR");
-    EXPECT_EQ(*AjustarPais("Venezuela").hemisferio, "NORTE");
+    EXPECT_EQ(AjustarPais("Chile").hemisferio, Hemisferio::kSur);
+    EXPECT_EQ(AjustarPais("Venezuela").hemisferio, Hemisferio::kNorte);
     EXPECT_EQ(AjustarPais("Cuba").husoTexto, "-4");
     EXPECT_EQ(AjustarPais("Rep. Dominicana").husoTexto, "-4");
 }
 
-TEST(Paises, NombresNoListados) {
+TEST(Paises, UnlistedNames) {
     for (const char* nombre :
          {"", "Peru", "per\u00fa", "PER\u00da", "Mexico D.F", "M\u00e9xico D.F.", " Chile", "Chile ",
           "Rep Dominicana", "Espana", "Puerto  Rico", "Chile\r", "Argentina\n"}) {
@@ -80,7 +85,7 @@ TEST(Paises, NombresNoListados) {
         EXPECT_EQ(a.husoTexto, "") << nombre;
         EXPECT_EQ(a.husoHoras, 0) << nombre;
         EXPECT_FALSE(a.hemisferio.has_value()) << nombre;
-        EXPECT_EQ(BuscarPais(nombre), nullptr) << nombre;
+        EXPECT_FALSE(BuscarPais(nombre)) << nombre;
     }
     // A name with a NUL inside is not a name of the table either.
     EXPECT_FALSE(AjustarPais(std::string_view("Chile\0", 6)).hemisferio.has_value());

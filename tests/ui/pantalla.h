@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "picture/casilla.h"
@@ -12,19 +13,29 @@
 
 namespace selvora::prueba {
 
+/// A phase table as text, row by row: name, date and time.
+using TablaMostrada = std::array<TextosColumna, 4>;
+
 /// The table as the labels of `f` show it (main window or date query window).
 template <typename Ventana>
-TablaFases Mostrada(const Ventana& f) {
-    TablaFases t;
+TablaMostrada Mostrada(const Ventana& f) {
+    TablaMostrada t;
     for (size_t k = 0; k < 4; ++k)
         t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
                 f.tabla3[k]->text().toStdString()};
     return t;
 }
 
+/// What a computed table should look like on the screen.
+inline TablaMostrada ComoSeMuestra(const TablaFases& tabla) {
+    TablaMostrada t;
+    for (size_t k = 0; k < 4; ++k) t[k] = Textos(tabla[k]);
+    return t;
+}
+
 /// Everything a result leaves on the date query window, to see that nothing moved.
 struct Pantalla {
-    TablaFases tabla;
+    TablaMostrada tabla;
     QString label4;
     bool sur, norte;
     std::vector<Casilla> casillas11, casillas21;

@@ -2,12 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace selvora {
 namespace {
 
-TablaFases Tabla(std::initializer_list<ColumnaFase> columnas) {
+// A column as the table shows it: phase name, date and time texts, as the
+// search writes them (dates before 1582 in the Julian calendar, so the
+// numbers are taken as they stand); an empty date is a search with no answer.
+struct Fila {
+    const char* nombre;
+    const char* fecha;
+    const char* hora;
+};
+
+ColumnaFase Columna(const Fila& fila) {
+    for (const Fase fase : kFases) {
+        if (Nombres(fase).tabla != fila.nombre) continue;
+        if (*fila.fecha == '\0') return {fase, std::nullopt};
+        HoraLocal local{};
+        std::sscanf(fila.fecha, "%d/%d/%d", &local.dia, &local.mes, &local.anio);
+        std::sscanf(fila.hora, "%dhs %dmin", &local.hora, &local.minutos);
+        return {fase, local};
+    }
+    ADD_FAILURE() << fila.nombre;
+    return {};
+}
+
+TablaFases Tabla(std::initializer_list<Fila> filas) {
     TablaFases t;
-    std::copy(columnas.begin(), columnas.end(), t.begin());
+    std::transform(filas.begin(), filas.end(), t.begin(), Columna);
     return t;
 }
 
@@ -15,14 +40,14 @@ TEST(OrdenarTablaFases, SortsByCalendarDateNotByText) {
     const struct {
         TablaFases antes, despues;
     } casos[] = {
-        {Tabla({{"Nueva", "20/3/2004", "a"},
-                {"Creciente", "28/3/2004", "b"},
-                {"Llena", "6/4/2004", "c"},
-                {"Menguante", "13/3/2004", "d"}}),
-         Tabla({{"Menguante", "13/3/2004", "d"},
-                {"Nueva", "20/3/2004", "a"},
-                {"Creciente", "28/3/2004", "b"},
-                {"Llena", "6/4/2004", "c"}})},
+        {Tabla({{"Nueva", "20/3/2004", "1hs 0min"},
+                {"Creciente", "28/3/2004", "2hs 0min"},
+                {"Llena", "6/4/2004", "3hs 0min"},
+                {"Menguante", "13/3/2004", "4hs 0min"}}),
+         Tabla({{"Menguante", "13/3/2004", "4hs 0min"},
+                {"Nueva", "20/3/2004", "1hs 0min"},
+                {"Creciente", "28/3/2004", "2hs 0min"},
+                {"Llena", "6/4/2004", "3hs 0min"}})},
         {Tabla({{"Nueva", "2/1/2025", ""},
                 {"Creciente", "30/12/2024", ""},
                 {"Llena", "10/1/2025", ""},
@@ -56,24 +81,33 @@ TEST(OrdenarTablaFases, SameDatesKeepTheOrderTheLoopLeaves) {
                           {"Llena", "1/1/2004", ""},
                           {"Menguante", "9/1/2004", ""}});
     OrdenarTablaFases(t);
-    EXPECT_EQ(t[0].nombre, "Llena");
-    EXPECT_EQ(t[1].nombre, "Creciente");
-    EXPECT_EQ(t[2].nombre, "Nueva");
-    EXPECT_EQ(t[3].nombre, "Menguante");
+    EXPECT_EQ(t[0].fase, Fase::kLlena);
+    EXPECT_EQ(t[1].fase, Fase::kCreciente);
+    EXPECT_EQ(t[2].fase, Fase::kNueva);
+    EXPECT_EQ(t[3].fase, Fase::kMenguante);
 }
 
 TEST(CalcularTablaFases, TheFourPhasesAfterADateInDateOrder) {
-    const TablaFases t = CalcularTablaFases("1/1/2004", -3);
+    const TablaFases t = CalcularTablaFases(*LeerFecha("1/1/2004"), -3);
     const TablaFases esperada = Tabla({{"Llena", "7/1/2004", "12hs 42min"},
                                        {"Menguante", "15/1/2004", "1hs 48min"},
                                        {"Nueva", "21/1/2004", "18hs 7min"},
                                        {"Creciente", "29/1/2004", "3hs 5min"}});
     EXPECT_EQ(t, esperada);
+    const TextosColumna textos = Textos(t[1]);
+    EXPECT_EQ(textos.nombre, "Menguante");
+    EXPECT_EQ(textos.fecha, "15/1/2004");
+    EXPECT_EQ(textos.hora, "1hs 48min");
 }
 
-TEST(CalcularTablaFases, ATextThatIsNotADateLeavesNamesWithoutDates) {
-    const TablaFases t = CalcularTablaFases("31/2/2004", 0);
-    EXPECT_EQ(t, Tabla({{"Nueva", "", ""}, {"Creciente", "", ""}, {"Llena", "", ""}, {"Menguante", "", ""}}));
+TEST(CalcularTablaFases, ADateOutsideTheSearchYearsLeavesNamesWithoutDates) {
+    for (const char* fecha : {"1/1/100", "31/12/9999"}) {
+        const TablaFases t = CalcularTablaFases(*LeerFecha(fecha), 0);
+        EXPECT_EQ(
+            t, Tabla({{"Nueva", "", ""}, {"Creciente", "", ""}, {"Llena", "", ""}, {"Menguante", "", ""}}));
+        EXPECT_EQ(Textos(t[2]).nombre, "Llena");
+        EXPECT_EQ(Textos(t[2]).fecha, "");
+    }
 }
 
 }  // namespace

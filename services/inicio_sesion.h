@@ -1,0 +1,47 @@
+// Starting the program at login. On a Linux desktop that is an XDG autostart
+// entry, "<config>/autostart/vorel.desktop", whose Exec runs the program.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace selvora {
+
+/// The start-at-login service handed to the windows.
+class InicioSesion {
+  public:
+    virtual ~InicioSesion() = default;
+    /// Makes `programa` start at every login; false when that could not be done.
+    virtual bool Activar(const std::string& programa) = 0;
+    /// Stops the program starting at login; false when nothing was registered
+    /// or the registration could not be removed.
+    virtual bool Desactivar() = 0;
+    /// The program that starts at login, while one does.
+    virtual std::optional<std::string> Activado() const = 0;
+};
+
+/// The XDG autostart entry "vorel.desktop".
+class InicioSesionXdg : public InicioSesion {
+  public:
+    /// Entries in $XDG_CONFIG_HOME/autostart (default ~/.config/autostart).
+    InicioSesionXdg();
+    /// Entries in the folder `carpetaAutostart`.
+    explicit InicioSesionXdg(std::string carpetaAutostart);
+
+    /// Refused for an empty path and for one that is not UTF-8, which a
+    /// desktop entry cannot hold.
+    bool Activar(const std::string& programa) override;
+    bool Desactivar() override;
+    /// None also when the entry is hidden ("Hidden=true": the user turned it
+    /// off in the desktop's settings) or has no Exec.
+    std::optional<std::string> Activado() const override;
+
+    /// The entry's file.
+    const std::string& Entrada() const { return entrada_; }
+
+  private:
+    std::string carpeta_;
+    std::string entrada_;
+};
+
+}  // namespace selvora

@@ -1,0 +1,55 @@
+#include "ui/panel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/controles.h"
+#include "ui/fuentes.h"
+#include "ui/paises.h"
+
+namespace selvora {
+
+QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
+    auto* selector = new QComboBox(padre);
+    selector->setGeometry(lugar);
+    selector->setFont(SansSerif());
+    const QString colores = QString("background-color: %1; color: %2;").arg(kNegro.name(), kCian.name());
+    selector->setStyleSheet(
+        QString("QComboBox { %1 border: 1px solid %2; } QComboBox QAbstractItemView { %1 }")
+            .arg(colores, kGris.name()));
+    for (std::string_view nombre : NombresPaises())
+        selector->addItem(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    selector->setMaxVisibleItems(selector->count());
+    selector->setCurrentIndex(-1);
+    return selector;
+}
+
+bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes) {
+    const QString pais = QString::fromStdString(ajustes.Pais());
+    const int indice = selector->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    selector->setCurrentIndex(indice);
+    return indice >= 0;
+}
+
+QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& texto) {
+    auto* caja = new QLineEdit(padre);
+    caja->setGeometry(lugar);
+    caja->setStyleSheet(QString("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; }")
+                            .arg(kAzul.name(), texto.name(), kNegro.name()));
+    return caja;
+}
+
+QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {
+    QLineEdit* caja = CrearCajaTexto(padre, lugar, kBlanco);
+    caja->setText("-3");
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setFont(Fuente("Verdana", 9, true));
+    return caja;
+}
+
+void Centrar(QWidget* ventana) {
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        ventana->move(pantalla->availableGeometry().center() - ventana->rect().center());
+}
+
+}  // namespace selvora

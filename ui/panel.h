@@ -1,0 +1,34 @@
+// The controls the main window and the date query window build alike: the
+// country selector, the offset box and the date box in the panels' colours,
+// the saved country, and the place a panel opens.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRect>
+#include <QWidget>
+
+#include "services/ajustes.h"
+
+namespace selvora {
+
+/// The country selector at `lugar`: the 22 countries in table order, all
+/// visible at once when the list opens, cyan on black. Nothing is chosen.
+QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
+
+/// Makes the country saved in `ajustes` the selector's current entry; true
+/// when it is one of the list, and the caller then applies it as a choice.
+/// Any other name, or none, leaves the selector with nothing chosen.
+bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes);
+
+/// The GMT offset box at `lugar`: "-3" as designed, white bold on blue, centred.
+QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar);
+
+/// A text box at `lugar` in the panels' blue, with text of colour `texto`.
+QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& texto);
+
+/// Moves `ventana` to the middle of the primary screen.
+void Centrar(QWidget* ventana);
+
+}  // namespace selvora
