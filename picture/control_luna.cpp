@@ -71,8 +71,8 @@ void ControlLuna::Revisar() {
         Qt::QueuedConnection);
 }
 
-void ControlLuna::MostrarFase(const std::string& Fecha, const int16_t& huso) {
-    Mostrar(ElegirCasilla(Fecha, huso));
+void ControlLuna::MostrarFase(const std::string& texto, const int16_t& huso) {
+    Mostrar(ElegirCasilla(texto, huso));
 }
 
 void ControlLuna::MostrarFase(Fecha fecha, int16_t huso) {

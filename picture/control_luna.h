@@ -27,11 +27,11 @@ class ControlLuna : public QWidget {
     /// Hides every slot.
     void BorrarFases();
 
-    /// Makes the slot for the local date `Fecha` ("d/m/yyyy", leading zeros
+    /// Makes the slot for the local date `texto` ("d/m/yyyy", leading zeros
     /// allowed) at offset `huso` hours visible. Never hides a slot; shows none
     /// when the date has no picture (not a date, or an interval outside 6 to 9
     /// days). The caller's text and offset are only read.
-    void MostrarFase(const std::string& Fecha, const int16_t& huso);
+    void MostrarFase(const std::string& texto, const int16_t& huso);
 
     /// The same for a date the caller already holds as a date.
     void MostrarFase(Fecha fecha, int16_t huso);
