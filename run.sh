@@ -4,7 +4,4 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 configure build
 cmake --build build
-if [ -x build/bin/vorel ]; then
-  exec build/bin/vorel
-fi
-echo "The program's window is not built yet: only the phase calculation and its tests exist."
+exec build/bin/vorel

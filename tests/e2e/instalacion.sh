@@ -16,6 +16,24 @@ for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selv
 done
 desktop-file-validate "$PREFIJO/share/applications/selvora.desktop"
 
+# A staged install, as a package build makes it: the same files as above, all
+# inside DESTDIR and nothing at the final prefix itself, the install manifest
+# naming them by their final paths, and the entry running the launcher from its
+# final place (never created here).
+ETAPA="$TRABAJO/etapa"
+FINAL="$TRABAJO/final \$y"
+DESTDIR="$ETAPA" cmake --install "$BUILD" --prefix "$FINAL" >/dev/null
+[ ! -e "$FINAL" ] || { echo "a staged install wrote outside DESTDIR:"; find "$FINAL"; exit 1; }
+diff <(cd "$PREFIJO" && find . -type f | sed "s|^\.|$FINAL|" | sort) \
+     <(cd "$ETAPA" && find . -type f | sed 's|^\.||' | sort) ||
+  { echo "the staged install did not put the installed files, and only them, under DESTDIR"; exit 1; }
+diff <(cd "$ETAPA" && find . -type f | sed 's|^\.||' | sort) <(sort "$BUILD/install_manifest.txt") ||
+  { echo "the install manifest does not list what the staged install wrote"; exit 1; }
+escritorio="$ETAPA$FINAL/share/applications/selvora.desktop"
+desktop-file-validate "$escritorio"
+[ "$(grep '^Exec=' "$escritorio")" = "Exec=\"$TRABAJO/final \\\\\$y/bin/selvora\"" ] ||
+  { echo "the staged entry runs $(grep '^Exec=' "$escritorio"), not the launcher at its final place"; exit 1; }
+
 "$PREFIJO/bin/selvora" >"$TRABAJO/vorel.log" 2>&1 &
 PIDS+=($!)
 id=$(esperar_ventana '^Selvora v 1\.0\)$')

@@ -1,5 +1,6 @@
 // Draws the artwork of the windows into assets/arte, at 1x and @2x, and the
-// resource list that embeds it. Run by hand: arte_render <assets folder>.
+// launcher icons into assets/arte/lanzador. The build embeds every picture of
+// assets/arte itself. Run by hand: arte_render <assets folder>.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "arte.h"
-#include "tools/comun/qrc.h"
 
 namespace selvora {
 namespace {
@@ -54,11 +54,9 @@ std::vector<Pieza> Piezas() {
 
 int Renderizar(const QString& assets) {
     const QString carpeta = assets + "/arte";
-    QStringList archivos;
     for (const Pieza& pieza : Piezas()) {
         for (int escala : {1, 2}) {
             if (!Guardar(pieza.dibujar(escala), carpeta, pieza.nombre, escala)) return 1;
-            archivos << pieza.nombre + (escala == 2 ? "@2x.png" : ".png");
         }
     }
     // The sizes a desktop launcher looks for, in the icon theme's layout.
@@ -66,8 +64,7 @@ int Renderizar(const QString& assets) {
         const QString nombre = QString("icono_%1").arg(lado);
         if (!Guardar(IconoPrograma(lado), carpeta + "/lanzador", nombre, 1)) return 1;
     }
-
-    return EscribirQrc(carpeta + "/arte.qrc", "/arte", archivos) ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

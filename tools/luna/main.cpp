@@ -1,6 +1,6 @@
 // Renders the northern set of moon pictures into assets/luna: every slot of
-// the catalogue at 100 pixels and at 200 (@2x), and the resource list that
-// embeds them. Run by hand: luna_render <assets folder>.
+// the catalogue at 100 pixels and at 200 (@2x). The build embeds every
+// picture of the folder. Run by hand: luna_render <assets folder>.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,6 @@
 
 #include "picture/catalogo.h"
 #include "pintor.h"
-#include "tools/comun/qrc.h"
 
 namespace selvora {
 namespace {
@@ -68,7 +67,6 @@ int Renderizar(const QString& carpetaAssets) {
     const PintorLuna simple(kLado, kDiametro, 3), doble(2 * kLado, 2 * kDiametro, 2);
 
     const QImage nueva = simple.Pintar(180, true, false), nueva2x = doble.Pintar(180, true, false);
-    QStringList archivos;
     for (const Lamina& lamina : Catalogo()) {
         QImage imagen = nueva, imagen2x = nueva2x;
         double angulo = 180;
@@ -87,12 +85,10 @@ int Renderizar(const QString& carpetaAssets) {
         if (!Guardar(imagen, carpeta.filePath(nombre + ".png")) ||
             !Guardar(imagen2x, carpeta.filePath(nombre + "@2x.png")))
             return 1;
-        archivos << nombre + ".png" << nombre + "@2x.png";
         std::printf("%-10s tabla %3d  1x %6.2f  2x %6.2f  angulo %7.3f\n", lamina.archivo.c_str(),
                     lamina.parte, Parte(imagen), Parte(imagen2x), angulo);
     }
-
-    return EscribirQrc(carpeta.filePath("luna.qrc"), "/luna", archivos) ? 0 : 1;
+    return 0;
 }
 
 }  // namespace
