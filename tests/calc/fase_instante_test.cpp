@@ -100,6 +100,26 @@ TEST(CalcularFase, NotADayOfTheCalendarGivesNaN) {
     EXPECT_FALSE(std::isnan(CalcularFase(Valor(31, 12, 9999) + 0.5, Numero(Fase::kNueva))));
 }
 
+// The four first quarters of the years 100 to 9999 whose fifth decimal moves
+// when a multiply and an add are fused into one rounding: found by comparing
+// every instant of a build for a CPU with fused multiply-add against the
+// plain x86-64 build; the values are the plain build's, every stage rounded.
+TEST(CalcularFase, EveryStageIsRoundedApartOnEveryMachine) {
+    // clang-format off
+    const struct {
+        double k;
+        double jde;
+    } casos[] = {
+        {35534, 3500896.99410},
+        {42918, 3718951.90754},
+        {60639, 4242263.28320},
+        {74407, 4648840.55158},
+    };
+    // clang-format on
+    for (const auto& c : casos)
+        EXPECT_EQ(FaseDeLunacion(c.k + 0.25, Numero(Fase::kCreciente)), c.jde) << c.k;
+}
+
 TEST(CalcularFase, PeriodicTermsStayWithinTheirBound) {
     // The search passes over lunations by this bound; it must hold at both
     // ends of the calendar, where E is furthest from 1.
