@@ -29,21 +29,21 @@ using prueba::Existe;
 const std::string kPeruCp = std::string("Per\xFA");
 const std::string kPeru = "Per\u00fa";
 
-TEST(LeerDato, SinArchivoTodoEsVacio) {
+TEST(LeerDato, NoFileReadsEverythingEmpty) {
     CarpetaTemporal t;
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais"), "");
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "");
     EXPECT_FALSE(Existe(t.Ruta("luna.cfg")));
 }
 
-TEST(GuardarDato, LaPrimeraEscrituraCreaElArchivoConUnaSeccion) {
+TEST(GuardarDato, TheFirstWriteCreatesTheFileWithOneSection) {
     CarpetaTemporal t;
     GuardarDato(t.Ruta("luna.cfg"), "Inicio", "Activado", "1");
     EXPECT_EQ(Contenido(t.Ruta("luna.cfg")), "[Inicio]\r\nActivado=1\r\n");
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "1");
 }
 
-TEST(GuardarDato, MarcarDesmarcarYElegirPais) {
+TEST(GuardarDato, TickUntickAndChooseACountry) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     GuardarDato(f, "Inicio", "Activado", "1");
@@ -58,7 +58,7 @@ TEST(GuardarDato, MarcarDesmarcarYElegirPais) {
     EXPECT_EQ(Contenido(f), "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n");
 }
 
-TEST(GuardarDato, PeruSeGuardaEnCp1252) {
+TEST(GuardarDato, PeruIsStoredInCodePage1252) {
     CarpetaTemporal t;
     GuardarDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais", kPeru);
     std::string bytes = Contenido(t.Ruta("luna.cfg"));
@@ -71,7 +71,7 @@ TEST(GuardarDato, PeruSeGuardaEnCp1252) {
     }
 }
 
-TEST(LeerDato, ElBufferDe255Caracteres) {
+TEST(LeerDato, TheBufferOf255Characters) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     for (size_t largo : {size_t{1}, size_t{253}, size_t{254}, size_t{255}, size_t{256}, size_t{1000}}) {
@@ -103,7 +103,7 @@ void PrintTo(const CasoLectura& c, std::ostream* os) {
 
 class LeerArchivoWindows : public ::testing::TestWithParam<CasoLectura> {};
 
-TEST_P(LeerArchivoWindows, DaElValor) {
+TEST_P(LeerArchivoWindows, GivesTheValue) {
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().archivo);
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave), GetParam().esperado)
@@ -167,7 +167,7 @@ void PrintTo(const CasoEscritura& c, std::ostream* os) {
 
 class EscribirArchivoWindows : public ::testing::TestWithParam<CasoEscritura> {};
 
-TEST_P(EscribirArchivoWindows, DejaLosBytes) {
+TEST_P(EscribirArchivoWindows, LeavesTheBytes) {
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().antes);
     GuardarDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave, GetParam().valor);
@@ -221,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "[Secci\xF3n]\r\nPa\xEDs=" + kPeruCp + "\r\n"},
         CasoEscritura{"a character outside the code page", "", "S", "k", "\u03a9", "[S]\r\nk=?\r\n"}));
 
-// Mend: a text with a line break or a NUL cannot add lines, sections or keys.
-TEST(GuardarDato, RechazaSaltosDeLineaYNul) {
+// a text with a line break or a NUL cannot add lines, sections or keys.
+TEST(GuardarDato, RefusesLineBreaksAndNul) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     const std::string antes = kWindows;
@@ -254,8 +254,8 @@ TEST(GuardarDato, RechazaSaltosDeLineaYNul) {
     EXPECT_FALSE(Existe(t.Ruta("nuevo.cfg")));
 }
 
-// Mend: a damaged file never crashes the reader; intact keys are still found.
-TEST(LeerDato, ArchivoDanado) {
+// a damaged file never crashes the reader; intact keys are still found.
+TEST(LeerDato, DamagedFile) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     std::string basura;
@@ -278,19 +278,15 @@ TEST(LeerDato, ArchivoDanado) {
     std::string grande;
     for (int i = 0; i < 400000; ++i) grande += "=[]; \x01\xFE\r\n";
     Escribir(f, grande + "[Inicio]\r\nActivado=1\r\n");
-    auto antes = std::chrono::steady_clock::now();
-    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "1");
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes);
-    std::printf("reading a %zu-byte damaged file took %lld ms\n", grande.size(),
-                static_cast<long long>(ms.count()));
+    EXPECT_EQ(LeerDato(f, "Inicio", "Activado"), "1");  // its cost: bench/archivos_bench.cpp
     // A folder or a path through a file is not a settings file.
     EXPECT_EQ(LeerDato(t.Ruta(), "Inicio", "Activado"), "");
     EXPECT_EQ(LeerDato(f + "/x", "Inicio", "Activado"), "");
     GuardarDato(t.Ruta(), "Inicio", "Activado", "1");
 }
 
-// Mend: the file is replaced whole; no half-written or temporary file stays.
-TEST(GuardarDato, ReemplazoAtomico) {
+// the file is replaced whole; no half-written or temporary file stays.
+TEST(GuardarDato, AtomicReplace) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     GuardarDato(f, "Inicio", "Activado", "1");
@@ -301,7 +297,7 @@ TEST(GuardarDato, ReemplazoAtomico) {
 
 // A process killed at a random moment of its writes, hundreds of times,
 // leaves one of the complete versions of the file, never a part of one.
-TEST(GuardarDato, MatarAlEscribirNoDejaMedioArchivo) {
+TEST(GuardarDato, KilledWhileWritingLeavesNoHalfFile) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
     const std::string relleno(200000, 'r');
@@ -328,12 +324,12 @@ TEST(GuardarDato, MatarAlEscribirNoDejaMedioArchivo) {
     }
 }
 
-TEST(ArchivoAjustes, CarpetaDelProgramaEscribible) {
+TEST(ArchivoAjustes, WritableProgramFolder) {
     CarpetaTemporal t;
     EXPECT_EQ(ElegirArchivoAjustes(t.Ruta(), "/xdg", "/home/x"), t.Ruta("luna.cfg"));
 }
 
-TEST(ArchivoAjustes, CarpetaNoEscribibleVaAXdg) {
+TEST(ArchivoAjustes, UnwritableFolderGoesToXdg) {
     CarpetaTemporal t;
     std::string noEsCarpeta = t.Ruta("no-existe");
     EXPECT_EQ(ElegirArchivoAjustes(noEsCarpeta, t.Ruta("xdg").c_str(), "/home/x"),
@@ -350,13 +346,13 @@ TEST(ArchivoAjustes, CarpetaNoEscribibleVaAXdg) {
               t.Ruta("xdg/selvora/luna.cfg"));
 }
 
-TEST(ArchivoAjustes, SeDecideUnaVez) {
+TEST(ArchivoAjustes, DecidedOnce) {
     const std::string& a = ArchivoAjustes();
     EXPECT_EQ(&a, &ArchivoAjustes());
     EXPECT_TRUE(a.ends_with("/luna.cfg"));
 }
 
-TEST(Cp1252, Conversiones) {
+TEST(Cp1252, Conversions) {
     EXPECT_EQ(Utf8ACp1252(kPeru), kPeruCp);
     EXPECT_EQ(Cp1252AUtf8(kPeruCp), kPeru);
     EXPECT_EQ(Utf8ACp1252("\u20ac\u0160"), "\x80\x8A");

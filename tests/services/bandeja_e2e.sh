@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end on a real X server: the notification icon is added before any
 # tray exists, docks when icewm's tray appears, and a left click on it reaches
-# the icon's window as WM_LBUTTONUP (514). Exits 77 (skipped) without Xvfb,
+# the icon's window as WM_LBUTTONUP (514) when the button comes up, not when
+# it goes down. Exits 77 (skipped) without Xvfb,
 # icewm, xdotool or xwininfo.
 set -u
 demo=$1
@@ -50,7 +51,15 @@ fi
 # $pos is +X+Y, absolute; click in the middle of the 24x24 slot.
 x=$(echo "$pos" | cut -d+ -f2)
 y=$(echo "$pos" | cut -d+ -f3)
-xdotool mousemove $((x + 8)) $((y + 8)) click 1
+# The press alone is no click: nothing arrives until the button comes up.
+xdotool mousemove $((x + 8)) $((y + 8)) mousedown 1
+sleep 0.5
+if grep -q "mensaje" "$work/demo.log"; then
+  cat "$work/demo.log"
+  echo "a message arrived while the button was still down"
+  exit 1
+fi
+xdotool mouseup 1
 for _ in $(seq 50); do grep -q "mensaje 514" "$work/demo.log" && break; sleep 0.1; done
 cat "$work/demo.log"
 grep -q "mensaje 514" "$work/demo.log" || { echo "the left click did not arrive as 514"; exit 1; }

@@ -61,7 +61,7 @@ void NoSePuedeEscribir(const std::string& carpeta, const std::string& archivo, c
     }
 }
 
-TEST(Fallos, DondeNoHayArchivoQueEscribir) {
+TEST(Fallos, NothingToWriteIntoLosesNothing) {
     // Each case gives the settings path, and beside it a file holding kAntes
     // that must come out whole.
     const struct {
@@ -87,7 +87,7 @@ TEST(Fallos, DondeNoHayArchivoQueEscribir) {
 
 // Folder names a settings path can meet: each byte of the name is the path,
 // whether or not it is UTF-8; a write is read back from that very file.
-TEST(Fallos, NombresDeCarpetaHostiles) {
+TEST(Fallos, HostileFolderNames) {
     const char* nombres[] = {"Programaci\xF3n", "a\nb",    " ",        "-x",
                              "%u %f",           "\"$`\\'", "\xFF\xFE", "luna.cfg.tmp"};
     for (const char* nombre : nombres) {
@@ -113,7 +113,7 @@ const char* Montajes() {
     return std::getenv("SELVORA_MONTAJES");
 }
 
-TEST(Montajes, CarpetaDeSoloLectura) {
+TEST(Montajes, ReadOnlyFolder) {
     if (!Montajes()) GTEST_SKIP() << "run through fallos_montajes.sh";
     const std::string carpeta = std::string(Montajes()) + "/solo_lectura";
     const std::string archivo = carpeta + "/luna.cfg";
@@ -124,7 +124,7 @@ TEST(Montajes, CarpetaDeSoloLectura) {
     EXPECT_EQ(ElegirArchivoAjustes(carpeta, t.Ruta("xdg").c_str(), nullptr), t.Ruta("xdg/selvora/luna.cfg"));
 }
 
-TEST(Montajes, DiscoLleno) {
+TEST(Montajes, FullDisk) {
     if (!Montajes()) GTEST_SKIP() << "run through fallos_montajes.sh";
     const std::string carpeta = std::string(Montajes()) + "/lleno";
     const std::string archivo = carpeta + "/luna.cfg";

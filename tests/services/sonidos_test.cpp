@@ -78,7 +78,7 @@ class SonidosTest : public ::testing::Test {
     CarpetaTemporal t_;
 };
 
-TEST_F(SonidosTest, ElClickEnteroSale) {
+TEST_F(SonidosTest, TheWholeClickComesOut) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     ASSERT_FALSE(Click().empty()) << "click.wav missing from the program folder " << CarpetaPrograma();
@@ -91,10 +91,9 @@ TEST_F(SonidosTest, ElClickEnteroSale) {
     EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
     // Everything is out when the call returns.
     ExpectMismosBytes(Contenido(Salida()), Click());
-    std::printf("one click: %lld ms\n", static_cast<long long>(r.espera.count()));
 }
 
-TEST_F(SonidosTest, DosLlamadasDanDosClicsEnterosUnoTrasOtro) {
+TEST_F(SonidosTest, TwoCallsGiveTwoWholeClicksInTurn) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     SonidosCanberra sonidos;
@@ -114,7 +113,7 @@ TEST_F(SonidosTest, WithoutAFolderPlaysFromTheProgramFolder) {
     ExpectMismosBytes(Contenido(Salida()), Click());
 }
 
-TEST_F(SonidosTest, ArchivoFaltanteSuenaLaCampanaDelTema) {
+TEST_F(SonidosTest, AMissingFilePlaysTheThemesBell) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     SonidosCanberra sonidos;
@@ -127,7 +126,7 @@ TEST_F(SonidosTest, ArchivoFaltanteSuenaLaCampanaDelTema) {
     EXPECT_GT(Contenido(Salida()).size(), 0u);
 }
 
-TEST_F(SonidosTest, ArchivoQueNoEsSonidoSuenaLaCampana) {
+TEST_F(SonidosTest, AFileThatIsNoSoundPlaysTheBell) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     Escribir(t_.Ruta("roto.wav"), "RIFF, but not a wave at all");
@@ -136,7 +135,7 @@ TEST_F(SonidosTest, ArchivoQueNoEsSonidoSuenaLaCampana) {
     EXPECT_TRUE(sonidos.UltimoResultado().sonidoPorDefecto);
 }
 
-TEST_F(SonidosTest, SinPulseAudioReintentaConAlsa) {
+TEST_F(SonidosTest, WithoutPulseAudioRetriesWithAlsa) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     // libcanberra's first choice is a PulseAudio driver that cannot play here.
@@ -150,7 +149,7 @@ TEST_F(SonidosTest, SinPulseAudioReintentaConAlsa) {
     ExpectMismosBytes(Contenido(Salida()), Click());
 }
 
-TEST_F(SonidosTest, SinDispositivoVuelveEnseguida) {
+TEST_F(SonidosTest, WithoutADeviceReturnsAtOnce) {
     ConfigurarAlsa("{ type hw; card 7; device 0 }");
     SonidosCanberra sonidos;
     sonidos.ReproducirSonido("click.wav");
@@ -161,7 +160,7 @@ TEST_F(SonidosTest, SinDispositivoVuelveEnseguida) {
                 static_cast<long long>(r.espera.count()));
 }
 
-TEST_F(SonidosTest, UnSistemaQueNoRespondeNoBloqueaMasQueElLimite) {
+TEST_F(SonidosTest, ASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
     // The sink takes the sound but does not let go of it for 5 s.
     ConfigurarAlsa(
         "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
@@ -175,7 +174,7 @@ TEST_F(SonidosTest, UnSistemaQueNoRespondeNoBloqueaMasQueElLimite) {
                 r.terminado);
 }
 
-TEST(DuracionWav, DeLaCabecera) {
+TEST(DuracionWav, FromTheHeader) {
     EXPECT_EQ(DuracionWav(CarpetaPrograma() + "/click.wav"), std::optional<std::chrono::milliseconds>(30ms));
     EXPECT_EQ(DuracionWav("/no/existe.wav"), std::nullopt);
     CarpetaTemporal t;
@@ -184,7 +183,7 @@ TEST(DuracionWav, DeLaCabecera) {
 }
 
 // The click itself: short, not silent, starting and ending at rest.
-TEST(ClickWav, CortoNitidoYSinChasquidos) {
+TEST(ClickWav, ShortCrispAndWithoutPops) {
     std::string wav = Contenido(CarpetaPrograma() + "/click.wav");
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");

@@ -31,17 +31,15 @@ TEST(Form1, StartUpAppliesTheSavedCountry) {
         Hemisferio hemisferio;
         bool sur;
     } casos[] = {
-        {"[Ajuste-Horario]\r\nPais=Espa\xf1"
-         "a\r\n",
-         "España", "+2", Hemisferio::kNorte, false},
-        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", Hemisferio::kSur, true},
-        {"[ajuste-horario]\npais=Uruguay\n", "Uruguay", "-3", Hemisferio::kSur, true},
-        {nullptr, "", "-3", Hemisferio::kNorte, false},                                // first run: no file
-        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", Hemisferio::kNorte, false},  // not in the list
-        {"[Ajuste-Horario]\r\nPais=espa\xf1"
-         "a\r\n",
-         "", "-3", Hemisferio::kNorte, false},  // names are exact
-        {"\x01\x02garbage\0\xff\r\n", "", "-3", Hemisferio::kNorte, false},
+        // clang-format off
+        {"[Ajuste-Horario]\r\nPais=Espa\xf1" "a\r\n", "España",  "+2", Hemisferio::kNorte, false},
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n",      "Perú",    "-5", Hemisferio::kSur,   true},
+        {"[ajuste-horario]\npais=Uruguay\n",             "Uruguay", "-3", Hemisferio::kSur,   true},
+        {nullptr,                                       "",        "-3", Hemisferio::kNorte, false},  // first run: no file
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n",        "",        "-3", Hemisferio::kNorte, false},  // not in the list
+        {"[Ajuste-Horario]\r\nPais=espa\xf1" "a\r\n", "",        "-3", Hemisferio::kNorte, false},  // names are exact
+        {"\x01\x02garbage\0\xff\r\n",                   "",        "-3", Hemisferio::kNorte, false},
+        // clang-format on
     };
     for (const auto& c : casos) {
         Entorno e;

@@ -43,12 +43,12 @@ TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
         const char* huso;
         Hemisferio hemisferio;
     } casos[] = {
-        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n", "Perú", "-5", Hemisferio::kSur},
-        {"[Ajuste-Horario]\r\nPais=Espa\xf1"
-         "a\r\n",
-         "España", "+2", Hemisferio::kNorte},
-        {nullptr, "", "-3", Hemisferio::kNorte},
-        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", "", "-3", Hemisferio::kNorte},
+        // clang-format off
+        {"[Ajuste-Horario]\r\nPais=Per\xfa\r\n",      "Perú",   "-5", Hemisferio::kSur},
+        {"[Ajuste-Horario]\r\nPais=Espa\xf1" "a\r\n", "España", "+2", Hemisferio::kNorte},
+        {nullptr,                                       "",       "-3", Hemisferio::kNorte},
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n",        "",       "-3", Hemisferio::kNorte},
+        // clang-format on
     };
     for (const auto& c : casos) {
         Entorno e;

@@ -54,21 +54,19 @@ TEST(Form3, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
         const char* tip;
         const char* arte;
     } casos[] = {
-        {"Per\xfa", Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_izquierda"},
-        {"Argentina", Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_izquierda"},
-        {"Guatemala", Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_derecha"},
-        {"Espa\xf1"
-         "a",
-         Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
-        {"Narnia", Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
-        {"espa\xf1"
-         "a",
-         Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
-        {nullptr, Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
-        {"Argentina", Momento(2024, 1, 1, 9, 0, 0), "4/1/2024  Cuarto Menguante", "bandeja_derecha"},
-        {"Guatemala", Momento(2024, 1, 1, 9, 0, 0), "3/1/2024  Cuarto Menguante", "bandeja_izquierda"},
-        {"Chile", Momento(2024, 1, 10, 9, 0, 0), "11/1/2024  Luna Nueva", "bandeja_nueva"},
-        {"Portugal", Momento(2024, 1, 20, 9, 0, 0), "25/1/2024  Luna Llena", "bandeja_llena"},
+        // clang-format off
+        {"Per\xfa",            Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_izquierda"},
+        {"Argentina",          Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_izquierda"},
+        {"Guatemala",          Momento(2024, 1, 12, 9, 0, 0), "17/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Espa\xf1" "a",       Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Narnia",             Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"espa\xf1" "a",       Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {nullptr,              Momento(2024, 1, 12, 9, 0, 0), "18/1/2024  Cuarto Creciente", "bandeja_derecha"},
+        {"Argentina",          Momento(2024, 1, 1, 9, 0, 0),  "4/1/2024  Cuarto Menguante",  "bandeja_derecha"},
+        {"Guatemala",          Momento(2024, 1, 1, 9, 0, 0),  "3/1/2024  Cuarto Menguante",  "bandeja_izquierda"},
+        {"Chile",              Momento(2024, 1, 10, 9, 0, 0), "11/1/2024  Luna Nueva",       "bandeja_nueva"},
+        {"Portugal",           Momento(2024, 1, 20, 9, 0, 0), "25/1/2024  Luna Llena",       "bandeja_llena"},
+        // clang-format on
     };
     for (const auto& c : casos) {
         const std::string caso = std::string(c.pais ? c.pais : "(none)") + " " + c.tip;

@@ -87,6 +87,8 @@ TEST(OrdenarTablaFases, SameDatesKeepTheOrderTheLoopLeaves) {
     EXPECT_EQ(t[3].fase, Fase::kMenguante);
 }
 
+// The values: January 2004 at GMT-3 as the series gives it (full moon
+// 7/1 15:42 UT, the same instants as in the date query window's tests).
 TEST(CalcularTablaFases, TheFourPhasesAfterADateInDateOrder) {
     const TablaFases t = CalcularTablaFases(*LeerFecha("1/1/2004"), -3);
     const TablaFases esperada = Tabla({{"Llena", "7/1/2004", "12hs 42min"},
