@@ -38,8 +38,6 @@ class Ajustes {
     /// (InicioActivado) ticks its box.
     bool InicioActivadoEstricto() const;
 
-    const std::string& Archivo() const { return archivo_; }
-
   private:
     std::string archivo_;
 };

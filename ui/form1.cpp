@@ -124,7 +124,6 @@ void Form1::Cargar() {
     // Always on top comes with the window's flags; it opens in the middle of
     // the screen, as it asks to.
     Centrar(this);
-    carpeta_ = servicios_.carpeta;
 
     // A saved country that is not in the list, or no settings at all, leave
     // the design values: no country, offset "-3", the northern hemisphere.
@@ -147,7 +146,7 @@ void Form1::SeleccionarPais() {
 }
 
 void Form1::CambiarInicioAutomatico() {
-    AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), carpeta_, servicios_.ajustes);
+    AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), servicios_.carpeta, servicios_.ajustes);
 }
 
 void Form1::Refrescar() {

@@ -69,7 +69,6 @@ class Form1 : public VentanaSinBorde {
 
     Ventanas& ventanas_;
     Servicios& servicios_;
-    std::string carpeta_;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
     Fecha fechaHoy_;
     int16_t husoActual_ = 0;
