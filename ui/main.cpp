@@ -10,12 +10,18 @@
 #include "services/reloj.h"
 #include "services/sonidos.h"
 #include "ui/fuentes.h"
+#include "ui/plataforma.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventanas.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("vorel");
+    std::vector<char*> argumentos = selvora::ArgumentosQt(argc, argv);
+    int cuenta = static_cast<int>(argumentos.size()) - 1;
+    QApplication app(cuenta, argumentos.data());
+    // One name everywhere: the tray item's id, the X window class and the
+    // desktop entry the taskbars and docks match the windows with.
+    QApplication::setApplicationName("Selvora");
+    QGuiApplication::setDesktopFileName("selvora");
     QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program running
     selvora::RegistrarSustitucionesDeFuentes();
 

@@ -1,0 +1,34 @@
+#include "ui/plataforma.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace selvora {
+
+bool PreferirXwayland(const LeerVariable& variable, const std::vector<std::string>& argumentos) {
+    if (!variable("QT_QPA_PLATFORM").empty()) return false;
+    const bool elegida = std::any_of(argumentos.begin(), argumentos.end(), [](const std::string& a) {
+        return a == "-platform" || a == "--platform";
+    });
+    if (elegida) return false;
+    return !variable("WAYLAND_DISPLAY").empty() && !variable("DISPLAY").empty();
+}
+
+std::vector<char*> ArgumentosQt(int argc, char** argv) {
+    std::vector<char*> argumentos(argv, argv + argc);
+    const std::vector<std::string> textos(argv + std::min(argc, 1), argv + argc);
+    const LeerVariable entorno = [](const char* nombre) {
+        const char* valor = std::getenv(nombre);
+        return std::string(valor ? valor : "");
+    };
+    if (PreferirXwayland(entorno, textos)) {
+        static char opcion[] = "-platform";
+        static char xcb[] = "xcb";
+        argumentos.push_back(opcion);
+        argumentos.push_back(xcb);
+    }
+    argumentos.push_back(nullptr);  // argv[argc] is null, as for main
+    return argumentos;
+}
+
+}  // namespace selvora
