@@ -1,14 +1,27 @@
 #include "services/area_notificacion_qt.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "services/area_presente.h"
+
 namespace selvora {
+
+AreaNotificacionQt::AreaNotificacionQt(std::function<bool()> hayTray) : hayTray_(std::move(hayTray)) {
+    if (!hayTray_) hayTray_ = [] { return HayObservadorSni() || HayBandejaXEmbed(); };
+}
 
 AreaNotificacionQt::~AreaNotificacionQt() {
     delete icono_;
+}
+
+bool AreaNotificacionQt::HayArea() {
+    if (!elegida_) elegida_ = hayTray_();
+    return elegida_;
 }
 
 int AreaNotificacionQt::MensajeDeActivacion(QSystemTrayIcon::ActivationReason razon) {
@@ -56,6 +69,15 @@ void AreaNotificacionQt::Mostrar(const RegistroIcono& registro) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     icono_ = new QSystemTrayIcon(this);
     connect(icono_, &QSystemTrayIcon::activated, this, &AreaNotificacionQt::Activado);
+    if (!menu_) {
+        menu_ = std::make_unique<QMenu>();
+        connect(menu_->addAction("Mostrar Selvora"), &QAction::triggered, this,
+                [this] { EnviarMenu(&VentanaIcono::MenuMostrar); });
+        menu_->addSeparator();
+        connect(menu_->addAction("Salir"), &QAction::triggered, this,
+                [this] { EnviarMenu(&VentanaIcono::MenuSalir); });
+    }
+    icono_->setContextMenu(menu_.get());
     Actualizar(registro);
     icono_->show();
 }
@@ -81,6 +103,12 @@ void AreaNotificacionQt::Enviar(int mensaje) {
     // tray's event returns. Not at all if the window is gone by then.
     QTimer::singleShot(0, ventana_.data(),
                        [ventana = ventana_.data(), mensaje] { ventana->MensajeIcono(mensaje); });
+}
+
+void AreaNotificacionQt::EnviarMenu(void (VentanaIcono::*orden)()) {
+    // Later too: "Salir" removes the icon whose menu is still returning.
+    if (ventana_.isNull()) return;
+    QTimer::singleShot(0, ventana_.data(), [ventana = ventana_.data(), orden] { (ventana->*orden)(); });
 }
 
 }  // namespace selvora

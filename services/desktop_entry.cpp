@@ -141,17 +141,27 @@ std::optional<std::string> ValorEntrada(const std::string& contenido, const std:
     return std::nullopt;
 }
 
-std::string EntradaAutostart(const std::string& nombre, const std::string& programa) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=" +
-           EscaparCadena(nombre) +
-           "\n"
-           "Exec=" +
-           CitarExec(programa) +
-           "\n"
-           "Terminal=false\n"
-           "X-GNOME-Autostart-enabled=true\n";
+Desactivacion DesactivacionDe(const std::string& contenido) {
+    return {ValorEntrada(contenido, "Hidden") == std::optional<std::string>("true"),
+            ValorEntrada(contenido, "X-GNOME-Autostart-enabled") == std::optional<std::string>("false")};
+}
+
+std::string EntradaAutostart(const std::string& programa, Desactivacion desactivacion) {
+    // Named and drawn as the installed program is, so a desktop's list of
+    // start-up programs shows Selvora and its icon.
+    std::string texto =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Selvora\n"
+        "Comment=Fases de la Luna en el área de notificación\n"
+        "Icon=selvora\n"
+        "Exec=" +
+        CitarExec(programa) +
+        "\n"
+        "Terminal=false\n";
+    texto += desactivacion.gnomeApagada ? "X-GNOME-Autostart-enabled=false\n" : "X-GNOME-Autostart-enabled=true\n";
+    if (desactivacion.oculta) texto += "Hidden=true\n";
+    return texto;
 }
 
 }  // namespace selvora

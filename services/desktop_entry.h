@@ -22,7 +22,18 @@ std::optional<std::string> ProgramaDeExec(const std::string& exec);
 /// written in the file (string escapes not undone).
 std::optional<std::string> ValorEntrada(const std::string& contenido, const std::string& clave);
 
-/// A whole autostart entry named `nombre` that runs `programa`.
-std::string EntradaAutostart(const std::string& nombre, const std::string& programa);
+/// How a desktop's own settings tool left an autostart entry switched off.
+struct Desactivacion {
+    bool oculta = false;        ///< "Hidden=true"
+    bool gnomeApagada = false;  ///< "X-GNOME-Autostart-enabled=false"
+    bool operator==(const Desactivacion&) const = default;
+};
+
+/// The switches of an entry's text.
+Desactivacion DesactivacionDe(const std::string& contenido);
+
+/// A whole autostart entry for Selvora that runs `programa`, switched off as
+/// `desactivacion` says.
+std::string EntradaAutostart(const std::string& programa, Desactivacion desactivacion = {});
 
 }  // namespace selvora

@@ -9,6 +9,13 @@ bool InicioSesionDoble::Activar(const std::string& nuevo) {
     return true;
 }
 
+bool InicioSesionDoble::Renovar(const std::string& nuevo) {
+    llamadas.push_back("Renovar " + nuevo);
+    if (soloLectura || nuevo.empty()) return false;
+    programa = nuevo;
+    return true;
+}
+
 bool InicioSesionDoble::Desactivar() {
     llamadas.push_back("Desactivar");
     if (soloLectura || !programa) return false;

@@ -25,6 +25,7 @@ class SonidosDoble : public Sonidos {
 class InicioSesionDoble : public InicioSesion {
   public:
     bool Activar(const std::string& programa) override;
+    bool Renovar(const std::string& programa) override;
     bool Desactivar() override;
     std::optional<std::string> Activado() const override { return programa; }
 
@@ -50,8 +51,11 @@ class AreaNotificacionDoble : public AreaNotificacionBase {
     bool NotificarIcono(std::uint32_t mensaje, const RegistroIcono& registro) override;
     /// Forgets the icon, as a restarted shell does.
     void ReiniciarShell();
+    /// False: no notification area yet, every add is refused.
+    bool hayArea = true;
 
   protected:
+    bool HayArea() override { return hayArea; }
     void Mostrar(const RegistroIcono& registro) override { visible = registro; }
     void Actualizar(const RegistroIcono& registro) override { visible = registro; }
     void Ocultar() override { visible = RegistroIcono{}; }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "services/desktop_entry.h"
+
 namespace selvora {
 
 /// The start-at-login service handed to the windows.
@@ -13,6 +15,10 @@ class InicioSesion {
     virtual ~InicioSesion() = default;
     /// Makes `programa` start at every login; false when that could not be done.
     virtual bool Activar(const std::string& programa) = 0;
+    /// Points the registration at `programa` again (the program may have
+    /// moved) and keeps it switched off if the desktop's own settings
+    /// switched it off; registers it afresh when there is none.
+    virtual bool Renovar(const std::string& programa) = 0;
     /// Stops the program starting at login; false when nothing was registered
     /// or the registration could not be removed.
     virtual bool Desactivar() = 0;
@@ -31,15 +37,19 @@ class InicioSesionXdg : public InicioSesion {
     /// Refused for an empty path and for one that is not UTF-8, which a
     /// desktop entry cannot hold.
     bool Activar(const std::string& programa) override;
+    bool Renovar(const std::string& programa) override;
     bool Desactivar() override;
-    /// None also when the entry is hidden ("Hidden=true": the user turned it
-    /// off in the desktop's settings) or has no Exec.
+    /// None also when the desktop's settings switched the entry off
+    /// ("Hidden=true", "X-GNOME-Autostart-enabled=false") or it has no Exec.
     std::optional<std::string> Activado() const override;
 
     /// The entry's file.
     const std::string& Entrada() const { return entrada_; }
 
   private:
+    bool Escribir(const std::string& programa, Desactivacion desactivacion);
+    std::optional<std::string> Leer() const;
+
     std::string carpeta_;
     std::string entrada_;
 };

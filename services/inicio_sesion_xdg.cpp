@@ -24,9 +24,18 @@ InicioSesionXdg::InicioSesionXdg(std::string carpetaAutostart)
     : carpeta_(std::move(carpetaAutostart)), entrada_(carpeta_ + "/vorel.desktop") {}
 
 bool InicioSesionXdg::Activar(const std::string& programa) {
+    return Escribir(programa, {});
+}
+
+bool InicioSesionXdg::Renovar(const std::string& programa) {
+    const std::optional<std::string> contenido = Leer();
+    return Escribir(programa, contenido ? DesactivacionDe(*contenido) : Desactivacion{});
+}
+
+bool InicioSesionXdg::Escribir(const std::string& programa, Desactivacion desactivacion) {
     if (programa.empty() || !Utf8Valido(programa)) return false;
     if (!QDir().mkpath(QString::fromStdString(carpeta_))) return false;
-    const std::string texto = EntradaAutostart("vorel", programa);
+    const std::string texto = EntradaAutostart(programa, desactivacion);
     QSaveFile archivo(QString::fromStdString(entrada_));
     if (!archivo.open(QIODevice::WriteOnly)) return false;
     archivo.write(texto.data(), static_cast<qint64>(texto.size()));
@@ -37,13 +46,17 @@ bool InicioSesionXdg::Desactivar() {
     return QFile::remove(QString::fromStdString(entrada_));
 }
 
-std::optional<std::string> InicioSesionXdg::Activado() const {
+std::optional<std::string> InicioSesionXdg::Leer() const {
     QFile archivo(QString::fromStdString(entrada_));
     if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = archivo.read(1 << 20);  // an entry is a few lines; a larger file is not ours
-    const std::string contenido(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (ValorEntrada(contenido, "Hidden") == std::optional<std::string>("true")) return std::nullopt;
-    const std::optional<std::string> exec = ValorEntrada(contenido, "Exec");
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::optional<std::string> InicioSesionXdg::Activado() const {
+    const std::optional<std::string> contenido = Leer();
+    if (!contenido || DesactivacionDe(*contenido) != Desactivacion{}) return std::nullopt;
+    const std::optional<std::string> exec = ValorEntrada(*contenido, "Exec");
     if (!exec) return std::nullopt;
     return ProgramaDeExec(*exec).value_or(*exec);
 }

@@ -14,7 +14,7 @@ bool AreaNotificacionBase::NotificarIcono(std::uint32_t mensaje, const RegistroI
     bool mismoIcono = presente_ && ventanaIcono_ == registro.hWnd && id_ == registro.uID;
     switch (mensaje) {
         case NIM_ADD:
-            if (presente_) return false;
+            if (presente_ || !HayArea()) return false;
             presente_ = true;
             ventanaIcono_ = registro.hWnd;
             id_ = registro.uID;

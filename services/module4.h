@@ -35,6 +35,10 @@ class VentanaIcono : public QObject {
     /// whatever the tray protocol. It comes once the tray's own event has
     /// returned, as a posted message does.
     virtual void MensajeIcono(int mensaje) = 0;
+    /// The icon's menu: "Mostrar Selvora" and "Salir". A window with no use
+    /// for them leaves them be.
+    virtual void MenuMostrar() {}
+    virtual void MenuSalir() {}
 };
 
 /// The icon record, NOTIFYICONDATAA in its 88-byte form: zero until the first AgregarIcono.
@@ -71,6 +75,10 @@ class AreaNotificacionBase : public AreaNotificacion {
   protected:
     /// The icon is gone without a NIM_DELETE (the shell restarted, the tray went away).
     void OlvidarIcono() { presente_ = false; }
+    /// False while there is no notification area to show an icon in: NIM_ADD
+    /// is refused then, as a shell that is not running refuses it, and the
+    /// caller's next add tries again.
+    virtual bool HayArea() { return true; }
     virtual void Mostrar(const RegistroIcono& registro) = 0;
     virtual void Actualizar(const RegistroIcono& registro) = 0;
     virtual void Ocultar() = 0;

@@ -56,4 +56,9 @@ void AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::stri
     ajustes.GuardarInicioActivado(marcado);
 }
 
+void RenovarInicioAutomatico(InicioSesion& inicio, const std::string& carpeta, const Ajustes& ajustes) {
+    inicio.Renovar(DatosInicio(carpeta));
+    ajustes.GuardarInicioActivado(true);
+}
+
 }  // namespace selvora

@@ -65,4 +65,10 @@ std::string DatosInicio(const std::string& carpeta);
 void AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::string& carpeta,
                              const Ajustes& ajustes);
 
+/// The same tick as the main window's load gives it when "Activado" is on:
+/// the program of `carpeta` is registered again, but a registration the
+/// desktop's own settings switched off stays off (the person chose that
+/// there; a tick in this program turns it on again).
+void RenovarInicioAutomatico(InicioSesion& inicio, const std::string& carpeta, const Ajustes& ajustes);
+
 }  // namespace selvora

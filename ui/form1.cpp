@@ -129,10 +129,11 @@ void Form1::Cargar() {
     // the design values: no country, offset "-3", the northern hemisphere.
     if (ElegirPaisGuardado(Combo1, servicios_.ajustes)) SeleccionarPais();
 
-    // Ticked, as a user's tick, it registers again.
+    // Ticked, it registers again, as a user's tick does, but leaves a
+    // registration switched off in the desktop's own settings off.
     if (servicios_.ajustes.InicioActivado()) {
         Check1->setChecked(true);
-        CambiarInicioAutomatico();
+        RenovarInicioAutomatico(servicios_.inicio, servicios_.carpeta, servicios_.ajustes);
     }
 }
 

@@ -42,7 +42,6 @@ Form3::Form3(Ventanas& ventanas, Servicios& servicios) : ventanas_(ventanas), se
 }
 
 bool Form3::Cargar() {
-    const std::string pais = servicios_.ajustes.Pais();
     if (!servicios_.ajustes.InicioActivadoEstricto()) {
         ventanas_.MostrarForm1();
         servicios_.icono.QuitarIcono();
@@ -50,12 +49,22 @@ bool Form3::Cargar() {
     }
     Timer1->start();
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
-    // An unlisted name leaves GMT and the northern hemisphere.
-    if (const std::optional<Pais> fila = BuscarPais(pais)) {
+    LeerPais();
+    return true;
+}
+
+void Form3::LeerPais() {
+    // An unlisted name leaves what was there: GMT and the northern
+    // hemisphere after creation.
+    if (const std::optional<Pais> fila = BuscarPais(servicios_.ajustes.Pais())) {
         husoActual_ = fila->husoHoras;
         hemisferio_ = fila->hemisferio;
     }
-    return true;
+}
+
+void Form3::TomarPais() {
+    LeerPais();
+    Refrescar();
 }
 
 void Form3::Refrescar() {
@@ -80,6 +89,14 @@ void Form3::MensajeIcono(int mensaje) {
     // Showing a main window that is already shown changes nothing: a
     // minimised one stays minimised.
     if (mensaje == WM_LBUTTONUP) ventanas_.MostrarForm1();
+}
+
+void Form3::MenuMostrar() {
+    ventanas_.TraerAlFrente();
+}
+
+void Form3::MenuSalir() {
+    ventanas_.Salir();
 }
 
 }  // namespace selvora

@@ -31,12 +31,20 @@ class Form3 : public VentanaIcono {
     /// The first icon comes with the first tick.
     bool Cargar();
 
+    /// The main window closed into the loaded host: the country may have
+    /// changed meanwhile, so it is read again and the icon follows at once.
+    void TomarPais();
+
     /// One tick of Timer1, every second.
     void Refrescar();
 
     /// A mouse message on the icon: only the release of the left button
     /// (WM_LBUTTONUP) brings the main window back.
     void MensajeIcono(int mensaje) override;
+    /// "Mostrar Selvora": the main window, brought to the front.
+    void MenuMostrar() override;
+    /// "Salir": the program ends; how it starts at login stays as it is.
+    void MenuSalir() override;
 
     Fecha FechaHoy() const { return fechaHoy_; }
     int16_t HusoActual() const { return husoActual_; }
@@ -45,6 +53,8 @@ class Form3 : public VentanaIcono {
     QTimer* Timer1 = nullptr;
 
   private:
+    void LeerPais();
+
     Ventanas& ventanas_;
     Servicios& servicios_;
     std::array<QIcon, 4> iconos_;  // new moon, left half lit, full moon, right half lit

@@ -6,6 +6,7 @@
 #include "services/area_notificacion_qt.h"
 #include "services/carpeta.h"
 #include "services/inicio_sesion.h"
+#include "services/instancia_unica.h"
 #include "services/module4.h"
 #include "services/reloj.h"
 #include "services/sonidos.h"
@@ -25,6 +26,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program running
     selvora::RegistrarSustitucionesDeFuentes();
 
+    // A second start hands over to the running program and ends.
+    selvora::InstanciaUnica instancia;
+    if (instancia.Reclamar() == selvora::InstanciaUnica::Resultado::kEntregada) return 0;
+
     const std::string carpeta = selvora::CarpetaConSeparador();
     selvora::SonidosCanberra sonidos(carpeta);
     selvora::InicioSesionXdg inicio;
@@ -41,6 +46,8 @@ int main(int argc, char* argv[]) {
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);
+    QObject::connect(&instancia, &selvora::InstanciaUnica::MostrarPedido, &ventanas,
+                     &selvora::Ventanas::TraerAlFrente);
     ventanas.MostrarForm1();
     return app.exec();
 }

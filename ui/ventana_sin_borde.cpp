@@ -51,6 +51,9 @@ void VentanaSinBorde::ApagarLuces() {
 }
 
 void VentanaSinBorde::Minimizar() {
+    // A Wayland client cannot bring its own minimised window back, and
+    // without a taskbar nothing else would: the window stays.
+    if (WaylandNativo()) return;
     SinBotonEnBarra(this, false);
     showMinimized();
 }

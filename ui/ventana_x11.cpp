@@ -56,4 +56,8 @@ void SinBotonEnBarra(QWidget* ventana, bool sinBoton) {
     xcb_flush(conexion);
 }
 
+bool WaylandNativo() {
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 }  // namespace selvora

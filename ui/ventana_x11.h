@@ -10,4 +10,10 @@ namespace selvora {
 /// afterwards the window manager is asked. Does nothing outside X11.
 void SinBotonEnBarra(QWidget* ventana, bool sinBoton);
 
+/// True on a Wayland session without Xwayland, where the program runs as a
+/// Wayland client: the compositor then places the windows, keeps none above
+/// the others, and offers no way back to a minimised window that is not on
+/// a taskbar.
+bool WaylandNativo();
+
 }  // namespace selvora

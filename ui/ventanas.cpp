@@ -7,6 +7,9 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/frm_about.h"
+#include "ui/ventana_x11.h"
+
+#include <QWindow>
 
 namespace selvora {
 
@@ -39,8 +42,24 @@ Form2* Ventanas::MostrarForm2() {
     return form2_;
 }
 
+void Ventanas::TraerAlFrente() {
+    QWidget* ventana = form2_ && !form1() ? static_cast<QWidget*>(form2_.data()) : MostrarForm1();
+    ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+void Ventanas::Salir() {
+    servicios_.icono.QuitarIcono();
+    emit SinVentanas();
+}
+
 Form3* Ventanas::CargarForm3() {
-    if (form3_) return form3_;
+    if (form3_) {
+        form3_->TomarPais();
+        return form3_;
+    }
     auto* host = new Form3(*this, servicios_);
     if (!host->Cargar()) {
         delete host;
@@ -64,6 +83,13 @@ FrmAbout* Ventanas::MostrarAcercaDe() {
     if (!acercaDe_) {
         acercaDe_ = new FrmAbout(*this, servicios_);
         Vigilar(acercaDe_);
+        // On Wayland the box cannot put the main window in the corner: it
+        // belongs to the main window instead, so the compositor keeps it
+        // with the window it covers and the two come forward together.
+        if (WaylandNativo() && form1()) {
+            acercaDe_->winId();
+            acercaDe_->windowHandle()->setTransientParent(form1()->windowHandle());
+        }
     }
     acercaDe_->show();
     acercaDe_->raise();

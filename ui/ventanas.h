@@ -32,8 +32,17 @@ class Ventanas : public QObject {
     /// Shows the help window on the program folder's "manual.hlp".
     VentanaAyuda* MostrarAyuda();
 
-    /// Loads the tray host, hidden, when it is not loaded yet. Null when its
-    /// load gave up at once (start at login is off) and it is unloaded again.
+    /// Brings the program to the front, as a second start of it asks: the
+    /// date window when it is open, else the main window, loaded when
+    /// needed, restored when minimised, raised and activated.
+    void TraerAlFrente();
+    /// Ends the program at once: the icon goes, and nothing else is written
+    /// (the country and how the program starts stay as they are).
+    void Salir();
+
+    /// Loads the tray host, hidden, when it is not loaded yet; a loaded one
+    /// takes the saved country again. Null when its load gave up at once
+    /// (start at login is off) and it is unloaded again.
     Form3* CargarForm3();
     /// Unloads the tray host, when it is loaded.
     void DescargarForm3();

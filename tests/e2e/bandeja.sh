@@ -14,7 +14,11 @@ TITULO='^Selvora v 1\.0\)$'
 esperar_icono() {
   local pos
   for _ in $(seq 100); do
-    pos=$(xwininfo -root -tree 2>/dev/null | awk '/"SystemTray"/ {t=1} t && /"vorel"/ {print $NF; exit}')
+    pos=$(xwininfo -root -tree 2>/dev/null | awk -v nombre="\"vorel\"" '
+    function sangria(linea) { match(linea, /^ */); return RLENGTH }
+    /"SystemTray"/ { tray = sangria($0); next }
+    tray && sangria($0) <= tray { tray = 0 }
+    tray && index($0, nombre) { print $NF; exit }')
     [ -n "$pos" ] && { echo "$pos"; return 0; }
     sleep 0.1
   done

@@ -22,7 +22,7 @@ xdotool mousemove $((X + 60)) $((Y + 256)) click 1  # "Calcular Fase..."
 
 id=$(esperar_ventana "$CONSULTA")
 sleep 0.5
-if xdotool search --name "$PRINCIPAL" >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name "$PRINCIPAL" >/dev/null 2>&1; then
   echo "the main window is still there"; exit 1
 fi
 eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -81,7 +81,7 @@ foto mala
 xdotool mousemove $((X + 349)) $((Y + 232)) click 1  # "Salir"
 esperar_ventana "$PRINCIPAL" >/dev/null
 sleep 0.5
-if xdotool search --name "$CONSULTA" >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name "$CONSULTA" >/dev/null 2>&1; then
   echo "the date query window is still there"; exit 1
 fi
 echo "date query window opened, calculated, refused 31/2/2004, handed back; screenshots ${PREFIJO}*.png"

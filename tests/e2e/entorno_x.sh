@@ -34,7 +34,7 @@ cp "$BIN_DIR/vorel" "$BIN_DIR/click.wav" "$BIN_DIR/manual.hlp" "$CARPETA/"
 esperar_ventana() {
   local id
   for _ in $(seq 50); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
   done
   echo "no window titled $1" >&2

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     Receptor ventana;
     QPixmap luna(16, 16);
     luna.fill(Qt::yellow);
+    // Added every second, as the tray host does: refused while no tray is there.
+    QTimer cada;
+    QObject::connect(&cada, &QTimer::timeout, [&] { icono.AgregarIcono(&ventana, QIcon(luna), "21/1/2004  Luna Nueva"); });
+    cada.start(1000);
     icono.AgregarIcono(&ventana, QIcon(luna), "21/1/2004  Luna Nueva");
     std::printf("icono agregado\n");
     std::fflush(stdout);

@@ -38,7 +38,11 @@ pids+=($!)
 # Wait until the icon's window is embedded in icewm's tray.
 pos=""
 for _ in $(seq 150); do
-  pos=$(xwininfo -root -tree 2>/dev/null | awk '/"SystemTray"/ {tray=1} tray && /bandeja_demo/ {print $NF; exit}')
+  pos=$(xwininfo -root -tree 2>/dev/null | awk -v nombre="bandeja_demo" '
+    function sangria(linea) { match(linea, /^ */); return RLENGTH }
+    /"SystemTray"/ { tray = sangria($0); next }
+    tray && sangria($0) <= tray { tray = 0 }
+    tray && index($0, nombre) { print $NF; exit }')
   [ -n "$pos" ] && break
   sleep 0.1
 done

@@ -4,7 +4,9 @@
 #include "services/area_notificacion_qt.h"
 #include "services/dobles.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -167,9 +169,14 @@ TEST(Module4, TheIconIsIdentifiedByWindowAndId) {
     EXPECT_FALSE(area.IconoPresente());
 }
 
-// The Linux implementation, on the offscreen platform (no tray there).
+// The Linux implementation, on the offscreen platform, which has no tray:
+// the tests say when one is there.
+bool HayTray() {
+    return true;
+}
+
 TEST(AreaNotificacionQt, ShowsChangesAndRemovesAQSystemTrayIcon) {
-    AreaNotificacionQt area;
+    AreaNotificacionQt area(HayTray);
     IconoNotificacion m(area);
     Receptor ventana;
     QIcon llena = Icono(Qt::yellow), nueva = Icono(Qt::blue);
@@ -177,7 +184,6 @@ TEST(AreaNotificacionQt, ShowsChangesAndRemovesAQSystemTrayIcon) {
     m.AgregarIcono(&ventana, llena, "21/1/2004  Luna Nueva");
     QSystemTrayIcon* icono = area.IconoVisible();
     ASSERT_NE(icono, nullptr);
-    // Shown even though no tray exists yet: it docks when one appears.
     EXPECT_TRUE(icono->isVisible());
     EXPECT_EQ(icono->toolTip(), QString::fromUtf8("21/1/2004  Luna Nueva"));
     EXPECT_EQ(icono->icon().cacheKey(), llena.cacheKey());
@@ -195,8 +201,66 @@ TEST(AreaNotificacionQt, ShowsChangesAndRemovesAQSystemTrayIcon) {
     QCoreApplication::processEvents();
 }
 
+// Qt picks the tray's protocol when its first icon is made, once for good:
+// no icon is made before a tray is there, and once one was made the choice
+// stands, so a tray that goes away and comes back gets the icon from Qt.
+TEST(AreaNotificacionQt, NoIconUntilATrayIsThere) {
+    bool hay = false;
+    int preguntas = 0;
+    AreaNotificacionQt area([&] {
+        ++preguntas;
+        return hay;
+    });
+    IconoNotificacion m(area);
+    Receptor ventana;
+    m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
+    m.CambiarIcono(Icono(Qt::blue));
+    EXPECT_EQ(area.IconoVisible(), nullptr);
+    EXPECT_FALSE(area.IconoPresente());
+    hay = true;
+    m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
+    ASSERT_NE(area.IconoVisible(), nullptr);
+    m.QuitarIcono();
+    hay = false;
+    const int antes = preguntas;
+    m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
+    EXPECT_NE(area.IconoVisible(), nullptr);
+    EXPECT_EQ(preguntas, antes);
+    m.QuitarIcono();
+    QCoreApplication::processEvents();
+}
+
+// The icon's menu reaches the icon's window, after the menu has returned.
+TEST(AreaNotificacionQt, TheMenuShowsAndQuits) {
+    AreaNotificacionQt area(HayTray);
+    IconoNotificacion m(area);
+    struct Menu : Receptor {
+        std::vector<std::string> ordenes;
+        void MenuMostrar() override { ordenes.push_back("mostrar"); }
+        void MenuSalir() override { ordenes.push_back("salir"); }
+    } ventana;
+    m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
+    QMenu* menu = area.IconoVisible()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    std::vector<QAction*> acciones;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) acciones.push_back(a);
+    ASSERT_EQ(acciones.size(), 2u);
+    EXPECT_EQ(acciones[0]->text(), "Mostrar Selvora");
+    EXPECT_EQ(acciones[1]->text(), "Salir");
+    acciones[1]->trigger();
+    EXPECT_TRUE(ventana.ordenes.empty());
+    QCoreApplication::processEvents();
+    acciones[0]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.ordenes, (std::vector<std::string>{"salir", "mostrar"}));
+    EXPECT_TRUE(ventana.mensajes.empty());
+    m.QuitarIcono();
+    QCoreApplication::processEvents();
+}
+
 TEST(AreaNotificacionQt, ALeftClickArrivesAsTheLeftButtonsRelease) {
-    AreaNotificacionQt area;
+    AreaNotificacionQt area(HayTray);
     IconoNotificacion m(area);
     Receptor ventana;
     m.AgregarIcono(&ventana, Icono(Qt::yellow), "t");
@@ -218,7 +282,7 @@ TEST(AreaNotificacionQt, ALeftClickArrivesAsTheLeftButtonsRelease) {
 }
 
 TEST(AreaNotificacionQt, ADestroyedWindowGetsNothing) {
-    AreaNotificacionQt area;
+    AreaNotificacionQt area(HayTray);
     IconoNotificacion m(area);
     auto ventana = std::make_unique<Receptor>();
     m.AgregarIcono(ventana.get(), Icono(Qt::yellow), "t");
