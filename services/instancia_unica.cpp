@@ -58,11 +58,16 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
             return Resultado::kPrimera;
         const QDBusMessage pedido =
             QDBusMessage::createMethodCall(nombreBus_, kRuta, "org.selvora.Selvora", "Mostrar");
-        if (bus.call(pedido, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage) {
+        const QDBusMessage respuesta = bus.call(pedido, QDBus::Block, 5000);
+        if (respuesta.type() == QDBusMessage::ReplyMessage) {
             bus.unregisterObject(kRuta);
             return Resultado::kEntregada;
         }
-        // The owner ended between the two calls: the name may be free now.
+        // Only an owner that ended between the two calls is worth another
+        // try: the name may be free now. One that does not answer is stuck.
+        if (respuesta.errorName() != "org.freedesktop.DBus.Error.ServiceUnknown" &&
+            respuesta.errorName() != "org.freedesktop.DBus.Error.NameHasNoOwner")
+            break;
         QThread::msleep(kPausaMs);
     }
     bus.unregisterObject(kRuta);

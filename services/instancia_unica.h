@@ -36,6 +36,7 @@ class InstanciaUnica : public QObject {
     /// The same without looking at the session bus.
     Resultado ReclamarSinBus();
 
+  public slots:
     /// Called over the bus by a later start.
     Q_SCRIPTABLE void Mostrar();
 

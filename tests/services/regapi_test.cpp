@@ -163,6 +163,53 @@ TEST_F(InicioSesionXdgTest, RefusesWhatAnEntryCannotHoldAndReadsHiddenAsOff) {
     EXPECT_EQ(r.Activado(), std::nullopt);
 }
 
+// The entry names Selvora. Renewed at start it follows the program to its
+// folder but stays off where the desktop's own settings turned it off; a tick
+// in the program writes it afresh, on.
+TEST_F(InicioSesionXdgTest, RenewingKeepsTheDesktopsSwitchOffAndATickTurnsItOn) {
+    InicioSesionXdg r;
+    ASSERT_TRUE(r.Activar("/viejo/vorel"));
+    const std::string fresca = Contenido(Entrada());
+    EXPECT_EQ(ValorEntrada(fresca, "Name"), std::optional<std::string>("Selvora"));
+    EXPECT_EQ(ValorEntrada(fresca, "Icon"), std::optional<std::string>("selvora"));
+    EXPECT_TRUE(ValorEntrada(fresca, "Comment").has_value());
+    EXPECT_EQ(DesactivacionDe(fresca), Desactivacion{});
+
+    const struct {
+        const char* linea;
+        Desactivacion desactivacion;
+    } casos[] = {
+        {"Hidden=true\n", {true, false}},
+        {"X-GNOME-Autostart-enabled=false\n", {false, true}},
+        {"Hidden=false\n", {false, false}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        ASSERT_TRUE(r.Activar("/viejo/vorel"));
+        {  // the desktop's tool edits the entry in place
+            std::string texto = Contenido(Entrada());
+            const std::string gnome = "X-GNOME-Autostart-enabled=true\n";
+            if (std::string(c.linea).rfind("X-GNOME", 0) == 0) texto.erase(texto.find(gnome), gnome.size());
+            QFile entrada(QString::fromStdString(Entrada()));
+            ASSERT_TRUE(entrada.open(QIODevice::WriteOnly));
+            entrada.write((texto + c.linea).c_str());
+        }
+        ASSERT_TRUE(r.Renovar("/nuevo/vorel"));
+        const std::string renovada = Contenido(Entrada());
+        EXPECT_EQ(ValorEntrada(renovada, "Exec"), std::optional<std::string>("\"/nuevo/vorel\""));
+        EXPECT_EQ(DesactivacionDe(renovada), c.desactivacion);
+        EXPECT_EQ(r.Activado().has_value(), c.desactivacion == Desactivacion{});
+
+        ASSERT_TRUE(r.Activar("/nuevo/vorel"));
+        EXPECT_EQ(DesactivacionDe(Contenido(Entrada())), Desactivacion{});
+        EXPECT_EQ(r.Activado(), "/nuevo/vorel");
+    }
+    // With no entry at all, renewing registers.
+    ASSERT_TRUE(r.Desactivar());
+    ASSERT_TRUE(r.Renovar("/nuevo/vorel"));
+    EXPECT_EQ(r.Activado(), "/nuevo/vorel");
+}
+
 // Folders a program may be installed in, each hostile to a naive Exec line.
 const std::vector<std::string> kCarpetasHostiles = {
     "Mi Carpeta",

@@ -10,6 +10,7 @@
 #include "picture/control_luna.h"
 #include "services/regapi.h"
 #include "ui/ayuda.h"
+#include "ui/form2.h"
 #include "ui/frm_about.h"
 #include "ui/tabla_fases.h"
 
@@ -249,6 +250,39 @@ TEST(Form1, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Portugal\r\n");
     Form1* otra = e.ventanas.MostrarForm1();
     EXPECT_EQ(otra->Text2->text(), "+1");
+}
+
+// What a second start of the program asks of the running one.
+TEST(Form1, BroughtToTheFrontFromAnyState) {
+    {  // minimised: restored
+        Entorno e;
+        Form1* f = e.ventanas.MostrarForm1();
+        f->setWindowState(Qt::WindowMinimized);
+        e.ventanas.TraerAlFrente();
+        EXPECT_EQ(e.ventanas.form1(), f);
+        EXPECT_FALSE(f->windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(f->isVisible());
+    }
+    {  // only in the tray: the main window is loaded, the host stays
+        Entorno e;
+        e.Ajustes("[Inicio]\r\nActivado=1\r\n");
+        e.ventanas.MostrarForm1()->close();
+        Procesar();
+        ASSERT_EQ(e.ventanas.form1(), nullptr);
+        ASSERT_NE(e.ventanas.form3(), nullptr);
+        e.ventanas.TraerAlFrente();
+        ASSERT_NE(e.ventanas.form1(), nullptr);
+        EXPECT_TRUE(e.ventanas.form1()->isVisible());
+        EXPECT_NE(e.ventanas.form3(), nullptr);
+    }
+    {  // the date window open in the main window's place: that one
+        Entorno e;
+        Form2* consulta = e.ventanas.MostrarForm2();
+        consulta->setWindowState(Qt::WindowMinimized);
+        e.ventanas.TraerAlFrente();
+        EXPECT_EQ(e.ventanas.form1(), nullptr);
+        EXPECT_FALSE(consulta->windowState() & Qt::WindowMinimized);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <string>
+#include <vector>
+
 #include "entorno.h"
 #include "ui/form1.h"
 
@@ -252,6 +255,74 @@ TEST(Form3, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     EXPECT_FALSE(nueva->Check1->isChecked());
     EXPECT_EQ(e.ventanas.form3(), nullptr);
     EXPECT_EQ(fin.count(), 0);
+}
+
+// A country chosen in the main window's list, as a person chooses it.
+void Elegir(Form1* f, const char* pais) {
+    f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromUtf8(pais)));
+    emit f->Combo1->activated(f->Combo1->currentIndex());
+}
+
+TEST(Form3, ClosingIntoTheLoadedHostTakesTheNewCountry) {
+    // The first quarter of 17/1/2024 21:54 GMT-6 falls on the 17th in
+    // Guatemala and on the 18th in Spain, where the north sees the other half lit.
+    Entorno e;
+    e.Ajustes(AjustesActivados("Guatemala"));
+    e.reloj.Fijar(Momento(2024, 1, 12, 9, 0, 0));
+    CerrarConGlifo(e.ventanas.MostrarForm1());
+    Procesar();
+    Form3* host = e.ventanas.form3();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    EXPECT_EQ(e.area.visible.Tip(), "17/1/2024  Cuarto Creciente");
+
+    MensajeAlIcono(e, WM_LBUTTONUP);
+    Form1* f = e.ventanas.form1();
+    ASSERT_NE(f, nullptr);
+    Elegir(f, "Perú");
+    CerrarConGlifo(f);
+    Procesar();
+    ASSERT_EQ(e.ventanas.form3(), host);
+    EXPECT_EQ(host->HusoActual(), -5);
+    EXPECT_EQ(host->HemisferioActual(), Hemisferio::kSur);
+    // At once, not a second later.
+    EXPECT_EQ(e.area.visible.Tip(), "17/1/2024  Cuarto Creciente");
+    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_izquierda");
+
+    MensajeAlIcono(e, WM_LBUTTONUP);
+    f = e.ventanas.form1();
+    Elegir(f, "España");
+    CerrarConGlifo(f);
+    Procesar();
+    EXPECT_EQ(e.area.visible.Tip(), "18/1/2024  Cuarto Creciente");
+    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
+}
+
+TEST(Form3, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) {
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    CerrarConGlifo(e.ventanas.MostrarForm1());
+    Procesar();
+    Form3* host = e.ventanas.form3();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+
+    host->MenuMostrar();
+    Form1* f = e.ventanas.form1();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(e.area.IconoPresente());  // the host and its icon stay
+
+    // Quitting writes nothing, with the main window open or not.
+    const std::string ajustes = e.LeerAjustes();
+    const std::vector<std::string> registro = e.inicio.llamadas;
+    host->MenuSalir();
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_FALSE(e.area.IconoPresente());
+    EXPECT_EQ(e.LeerAjustes(), ajustes);
+    EXPECT_EQ(e.inicio.llamadas, registro);
+    EXPECT_TRUE(e.inicio.programa.has_value());
 }
 
 }  // namespace
