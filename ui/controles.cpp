@@ -41,9 +41,22 @@ void PonerTexto(QLabel* etiqueta, const QString& texto) {
     if (etiqueta->text() != texto) etiqueta->setText(texto);
 }
 
-QPixmap Arte(const QString& nombre) {
+namespace {
+void AsegurarArte() {
     static const bool registrada = (RegistrarArte(), true);
     (void)registrada;
+}
+}  // namespace
+
+QPixmap ArteEnPixeles(const QString& nombre) {
+    AsegurarArte();
+    QImage imagen(":/arte/" + nombre + ".png");
+    imagen.setDevicePixelRatio(1);
+    return QPixmap::fromImage(imagen);
+}
+
+QPixmap Arte(const QString& nombre) {
+    AsegurarArte();
     // Through QIcon, which also finds the @2x picture for a screen scaled 200 %.
     const QString ruta = ":/arte/" + nombre + ".png";
     const QSize tamano = QImageReader(ruta).size();

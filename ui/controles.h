@@ -41,4 +41,8 @@ void PonerTexto(QLabel* etiqueta, const QString& texto);
 /// A picture of the program's artwork (":/arte/<nombre>.png", with its @2x).
 QPixmap Arte(const QString& nombre);
 
+/// The picture "nombre".png of the artwork at its own size in pixels, one
+/// pixel per device pixel (an @2x file included).
+QPixmap ArteEnPixeles(const QString& nombre);
+
 }  // namespace selvora

@@ -31,11 +31,22 @@ std::string TextoBandeja(const FasePrincipal& siguiente) {
     return TextoFecha(siguiente.local) + "  " + std::string(Nombres(siguiente.fase).bandeja);
 }
 
+// A tray icon at every size a tray may ask for: 16, 22, 24, 32 and 48
+// pixels and each doubled, for screens scaled 200 %. A StatusNotifierItem
+// tray receives them all and picks; Qt leaves out those above 64 pixels.
+QIcon IconoBandeja(const QString& nombre) {
+    QIcon icono;
+    icono.addPixmap(ArteEnPixeles(nombre));          // 16
+    icono.addPixmap(ArteEnPixeles(nombre + "@2x"));  // 32
+    for (int lado : {22, 24, 44, 48, 64, 96}) icono.addPixmap(ArteEnPixeles(QString("%1_%2").arg(nombre).arg(lado)));
+    return icono;
+}
+
 }  // namespace
 
 Form3::Form3(Ventanas& ventanas, Servicios& servicios) : ventanas_(ventanas), servicios_(servicios) {
     for (size_t k = 0; k < iconos_.size(); ++k)
-        iconos_[k] = QIcon(Arte(kArteIconos[k]));  // the @2x picture on a screen scaled 200 %
+        iconos_[k] = IconoBandeja(kArteIconos[k]);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &Form3::Refrescar);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,22 @@ TEST(Form3, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     EXPECT_FALSE(nueva->Check1->isChecked());
     EXPECT_EQ(e.ventanas.form3(), nullptr);
     EXPECT_EQ(fin.count(), 0);
+}
+
+// Every size a tray asks for, each the phase's own picture at that size.
+TEST(Form3, TheIconComesAtEveryTraySize) {
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    e.reloj.Fijar(Momento(2024, 1, 20, 9, 0, 0));  // next: the full moon of the 25th
+    Form3* host = e.ventanas.CargarForm3();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    const QIcon icono = e.area.visible.hIcon;
+    QList<QSize> lados = icono.availableSizes();
+    std::sort(lados.begin(), lados.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(lados, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {44, 44}, {48, 48}, {64, 64}, {96, 96}}));
+    const QImage grande = icono.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(grande, QImage(":/arte/bandeja_llena_48.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 // A country chosen in the main window's list, as a person chooses it.

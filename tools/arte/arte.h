@@ -22,7 +22,12 @@ QImage IconoPrograma(int lado);
 
 enum class LuzBandeja { kNada, kIzquierda, kTodo, kDerecha };
 
-/// A 16 × 16 phase icon of the notification area.
-QImage IconoBandeja(LuzBandeja luz, int escala);
+/// A phase icon of the notification area, drawn for 16 × 16 and shown at
+/// `lado` pixels.
+QImage IconoBandeja(LuzBandeja luz, int lado);
+
+/// The sizes a tray may ask for besides the 16-pixel picture and its @2x:
+/// 22, 24 and 48 pixels and each of them doubled, and 32 doubled.
+inline constexpr int kLadosBandeja[] = {22, 24, 44, 48, 64, 96};
 
 }  // namespace selvora

@@ -39,10 +39,10 @@ QImage IconoPrograma(int lado) {
 }
 
 /// Which part of the tray icon's disc is lit.
-QImage IconoBandeja(LuzBandeja luz, int escala) {
-    QImage imagen = Lienzo(16, 16, escala);
+QImage IconoBandeja(LuzBandeja luz, int lado) {
+    QImage imagen = Lienzo(lado, lado, 1);
     QPainter p(&imagen);
-    p.scale(escala, escala);
+    p.scale(lado / 16.0, lado / 16.0);  // drawn on a 16-pixel grid
     // The tile: blue, light along the top and left, dark along the bottom and right.
     p.fillRect(QRectF(0, 0, 16, 16), QColor(30, 60, 200));
     p.fillRect(QRectF(0, 0, 16, 1), QColor(150, 190, 255));

@@ -25,10 +25,10 @@ std::vector<Pieza> Piezas() {
         {"glifo_minimizar_luz", [](int e) { return GlifoEncendido(Glifo::kMinimizar, e); }},
         {"glifo_maximizar_luz", [](int e) { return GlifoEncendido(Glifo::kMaximizar, e); }},
         {"glifo_cerrar_luz", [](int e) { return GlifoEncendido(Glifo::kCerrar, e); }},
-        {"bandeja_nueva", [](int e) { return IconoBandeja(LuzBandeja::kNada, e); }},
-        {"bandeja_izquierda", [](int e) { return IconoBandeja(LuzBandeja::kIzquierda, e); }},
-        {"bandeja_llena", [](int e) { return IconoBandeja(LuzBandeja::kTodo, e); }},
-        {"bandeja_derecha", [](int e) { return IconoBandeja(LuzBandeja::kDerecha, e); }},
+        {"bandeja_nueva", [](int e) { return IconoBandeja(LuzBandeja::kNada, 16 * e); }},
+        {"bandeja_izquierda", [](int e) { return IconoBandeja(LuzBandeja::kIzquierda, 16 * e); }},
+        {"bandeja_llena", [](int e) { return IconoBandeja(LuzBandeja::kTodo, 16 * e); }},
+        {"bandeja_derecha", [](int e) { return IconoBandeja(LuzBandeja::kDerecha, 16 * e); }},
         {"icono", [](int e) { return IconoPrograma(32 * e); }},
     };
     const struct {
@@ -59,6 +59,18 @@ int Renderizar(const QString& assets) {
             if (!Guardar(pieza.dibujar(escala), carpeta, pieza.nombre, escala)) return 1;
         }
     }
+    // The tray icons at the other sizes a tray asks for, each at its own size.
+    const struct {
+        const char* nombre;
+        LuzBandeja luz;
+    } bandeja[] = {{"bandeja_nueva", LuzBandeja::kNada},
+                   {"bandeja_izquierda", LuzBandeja::kIzquierda},
+                   {"bandeja_llena", LuzBandeja::kTodo},
+                   {"bandeja_derecha", LuzBandeja::kDerecha}};
+    for (const auto& b : bandeja)
+        for (int lado : kLadosBandeja)
+            if (!Guardar(IconoBandeja(b.luz, lado), carpeta, QString("%1_%2").arg(b.nombre).arg(lado), 1))
+                return 1;
     // The sizes a desktop launcher looks for, in the icon theme's layout.
     for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString nombre = QString("icono_%1").arg(lado);
