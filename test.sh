@@ -5,6 +5,14 @@
 # and runs each of them for a short time. SANITIZERS=0 skips that second pass.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+# Only the tests need these: the desktops the end-to-end runs start (KWin and
+# GNOME Shell on Wayland, with Xwayland, and GNOME's tray), and what their
+# scripts build and use.
+TEST_PACKAGES=(
+  kwin-wayland qdbus-qt6 gnome-shell gnome-shell-extension-appindicator
+  libwayland-dev plasma-wayland-protocols python3
+)
+install_missing "${TEST_PACKAGES[@]}"
 configure build
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -12,16 +12,16 @@ PACKAGES=(
   xvfb icewm xdotool imagemagick x11-utils
 )
 
-missing_packages() {
+missing_packages() {  # <package>...
   local p
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
   done
 }
 
-install_missing() {
+install_missing() {  # <package>...
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "$@")
   [ -z "$missing" ] && return 0
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -38,4 +38,4 @@ configure() {
 }
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-install_missing
+install_missing "${PACKAGES[@]}"
