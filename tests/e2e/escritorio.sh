@@ -16,7 +16,6 @@ set -euo pipefail
 
 BIN_DIR=$1
 CAPTURA=${2:-}
-SALTADO=77  # CTest's SKIP_RETURN_CODE for these tests
 E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PRINCIPAL='^Selvora v 1\.0\)$'
 CONSULTA='^Selvora$'

@@ -4,12 +4,11 @@
 # windows are, through a test-only extension of ours (gnome_extension/).
 # Skips (77) when GNOME Shell is not installed.
 # Usage: gnome.sh <bin dir> [screenshot.png]
-source "$(dirname "$0")/escritorio.sh" "$@"
-
 if ! command -v gnome-shell >/dev/null; then
   echo "gnome-shell is not installed (package gnome-shell): skipped"
-  exit "$SALTADO"
+  exit 77  # CTest's SKIP_RETURN_CODE for this test
 fi
+source "$(dirname "$0")/escritorio.sh" "$@"
 
 # The shell reads its extensions and settings from the temporary home.
 EXTENSION=pruebas@selvora

@@ -3,12 +3,11 @@
 # the checks of escritorio.sh, with KWin itself asked where the windows are.
 # Skips (77) when KWin is not installed.
 # Usage: kwin.sh <bin dir> [screenshot.png]
-source "$(dirname "$0")/escritorio.sh" "$@"
-
 if ! command -v kwin_wayland >/dev/null; then
   echo "kwin_wayland is not installed (package kwin-wayland): skipped"
-  exit "$SALTADO"
+  exit 77  # CTest's SKIP_RETURN_CODE for this test
 fi
+source "$(dirname "$0")/escritorio.sh" "$@"
 QDBUS=/usr/lib/qt6/bin/qdbus
 
 # The pointer: KWin's fake input protocol, so that KWin sees it as it sees a
