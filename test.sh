@@ -5,6 +5,12 @@
 # and runs each of them for a short time. SANITIZERS=0 skips that second pass.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+# Used only by the tests, installed the same way when missing.
+TEST_PACKAGES=(
+  dbus-daemon python3-dbus python3-gi faketime  # tests/e2e/sni.sh, instancia.sh
+)
+PACKAGES=("${TEST_PACKAGES[@]}")
+install_missing
 configure build
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
