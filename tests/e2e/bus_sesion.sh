@@ -6,11 +6,13 @@
 VIGIA_PY="$(dirname "${BASH_SOURCE[0]}")/sni_vigia.py"
 vigia() { /usr/bin/python3 "$VIGIA_PY" "$@"; }
 
-# A session bus of our own; the daemon writes its address to the pipe.
+# A session bus of our own, its socket in the work folder; the daemon writes
+# its address to the pipe.
 arrancar_bus() {
   local fd_bus
   exec {fd_bus}<> <(:)
-  dbus-daemon --session --nofork --nopidfile --print-address="$fd_bus" >/dev/null 2>&1 &
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$TRABAJO/bus" --print-address="$fd_bus" \
+    >/dev/null 2>&1 &
   PIDS+=($!)
   read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$fd_bus"
   export DBUS_SESSION_BUS_ADDRESS
