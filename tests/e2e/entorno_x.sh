@@ -21,6 +21,16 @@ read -r -t 10 numero <&"$fd"
 export DISPLAY=":$numero"
 export HOME="$TRABAJO/home" XDG_CONFIG_HOME="$TRABAJO/home/.config" XDG_RUNTIME_DIR="$TRABAJO/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Not the desktop's session bus: a program already running there would take
+# over our start, and its tray would take our icon. Tests that want a bus
+# start their own.
+unset DBUS_SESSION_BUS_ADDRESS
+# icewm's own preferences and window options, when the test sets
+# ICEWM_PREFERENCIAS or ICEWM_OPCIONES before sourcing.
+export ICEWM_PRIVCFG="$TRABAJO/icewm"
+mkdir -p "$ICEWM_PRIVCFG"
+printf '%s\n' "${ICEWM_PREFERENCIAS:-}" >"$ICEWM_PRIVCFG/preferences"
+printf '%s\n' "${ICEWM_OPCIONES:-}" >"$ICEWM_PRIVCFG/winoptions"
 icewm >/dev/null 2>&1 &
 PIDS+=($!)
 ICEWM_PID=$!  # for tests that restart the window manager and its tray

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The real program in a StatusNotifierItem tray: a private session bus with a
+# watcher and a host (sni_vigia.py), under Xvfb and an icewm without a tray
+# of its own, so D-Bus is the only notification area. Start at login is on
+# and the clock reads 21/12/2026 for the program (faketime).
+# - Closed with its close glyph, the main window leaves an item "Selvora"
+#   whose tool-tip names the next principal phase as the Moon's ephemeris
+#   gives it for the saved country, whose icon comes in every size from 16 to
+#   64 pixels, and whose context menu holds "Mostrar Selvora" and "Salir".
+# - A watcher that restarts gets the item back; one that starts after the
+#   program, before or after the main window closed, gets it too.
+# - Activate and "Mostrar Selvora" bring the main window back; a country
+#   picked there moves the tool-tip's date once the window closes again.
+# - "Salir" ends the program with status 0, still to start at login.
+# Usage: sni.sh <bin dir>
+ICEWM_PREFERENCIAS='TaskBarEnableSystemTray=0'
+source "$(dirname "$0")/entorno_x.sh" "$1"
+source "$(dirname "$0")/bus_sesion.sh"
+EFEMERIDES="$(dirname "$0")/../calc/datos/fases_1900_2100.csv"
+TITULO='^Selvora v 1\.0\)$'
+HOY='2026-12-21 12:00:00'  # UTC; the full moon after it is near 1:30 UT, the eve in America
+
+# "d/m/yyyy  <name>": the first principal phase after $HOY in the ephemeris,
+# on the local date of a country $1 hours from GMT.
+fase_esperada() {
+  python3 - "$EFEMERIDES" "$HOY" "$1" <<'FIN'
+import sys
+from datetime import datetime, timedelta
+archivo, hoy, horas = sys.argv[1], datetime.fromisoformat(sys.argv[2]), int(sys.argv[3])
+nombres = {1: "Luna Nueva", 2: "Cuarto Creciente", 3: "Luna Llena", 4: "Cuarto Menguante"}
+for linea in open(archivo):
+    if linea[0].isdigit():
+        fase, jd_ut, _ = linea.split(",")
+        instante = datetime(2000, 1, 1, 12) + timedelta(days=float(jd_ut) - 2451545)
+        if instante > hoy:
+            local = instante + timedelta(hours=horas)
+            print(f"{local.day}/{local.month}/{local.year}  {nombres[int(fase)]}")
+            break
+FIN
+}
+ESPANA=$(fase_esperada 2)
+GUATEMALA=$(fase_esperada -6)
+[ "$ESPANA" != "$GUATEMALA" ] || { echo "$HOY gives one date in both countries: pick another"; exit 1; }
+
+arrancar_bus
+LIBFAKETIME=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$')
+arrancar_vorel() {
+  FAKETIME="@$HOY" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$LIBFAKETIME" \
+    "$CARPETA/vorel" >>"$TRABAJO/vorel.log" 2>&1 &
+  VOREL=$!
+  PIDS+=("$VOREL")
+  VENTANA=$(esperar_ventana "$TITULO")
+  sleep 0.5
+}
+visible() { xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; }
+cerrar_ventana() {
+  xdotool mousemove --window "$VENTANA" 384 16 sleep 0.3 click 1  # the close glyph
+  for _ in $(seq 50); do visible || break; sleep 0.1; done
+  if visible; then echo "the main window did not close"; exit 1; fi
+  kill -0 "$VOREL" || { echo "the program ended with start at login ticked"; exit 1; }
+}
+esperar_vuelta() {  # $1: what brought it back
+  for _ in $(seq 50); do visible && break; sleep 0.1; done
+  visible || { echo "$1 did not bring the main window back"; exit 1; }
+  VENTANA=$(xdotool search --onlyvisible --name "$TITULO" | head -n 1)
+  sleep 0.5
+}
+# Waits for the tool-tip $2 on item $1: the program refreshes it every second.
+esperar_tip() {
+  local tip=""
+  for _ in $(seq 50); do
+    tip=$(vigia describir "$1" | sed -n 's/^ToolTip=//p')
+    [ "$tip" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "the tool-tip reads '$tip', not '$2'"
+  exit 1
+}
+ajuste() { tr -d '\r' <"$CARPETA/luna.cfg" | grep -qx "$1"; }
+AUTOARRANQUE="$XDG_CONFIG_HOME/autostart/vorel.desktop"
+
+printf '[Ajuste-Horario]\r\nPais=Espa\xf1a\r\n[Inicio]\r\nActivado=1\r\n' >"$CARPETA/luna.cfg"
+
+# The watcher first, as on a desktop.
+arrancar_vigia
+arrancar_vorel
+cerrar_ventana
+item=$(esperar_elementos 1)
+descripcion=$(vigia describir "$item")
+esperado="Id=Selvora
+Title=Selvora
+ToolTip=$ESPANA
+IconPixmap=16 22 24 32 44 48 64"
+[ "$(grep -v '^Menu=' <<<"$descripcion")" = "$esperado" ] ||
+  { echo "the item is"; echo "$descripcion"; echo "expected"; echo "$esperado"; exit 1; }
+menu=$(sed -n 's/^Menu=//p' <<<"$descripcion" | tr '|' '\n' | sort | paste -sd '|')
+[ "$menu" = "Mostrar Selvora|Salir" ] || { echo "the context menu holds '$menu'"; exit 1; }
+echo "item $item: $ESPANA, menu $menu"
+
+parar_vigia
+arrancar_vigia
+item=$(esperar_elementos 1)
+echo "registered again with the restarted watcher: $item"
+
+vigia activar "$item"
+esperar_vuelta "Activate"
+# Another country, picked as a person does: the list opens, a name typed, Enter.
+xdotool mousemove --window "$VENTANA" 224 194 sleep 0.3 click 1
+sleep 0.5
+xdotool type --delay 60 "Guatemala"
+xdotool key Return
+for _ in $(seq 30); do ajuste 'Pais=Guatemala' && break; sleep 0.1; done
+ajuste 'Pais=Guatemala' || { echo "picking Guatemala did not reach luna.cfg"; exit 1; }
+cerrar_ventana
+item=$(esperar_elementos 1)
+esperar_tip "$item" "$GUATEMALA"
+echo "after Guatemala was picked: $GUATEMALA"
+
+vigia menu "$item" "Mostrar Selvora"
+esperar_vuelta '"Mostrar Selvora"'
+cerrar_ventana
+item=$(esperar_elementos 1)
+[ -f "$AUTOARRANQUE" ] || { echo "no autostart entry with start at login ticked"; exit 1; }
+vigia menu "$item" "Salir"
+for _ in $(seq 50); do kill -0 "$VOREL" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$VOREL" 2>/dev/null && { echo '"Salir" did not end the program'; exit 1; }
+estado=0
+wait "$VOREL" || estado=$?
+[ "$estado" = 0 ] || { echo '"Salir" ended the program with status '"$estado"; exit 1; }
+ajuste 'Activado=1' || { echo '"Salir" changed start at login in luna.cfg'; cat "$CARPETA/luna.cfg"; exit 1; }
+[ -f "$AUTOARRANQUE" ] || { echo '"Salir" removed the autostart entry'; exit 1; }
+esperar_elementos 0 >/dev/null
+echo '"Mostrar Selvora" and "Salir" answered; status 0, start at login kept'
+
+# A watcher that starts after the program, while the main window is up.
+parar_vigia
+arrancar_vorel
+arrancar_vigia
+cerrar_ventana
+item=$(esperar_elementos 1)
+esperar_tip "$item" "$GUATEMALA"
+echo "watcher started before the window closed: $item"
+kill "$VOREL"
+wait "$VOREL" 2>/dev/null || true
+
+# And one that starts only once the program waits with no tray at all.
+parar_vigia
+arrancar_vorel
+cerrar_ventana
+sleep 2
+arrancar_vigia
+item=$(esperar_elementos 1)
+esperar_tip "$item" "$GUATEMALA"
+echo "watcher started after the window closed: $item"
