@@ -20,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const auto programa = selvora::ProgramaDeExec(exec);
     if (!programa || *programa != texto) std::abort();
 
-    const std::string entrada = selvora::EntradaAutostart("Selvora", texto);
-    const auto valor = selvora::ValorEntrada(entrada, "Exec");
-    if (!valor || *valor != exec) std::abort();
+    // Written and read back as a whole entry, switched off by the desktop or not.
+    for (const selvora::Desactivacion desactivacion : {selvora::Desactivacion{}, selvora::Desactivacion{true, true}}) {
+        const std::string entrada = selvora::EntradaAutostart(texto, desactivacion);
+        const auto valor = selvora::ValorEntrada(entrada, "Exec");
+        if (!valor || *valor != exec) std::abort();
+        if (selvora::DesactivacionDe(entrada) != desactivacion) std::abort();
+    }
     return 0;
 }
