@@ -13,6 +13,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace selvora {
 namespace {
@@ -49,6 +50,7 @@ struct Contextos {
     std::mutex m;
     ca_context* porDefecto = nullptr;
     ca_context* alsa = nullptr;
+    std::vector<ca_context*> apartados;  // set aside, alive to the end
     std::atomic<uint32_t> siguienteId{1};
 };
 
@@ -78,6 +80,7 @@ void Apartar(ca_context* c) {
     std::lock_guard<std::mutex> l(cs.m);
     if (cs.porDefecto == c) cs.porDefecto = nullptr;
     if (cs.alsa == c) cs.alsa = nullptr;
+    cs.apartados.push_back(c);
 }
 
 // Errors that belong to the sound, not to the context.
