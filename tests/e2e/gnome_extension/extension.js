@@ -1,6 +1,6 @@
 // Test-only extension: hides the overview the shell starts in, and answers a
-// test over D-Bus with the windows as the shell sees them, a virtual pointer
-// and screenshots.
+// test over D-Bus with the windows as the shell sees them, the tray icons of
+// the top bar and their menus, a virtual pointer and screenshots.
 const { Clutter, Gio, GLib, Shell } = imports.gi;
 const Main = imports.ui.main;
 
@@ -10,7 +10,10 @@ const kInterfaz = `
     <method name="Ventanas"><arg type="s" direction="out"/></method>
     <method name="Mover"><arg type="d" direction="in"/><arg type="d" direction="in"/></method>
     <method name="Boton"><arg type="b" direction="in"/></method>
+    <method name="Clic"><arg type="u" direction="in"/></method>
     <method name="Captura"><arg type="s" direction="in"/></method>
+    <method name="Indicador"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
+    <method name="Menu"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
   </interface>
 </node>`;
 
@@ -34,6 +37,45 @@ class Pruebas {
         return lineas.join(';');
     }
 
+    // The top bar's tray button (AppIndicator) of the StatusNotifierItem
+    // whose Id or Title is `nombre`, if it is there.
+    _boton(nombre) {
+        return Object.values(Main.panel.statusArea).find(b => b && b._indicator &&
+            (b._indicator.id === nombre || b._indicator.title === nombre));
+    }
+
+    // Where that button is on the screen, and its picture inside it:
+    // "x|y|width|height|x|y|width|height"; empty while it is not shown.
+    Indicador(nombre) {
+        const boton = this._boton(nombre);
+        if (!boton || !boton.is_mapped())
+            return '';
+        const rectangulo = actor => {
+            const [x, y] = actor.get_transformed_position();
+            const [ancho, alto] = actor.get_transformed_size();
+            return [x, y, ancho, alto].map(Math.round);
+        };
+        return [...rectangulo(boton), ...rectangulo(boton.icon ?? boton)].join('|');
+    }
+
+    // That button's menu: "open" or "closed" and how many items it holds (none
+    // until the item's own menu has been read over D-Bus), then one line per
+    // labelled item shown, "label|x|y|width|height", top down.
+    Menu(nombre) {
+        const boton = this._boton(nombre);
+        if (!boton || !boton.menu)
+            return '';
+        const lineas = [[boton.menu.isOpen ? 'open' : 'closed', boton.menu.numMenuItems].join('|')];
+        for (const item of boton.menu._getMenuItems()) {
+            if (!item.is_mapped() || !item.label || !item.label.text)
+                continue;
+            const [x, y] = item.get_transformed_position();
+            const [ancho, alto] = item.get_transformed_size();
+            lineas.push([item.label.text, ...[x, y, ancho, alto].map(Math.round)].join('|'));
+        }
+        return lineas.join(';');
+    }
+
     Mover(x, y) {
         this._raton.notify_absolute_motion(GLib.get_monotonic_time(), x, y);
     }
@@ -41,6 +83,25 @@ class Pruebas {
     Boton(pulsado) {
         this._raton.notify_button(GLib.get_monotonic_time(), Clutter.BUTTON_PRIMARY,
             pulsado ? Clutter.ButtonState.PRESSED : Clutter.ButtonState.RELEASED);
+    }
+
+    // `veces` clicks of the primary button where the pointer is, a press or
+    // a release every 60 ms, timed here rather than by the caller so that a
+    // double click stays one however slow the calls over the bus are. Returns
+    // after the last release.
+    ClicAsync([veces], invocacion) {
+        let cambios = 0;
+        const paso = () => {
+            if (cambios === 2 * veces) {
+                invocacion.return_value(null);
+                return GLib.SOURCE_REMOVE;
+            }
+            this.Boton(cambios % 2 === 0);
+            cambios++;
+            return GLib.SOURCE_CONTINUE;
+        };
+        if (paso() === GLib.SOURCE_CONTINUE)
+            GLib.timeout_add(GLib.PRIORITY_DEFAULT, 60, paso);
     }
 
     CapturaAsync([ruta], invocacion) {
