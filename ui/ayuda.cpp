@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 namespace selvora {
 
@@ -21,6 +22,14 @@ VentanaAyuda::VentanaAyuda(const std::string& ruta) {
         setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
                 archivo.toHtmlEscaped() + "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
     }
+}
+
+void VentanaAyuda::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(e);
 }
 
 }  // namespace selvora

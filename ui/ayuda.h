@@ -11,6 +11,10 @@ class VentanaAyuda : public QTextBrowser {
   public:
     /// Shows the help file `ruta`; a missing or unreadable file is said in the window.
     explicit VentanaAyuda(const std::string& ruta);
+
+  protected:
+    /// Esc closes the window, also where no window manager draws a title bar.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace selvora

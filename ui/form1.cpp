@@ -8,6 +8,7 @@
 #include "services/module4.h"
 #include "services/regapi.h"
 #include "services/reloj.h"
+#include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
@@ -22,7 +23,7 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
       ventanas_(ventanas),
       servicios_(servicios) {
     setWindowTitle("Selvora v 1.0)");
-    setWindowIcon(QIcon(Arte("icono")));
+    setWindowIcon(IconoPrograma());
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearBotones();

@@ -5,6 +5,7 @@
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
+#include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fecha_consulta.h"
 #include "ui/fuentes.h"
@@ -32,7 +33,7 @@ Form2::Form2(Ventanas& ventanas, Servicios& servicios)
     // stay above the user's other windows.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     setWindowTitle("Selvora");
-    setWindowIcon(QIcon(Arte("icono")));
+    setWindowIcon(IconoPrograma());
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearTabla();
@@ -122,6 +123,9 @@ void Form2::CrearBotones() {
         AgregarBoton(Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
 
     AlPulsar(botonCalcular, [this] { Calcular(); });
+    // Enter in the date or the offset box is a click on "Calcular", sound and all.
+    connect(Text1, &QLineEdit::returnPressed, botonCalcular.zona, &ZonaActiva::Click);
+    connect(Text2, &QLineEdit::returnPressed, botonCalcular.zona, &ZonaActiva::Click);
     AlPulsar(botonSalir, [this] { Salir(); });
     AlPulsar(botonMinimizar, [this] { Minimizar(); });
     // Clicks like its look-alike on the main window, and does nothing else.

@@ -85,6 +85,9 @@ void FrmAbout::CrearControles() {
     cmdSysInfo->setGeometry(Twips(4200, 3600, 1485, 345));
     cmdSysInfo->setFont(normal);
     connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
+    // Enter always means "Aceptar", wherever the focus is: a focused
+    // "Info. del sistema..." takes Space, not Enter.
+    cmdSysInfo->setAutoDefault(false);
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 }

@@ -10,7 +10,7 @@
 #include "services/module4.h"
 #include "services/reloj.h"
 #include "services/sonidos.h"
-#include "ui/fuentes.h"
+#include "ui/aplicacion.h"
 #include "ui/plataforma.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventanas.h"
@@ -19,12 +19,8 @@ int main(int argc, char* argv[]) {
     std::vector<char*> argumentos = selvora::ArgumentosQt(argc, argv);
     int cuenta = static_cast<int>(argumentos.size()) - 1;
     QApplication app(cuenta, argumentos.data());
-    // One name everywhere: the tray item's id, the X window class and the
-    // desktop entry the taskbars and docks match the windows with.
-    QApplication::setApplicationName("Selvora");
-    QGuiApplication::setDesktopFileName("selvora");
+    selvora::PrepararAplicacion(app);
     QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program running
-    selvora::RegistrarSustitucionesDeFuentes();
 
     // A second start hands over to the running program and ends.
     selvora::InstanciaUnica instancia;

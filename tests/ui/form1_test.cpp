@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -221,6 +222,16 @@ TEST(Form1, EveryButtonClicksBeforeItActs) {
     prueba::Clic(f->botonMinimizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 4u);
     EXPECT_TRUE(f->isMinimized());
+}
+
+TEST(Form1, TheHelpWindowClosesWithEscape) {
+    Entorno e;
+    VentanaAyuda* ayuda = e.ventanas.MostrarAyuda();
+    QTest::keyClick(ayuda, Qt::Key_Down);
+    EXPECT_TRUE(ayuda->isVisible());
+    QTest::keyClick(ayuda, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(e.ventanas.ayuda(), nullptr);
 }
 
 TEST(Form1, TheHelpWindowShowsTheProgramFoldersManual) {

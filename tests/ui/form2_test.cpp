@@ -1,6 +1,7 @@
 #include "ui/form2.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -155,6 +156,21 @@ TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
             ASSERT_TRUE(casilla) << fecha.escrita;
             EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << fecha.escrita;
         }
+    }
+}
+
+TEST(Form2, EnterInEitherBoxIsCalcular) {
+    for (bool enHuso : {false, true}) {
+        Entorno e;
+        Form2* f = e.ventanas.MostrarForm2();
+        f->Text1->setText("1/1/2004");
+        f->Text2->setText("-3");
+        QLineEdit* caja = enHuso ? f->Text2 : f->Text1;
+        QTest::keyClick(caja, Qt::Key_Return);
+        EXPECT_EQ(Mostrada(*f), kEnero2004) << enHuso;
+        EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << enHuso;
+        QTest::keyClick(caja, Qt::Key_Enter);
+        EXPECT_EQ(e.sonidos.reproducidos.size(), 2u) << enHuso;
     }
 }
 

@@ -28,13 +28,27 @@ TEST(FrmAbout, ShowsItsTexts) {
 }
 
 TEST(FrmAbout, EnterAndEscapeCloseIt) {
-    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
-        Entorno e;
-        FrmAbout* a = e.ventanas.MostrarAcercaDe();
-        QTest::keyClick(a, tecla);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(e.ventanas.acercaDe(), nullptr) << tecla;
+    // Enter closes the box also after "Info. del sistema..." had the focus;
+    // Space there still asks for the system information.
+    for (bool enInfo : {false, true}) {
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            Entorno e;
+            FrmAbout* a = e.ventanas.MostrarAcercaDe();
+            QWidget* foco = enInfo ? static_cast<QWidget*>(a->cmdSysInfo) : a;
+            if (enInfo) a->cmdSysInfo->setFocus();
+            QTest::keyClick(foco, tecla);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(e.ventanas.acercaDe(), nullptr) << tecla << " " << enInfo;
+            EXPECT_TRUE(e.mensajes.mostrados.empty()) << tecla << " " << enInfo;
+            EXPECT_TRUE(e.lanzador.iniciados.empty()) << tecla << " " << enInfo;
+        }
     }
+    Entorno e;
+    FrmAbout* a = e.ventanas.MostrarAcercaDe();
+    a->cmdSysInfo->setFocus();
+    QTest::keyClick(a->cmdSysInfo, Qt::Key_Space);
+    EXPECT_EQ(e.mensajes.mostrados.size() + e.lanzador.iniciados.size(), 1u);
+    EXPECT_NE(e.ventanas.acercaDe(), nullptr);
 }
 
 TEST(FrmAbout, SystemInformationFromADesktopProgramOrTheMessage) {
