@@ -148,13 +148,14 @@ void Form2::SeleccionarPais() {
 }
 
 void Form2::Calcular() {
-    const QString escrita = Text1->text();
-    if (escrita.isEmpty()) return;
+    // The date as it heads the picture: without the spaces around it.
+    const QString escrita = Text1->text().trimmed();
+    if (escrita.isEmpty()) return Avisar("Escriba una fecha: día/mes/año", Text1);
 
     // Nothing on the screen changes for a date or an offset that cannot be
     // read: the table, the picture and the date above it keep showing one
     // result that belongs together.
-    const std::optional<Fecha> fecha = LeerFechaConsulta(escrita.toStdString());
+    const std::optional<Fecha> fecha = LeerFechaConsulta(Text1->text().toStdString());
     const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString());
     if (!fecha && !huso) return Avisar("No se entienden ni la fecha ni el ajuste GMT", Text1);
     if (!fecha) return Avisar("Fecha no entendida: día/mes/año de 101 a 9998", Text1);

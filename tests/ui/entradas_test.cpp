@@ -40,7 +40,7 @@ bool Completa(const TablaFases& tabla) {
 // and, unless it is null, `huso` (otherwise the country's offset stays).
 // How the clicks were answered, so the table is seen to reach every answer.
 struct Respuestas {
-    int tablas = 0, avisos = 0, nada = 0;
+    int tablas = 0, avisos = 0;
 };
 
 void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QString* huso, Respuestas& r) {
@@ -52,7 +52,6 @@ void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QStri
     const std::string caso = "pais " + std::to_string(pais) + " fecha '" + escrita.substr(0, 40) +
                              "' huso '" + husoEscrito.substr(0, 20) + "'";
     const Pantalla antes = Leer(*f);
-    const bool avisoAntes = f->Aviso->isVisible();
 
     prueba::Clic(f->botonCalcular.zona);
 
@@ -61,15 +60,11 @@ void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QStri
     const std::optional<Fecha> leida = LeerFechaConsulta(escrita);
     const std::optional<int16_t> h = LeerHuso(husoEscrito);
     const TablaFases tabla = leida && h ? CalcularTablaFases(*leida, *h) : TablaFases{};
-    if (escrita.empty()) {
-        ++r.nada;
-        EXPECT_EQ(Leer(*f), antes) << caso;
-        EXPECT_EQ(f->Aviso->isVisible(), avisoAntes) << caso;
-    } else if (leida && h && Completa(tabla)) {
+    if (leida && h && Completa(tabla)) {
         ++r.tablas;
         EXPECT_FALSE(f->Aviso->isVisible()) << caso;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(tabla)) << caso;
-        EXPECT_EQ(f->Label4->text().toStdString(), escrita) << caso;
+        EXPECT_EQ(f->Label4->text(), f->Text1->text().trimmed()) << caso;
         ControlLuna* visible =
             f->HemisferioActual() == Hemisferio::kSur ? f->UserControl11 : f->UserControl21;
         EXPECT_TRUE(visible->isVisible()) << caso;
@@ -99,7 +94,7 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
         for (const QString& huso : husos) Consultar(e, f, vuelta++ % (paises + 1) - 1, fecha, &huso, r);
     for (int pais = 0; pais < paises; ++pais)
         for (const QString& fecha : fechas) Consultar(e, f, pais, fecha, nullptr, r);
-    std::printf("%d tables, %d warnings, %d empty dates\n", r.tablas, r.avisos, r.nada);
+    std::printf("%d tables, %d warnings\n", r.tablas, r.avisos);
     EXPECT_GT(r.tablas, 0);
     EXPECT_GT(r.avisos, 0);
 

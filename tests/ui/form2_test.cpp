@@ -112,7 +112,7 @@ TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     for (const char* escrita : {"1/1/2004", "01/01/2004", "  1/1/2004 ", "0001/01/02004"}) {
         Calcular(f, escrita, "-3");
         EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
-        EXPECT_EQ(f->Label4->text(), escrita);
+        EXPECT_EQ(f->Label4->text(), QString(escrita).trimmed());
         EXPECT_FALSE(f->Aviso->isVisible());
     }
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>(4, "click.wav"));
@@ -174,14 +174,17 @@ TEST(Form2, EnterInEitherBoxIsCalcular) {
     }
 }
 
-TEST(Form2, AnEmptyDateOnlyClicks) {
-    Entorno e;
-    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
-    const Pantalla resultado = Leer(*f);
-    Calcular(f, "", "-3");
-    EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
-    EXPECT_EQ(Leer(*f), resultado);
-    EXPECT_FALSE(f->Aviso->isVisible());
+TEST(Form2, AnEmptyDateAsksForOne) {
+    for (const char* vacia : {"", "   "}) {
+        Entorno e;
+        Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+        const Pantalla resultado = Leer(*f);
+        Calcular(f, vacia, "-3");
+        EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
+        EXPECT_EQ(Leer(*f), resultado);
+        EXPECT_TRUE(f->Aviso->isVisible());
+        EXPECT_EQ(f->Aviso->text(), "Escriba una fecha: día/mes/año");
+    }
 }
 
 TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
