@@ -1,27 +1,40 @@
 #include "boton_imagen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace selvora {
 
-ZonaActiva::ZonaActiva(QWidget* padre) : QWidget(padre) {
+ZonaActiva::ZonaActiva(QWidget* padre, const QString& nombre) : QAbstractButton(padre) {
+    setText(nombre);  // read by screen readers; the artwork shows it
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
     setCursor(Qt::PointingHandCursor);
+    // Tab reaches it, a click does not take the focus from a text box.
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QAbstractButton::clicked, this, &ZonaActiva::Click);
 }
 
-void ZonaActiva::mouseMoveEvent(QMouseEvent*) {
+void ZonaActiva::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter pintor(this);
+    pintor.setPen(QPen(QColor(255, 224, 40), 1, Qt::DotLine));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ZonaActiva::mouseMoveEvent(QMouseEvent* e) {
     emit Encima();
+    QAbstractButton::mouseMoveEvent(e);
 }
 
-void ZonaActiva::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pulsado_ = true;
-}
-
-void ZonaActiva::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !pulsado_) return;
-    pulsado_ = false;
-    if (rect().contains(e->position().toPoint())) emit Click();
+void ZonaActiva::keyPressEvent(QKeyEvent* e) {
+    // Space is a button's own key; Enter presses the focused image button too.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 QLabel* CrearImagen(QWidget* padre, const QRect& lugar, const QPixmap& imagen) {

@@ -3,30 +3,30 @@
 // over the hot area) and, for the labelled buttons, the normal picture below.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
-#include <QWidget>
 #include <functional>
 
 namespace selvora {
 
-/// The transparent control that receives a button's mouse events.
-class ZonaActiva : public QWidget {
+/// The transparent control that receives a button's mouse events: a push
+/// button with the caption `nombre` that draws nothing but, while it has the
+/// keyboard focus, a frame on the artwork under it. Tab reaches it; Space and
+/// Enter press it as a click does; screen readers announce it as a button.
+class ZonaActiva : public QAbstractButton {
     Q_OBJECT
   public:
-    explicit ZonaActiva(QWidget* padre);
+    ZonaActiva(QWidget* padre, const QString& nombre);
 
   signals:
     void Encima();  ///< the pointer moved over it
-    void Click();   ///< the left button went down and up on it
+    void Click();   ///< the left button went down and up on it, or a key pressed it
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-  private:
-    bool pulsado_ = false;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 /// A picture that takes its own mouse events, so that moving over it is not a

@@ -28,6 +28,10 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     CrearPaneles();
     CrearBotones();
     CrearControles();
+    OrdenDeTabulacion({Combo1, Text2, Check1, botonCalcular.zona, botonAyuda.zona, botonAcerca.zona,
+                       botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    // The country list first: no caret blinks until the user goes to a box.
+    Combo1->setFocus();
     Cargar();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
@@ -55,8 +59,8 @@ void Form1::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
     botonCalcular =
-        AgregarBoton(Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_fase_luz"), lugar1, &calcular);
-    botonAyuda = AgregarBoton(Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
+        AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_fase_luz"), lugar1, &calcular);
+    botonAyuda = AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
 
     const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
                                                 {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
@@ -71,15 +75,15 @@ void Form1::CrearBotones() {
     CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
 
     botonMinimizar =
-        AgregarBoton(Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
+        AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
     botonMaximizar =
-        AgregarBoton(Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
+        AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
     botonCerrar =
-        AgregarBoton(Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
+        AgregarBoton("Cerrar", Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
     botonAcerca =
-        AgregarBoton(Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
+        AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
 
     AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
     AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });
@@ -91,7 +95,6 @@ void Form1::CrearBotones() {
 
 void Form1::CrearControles() {
     Text2 = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
-    Text2->setFocusPolicy(Qt::ClickFocus);  // no caret blinking until the user types there
     TomarRaton(Text2);
     connect(Text2, &QLineEdit::textChanged, this, [this] { entradaCambiada_ = true; });
 

@@ -39,6 +39,8 @@ Form2::Form2(Ventanas& ventanas, Servicios& servicios)
     CrearTabla();
     CrearEntradas();
     CrearBotones();
+    OrdenDeTabulacion({Text1, Combo1, Text2, botonCalcular.zona, botonSalir.zona, botonMinimizar.zona,
+                       botonMaximizar.zona, botonCerrar.zona});
     Cargar();
 }
 
@@ -90,8 +92,6 @@ void Form2::CrearEntradas() {
     Text2->setMaxLength(kLargoMaximo);
     TomarRaton(Text2);
 
-    setTabOrder(Text1, Combo1);
-    setTabOrder(Combo1, Text2);
     Text1->setFocus();
 
     CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
@@ -109,18 +109,18 @@ void Form2::CrearEntradas() {
 void Form2::CrearBotones() {
     const QRect lugarCalcular = Twips(4560, 2640, 1380, 480), lugarSalir = Twips(4560, 3240, 1380, 480);
     const QPixmap calcular = Arte("boton_calcular"), salir = Arte("boton_salir");
-    botonCalcular = AgregarBoton(Twips(4560, 2640, 1335, 495), lugarCalcular, Arte("boton_calcular_luz"),
+    botonCalcular = AgregarBoton("Calcular", Twips(4560, 2640, 1335, 495), lugarCalcular, Arte("boton_calcular_luz"),
                                  lugarCalcular, &calcular);
     botonSalir =
-        AgregarBoton(Twips(4560, 3240, 1335, 495), lugarSalir, Arte("boton_salir_luz"), lugarSalir, &salir);
+        AgregarBoton("Salir", Twips(4560, 3240, 1335, 495), lugarSalir, Arte("boton_salir_luz"), lugarSalir, &salir);
     // Left to right, so each glyph's hot area lies above the lit picture of
     // the glyph to its left, which overlaps it by a pixel.
     botonMinimizar =
-        AgregarBoton(Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345), Arte("glifo_minimizar_luz"));
+        AgregarBoton("Minimizar", Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345), Arte("glifo_minimizar_luz"));
     botonMaximizar =
-        AgregarBoton(Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345), Arte("glifo_maximizar_luz"));
+        AgregarBoton("Maximizar", Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345), Arte("glifo_maximizar_luz"));
     botonCerrar =
-        AgregarBoton(Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
+        AgregarBoton("Cerrar", Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
 
     AlPulsar(botonCalcular, [this] { Calcular(); });
     // Enter in the date or the offset box is a click on "Calcular", sound and all.

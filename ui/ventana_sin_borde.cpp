@@ -18,14 +18,14 @@ VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo, Soni
     setMouseTracking(true);
 }
 
-BotonImagen VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarEncendido,
+BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
                                           const QPixmap& encendido, const QRect& lugarNormal,
                                           const QPixmap* normal) {
     BotonImagen boton;
     if (normal) boton.normal = CrearImagen(this, lugarNormal, *normal);
     boton.encendido = CrearImagen(this, lugarEncendido, encendido);
     boton.encendido->hide();
-    boton.zona = new ZonaActiva(this);
+    boton.zona = new ZonaActiva(this, nombre);
     boton.zona->setGeometry(zona);
     QLabel* luz = boton.encendido;
     connect(boton.zona, &ZonaActiva::Encima, luz, [luz] {
@@ -33,6 +33,14 @@ BotonImagen VentanaSinBorde::AgregarBoton(const QRect& zona, const QRect& lugarE
     });
     botones_.push_back(boton);
     return boton;
+}
+
+void VentanaSinBorde::OrdenDeTabulacion(std::initializer_list<QWidget*> controles) {
+    QWidget* anterior = nullptr;
+    for (QWidget* control : controles) {
+        if (anterior) setTabOrder(anterior, control);
+        anterior = control;
+    }
 }
 
 void VentanaSinBorde::AlPulsar(const BotonImagen& boton, std::function<void()> accion) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/boton_imagen.h"
@@ -32,8 +33,12 @@ class VentanaSinBorde : public QWidget {
   protected:
     /// Adds a button; `normal` may be null (a glyph drawn in the background).
     /// The lit picture goes above the normal one and the hot area above both.
-    BotonImagen AgregarBoton(const QRect& zona, const QRect& lugarEncendido, const QPixmap& encendido,
-                             const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
+    /// The keyboard's path through the window: Tab goes from each control to
+    /// the next, Shift+Tab back.
+    void OrdenDeTabulacion(std::initializer_list<QWidget*> controles);
+
+    BotonImagen AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
+                             const QPixmap& encendido, const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
 
     /// What a click on `boton` does: the click sound, played to its end, then
     /// `accion` (none: the click alone).

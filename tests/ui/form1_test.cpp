@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -294,6 +298,64 @@ TEST(Form1, BroughtToTheFrontFromAnyState) {
         EXPECT_EQ(e.ventanas.form1(), nullptr);
         EXPECT_FALSE(consulta->windowState() & Qt::WindowMinimized);
     }
+}
+
+// The name a control goes by for the keyboard's path: its caption, or the
+// kind of control.
+std::string Nombre(QWidget* w) {
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) return boton->text().toStdString();
+    if (qobject_cast<QComboBox*>(w)) return "lista";
+    if (qobject_cast<QLineEdit*>(w)) return "caja";
+    return w->metaObject()->className();
+}
+
+// The controls Tab visits from `primero`, until it comes back to it.
+std::vector<std::string> Recorrido(QWidget* primero) {
+    std::vector<std::string> nombres{Nombre(primero)};
+    for (QWidget* w = primero->nextInFocusChain(); w != primero && nombres.size() < 40; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(primero->window()) && w->isEnabled())
+            nombres.push_back(Nombre(w));
+    return nombres;
+}
+
+TEST(Form1, TabReachesEveryControlInOrder) {
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    EXPECT_EQ(Recorrido(f->Combo1),
+              (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar Windows",
+                                        "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
+                                        "Cerrar"}));
+    Form2* consulta = e.ventanas.MostrarForm2();
+    EXPECT_EQ(Recorrido(consulta->Text1),
+              (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar", "Maximizar",
+                                        "Cerrar"}));
+}
+
+// Space and Enter on a focused image button are a click, sound first; a
+// screen reader sees a push button with its caption and a press action that
+// works.
+TEST(Form1, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
+    for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        Entorno e;
+        Form1* f = e.ventanas.MostrarForm1();
+        f->botonAcerca.zona->setFocus();
+        QTest::keyClick(f->botonAcerca.zona, tecla);
+        EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << tecla;
+        EXPECT_NE(e.ventanas.acercaDe(), nullptr) << tecla;
+    }
+    Entorno e;
+    Form1* f = e.ventanas.MostrarForm1();
+    QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(f->botonAyuda.zona);
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->role(), QAccessible::Button);
+    EXPECT_EQ(boton->text(QAccessible::Name), "Ayuda");
+    ASSERT_NE(boton->actionInterface(), nullptr);
+    ASSERT_TRUE(boton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Pressed as it shows on the screen: down a moment, then up.
+    for (int i = 0; i < 100 && e.sonidos.reproducidos.empty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
+    EXPECT_NE(e.ventanas.ayuda(), nullptr);
 }
 
 }  // namespace
