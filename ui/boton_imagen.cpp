@@ -19,8 +19,10 @@ ZonaActiva::ZonaActiva(QWidget* padre, const QString& nombre) : QAbstractButton(
 void ZonaActiva::paintEvent(QPaintEvent*) {
     if (!hasFocus()) return;
     QPainter pintor(this);
-    pintor.setPen(QPen(QColor(255, 224, 40), 1, Qt::DotLine));
-    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The yellow of the lit artwork, two pixels wide so it shows on the
+    // gold stone and on the small glyphs alike.
+    pintor.setPen(QPen(QColor(255, 224, 40), 2));
+    pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void ZonaActiva::mouseMoveEvent(QMouseEvent* e) {
