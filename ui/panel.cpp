@@ -1,6 +1,7 @@
 #include "ui/panel.h"
 
 #include <QGuiApplication>
+#include <QListView>
 #include <QScreen>
 
 #include "ui/controles.h"
@@ -14,12 +15,20 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     selector->setGeometry(lugar);
     selector->setFont(SansSerif());
     const QString colores = QString("background-color: %1; color: %2;").arg(kNegro.name(), kCian.name());
+    // The focus shows as a yellow edge; in the open list the current and the
+    // hovered country are lit white on blue.
     selector->setStyleSheet(
-        QString("QComboBox { %1 border: 1px solid %2; } QComboBox QAbstractItemView { %1 }")
-            .arg(colores, kGris.name()));
+        QString("QComboBox { %1 border: 1px solid %2; } QComboBox:focus { border: 1px solid %3; }"
+                "QComboBox QAbstractItemView { %1 selection-background-color: %4; selection-color: %5; }")
+            .arg(colores, kGris.name(), kAmarillo.name(), kAzul.name(), kBlanco.name()));
+    // A plain list view, whose items follow the colours above (the default
+    // popup paints its own highlight, or none under a style sheet).
+    selector->setView(new QListView(selector));
     for (std::string_view nombre : NombresPaises())
         selector->addItem(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size())));
     selector->setMaxVisibleItems(selector->count());
+    // The open list as wide as its longest name, wider than the box if need be.
+    selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);
     selector->setCurrentIndex(-1);
     return selector;
 }
