@@ -1,5 +1,8 @@
 #include "picture/casilla.h"
 
+#include <cctype>
+#include <utility>
+
 #include <array>
 #include <string_view>
 
@@ -41,6 +44,26 @@ std::optional<Casilla> ElegirCasilla(Fecha hoy, int16_t huso, const BuscarFase& 
     const int elemento = DiferenciaDias(dia, hoy) - 1;
     if (largo < 6) return std::nullopt;
     return Casilla{std::string(kFamilias[Numero(siguiente->fase) - 1]) + std::to_string(largo), elemento};
+}
+
+std::string DescripcionCasilla(const Casilla& casilla) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kDescripciones = {{
+        {"nueva", "luna nueva"},
+        {"creciente", "cuarto creciente"},
+        {"llena", "luna llena"},
+        {"menguante", "cuarto menguante"},
+        {"NC", "luna creciente"},
+        {"CLL", "creciente gibosa"},
+        {"LLM", "menguante gibosa"},
+        {"MN", "luna menguante"},
+    }};
+    for (const auto& [prefijo, descripcion] : kDescripciones) {
+        const bool familia = prefijo.size() <= 3 && std::isupper(static_cast<unsigned char>(prefijo[0]));
+        if (familia ? casilla.nombre.rfind(prefijo, 0) == 0 && casilla.nombre.size() == prefijo.size() + 1
+                    : casilla.nombre == prefijo)
+            return std::string(descripcion);
+    }
+    return {};
 }
 
 }  // namespace selvora

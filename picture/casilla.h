@@ -20,6 +20,12 @@ struct Casilla {
     bool operator==(const Casilla&) const = default;
 };
 
+/// What the slot's picture shows, in words for a screen reader: "luna
+/// nueva", "cuarto creciente", "luna llena", "cuarto menguante" on the day of
+/// a principal phase; "luna creciente", "creciente gibosa", "menguante
+/// gibosa", "luna menguante" between them.
+std::string DescripcionCasilla(const Casilla& casilla);
+
 /// The longest interval between principal phases, in days, that has pictures.
 inline constexpr int kIntervaloMasLargo = 9;
 

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 
@@ -21,6 +22,7 @@ bool PrepararAplicacion(QApplication& app) {
     QGuiApplication::setDesktopFileName("selvora");
     QApplication::setWindowIcon(IconoPrograma());
     RegistrarSustitucionesDeFuentes();
+    InstalarAccesibilidad();
     // The interface is Spanish whatever the session's language, Qt's own
     // buttons and menus too. Qt's translations, not ours.
     auto* traduccion = new QTranslator(&app);

@@ -8,6 +8,7 @@
 #include "services/module4.h"
 #include "services/regapi.h"
 #include "services/reloj.h"
+#include "ui/accesibilidad.h"
 #include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
@@ -42,8 +43,8 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
 
 void Form1::CrearPaneles() {
     const Estilo panel{kNegro, kVerde, SansSerif(), true};
-    CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel);  // Label2
-    CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel);  // Label23
+    Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));  // Label2
+    Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));  // Label23
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
     CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);    // Label4
     CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);  // Label8
@@ -66,8 +67,9 @@ void Form1::CrearBotones() {
                                                 {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
                                                 {&tabla3[0], &tabla3[1], &tabla3[2], &tabla3[3]}};
     const int izquierdas[] = {360, 1560, 2760};
-    for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < 4; ++k)
+    // Row by row, the order a screen reader reads them in.
+    for (int k = 0; k < 4; ++k)
+        for (int c = 0; c < 3; ++c)
             *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
                                             {kNegro, kCian, SansSerif(), true});
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
@@ -98,7 +100,9 @@ void Form1::CrearControles() {
     TomarRaton(Text2);
     connect(Text2, &QLineEdit::textChanged, this, [this] { entradaCambiada_ = true; });
 
+    Nombrar(Text2, "GMT");
     Combo1 = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
+    Nombrar(Combo1, "Ajuste horario según");
     TomarRaton(Combo1);
     connect(Combo1, &QComboBox::activated, this, &Form1::SeleccionarPais);
 
@@ -169,7 +173,7 @@ void Form1::Refrescar() {
     if (mostrado_ != ahoraMostrado) {
         mostrado_ = ahoraMostrado;
         MostrarTabla(tabla1, tabla2, tabla3, CalcularTablaFases(fechaHoy_, husoActual_));
-        MostrarLuna(UserControl11, UserControl21, hemisferio_, fechaHoy_, husoActual_);
+        MostrarLuna(UserControl11, UserControl21, hemisferio_, fechaHoy_, husoActual_, "La Luna hoy");
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;

@@ -5,6 +5,7 @@
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
+#include "ui/accesibilidad.h"
 #include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fecha_consulta.h"
@@ -46,8 +47,8 @@ Form2::Form2(Ventanas& ventanas, Servicios& servicios)
 
 void Form2::CrearPaneles() {
     const Estilo panel{kNegro, kNegro, SansSerif(), true};
-    CrearEtiqueta(this, Twips(120, 720, 4095, 1695), "", panel);         // Label25
-    CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "Label2", panel);  // drawn black on black
+    Decorativo(CrearEtiqueta(this, Twips(120, 720, 4095, 1695), "", panel));         // Label25
+    Decorativo(CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "Label2", panel));  // drawn black on black
 }
 
 void Form2::CrearTabla() {
@@ -77,6 +78,7 @@ void Form2::CrearTabla() {
 void Form2::CrearEntradas() {
     CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
     Text1 = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
+    Nombrar(Text1, "Fecha: (dd/mm/aaaa):");
     Text1->setMaxLength(kLargoMaximo);
     Text1->setFont(SansSerif());
     TomarRaton(Text1);
@@ -84,11 +86,13 @@ void Form2::CrearEntradas() {
     CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
                   {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
     Combo1 = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
+    Nombrar(Combo1, "Ajuste horario según");
     TomarRaton(Combo1);
     connect(Combo1, &QComboBox::activated, this, &Form2::SeleccionarPais);
 
     CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
     Text2 = CrearCajaHuso(this, Twips(3675, 3240, 375, 315));
+    Nombrar(Text2, "GMT");
     Text2->setMaxLength(kLargoMaximo);
     TomarRaton(Text2);
 
@@ -169,7 +173,7 @@ void Form2::Calcular() {
 
     PonerTexto(Label4, escrita);
     MostrarTabla(tabla1, tabla2, tabla3, tabla);
-    MostrarLuna(UserControl11, UserControl21, hemisferio_, *fecha, *huso);
+    MostrarLuna(UserControl11, UserControl21, hemisferio_, *fecha, *huso, "La Luna el " + escrita);
 }
 
 void Form2::Avisar(const QString& texto, QLineEdit* caja) {

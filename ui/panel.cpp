@@ -1,6 +1,7 @@
 #include "ui/panel.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListView>
 #include <QScreen>
 
@@ -59,6 +60,12 @@ QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {
 void Centrar(QWidget* ventana) {
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         ventana->move(pantalla->availableGeometry().center() - ventana->rect().center());
+}
+
+void Nombrar(QWidget* control, const QString& rotulo) {
+    control->setAccessibleName(rotulo);
+    for (QLabel* etiqueta : control->window()->findChildren<QLabel*>())
+        if (etiqueta->text() == rotulo) etiqueta->setBuddy(control);
 }
 
 }  // namespace selvora

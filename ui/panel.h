@@ -31,4 +31,10 @@ QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& text
 /// Moves `ventana` to the middle of the primary screen.
 void Centrar(QWidget* ventana);
 
+/// Names `control` for screen readers after its caption `rotulo`, a label of
+/// the same window: as its accessible name, and by making that label its
+/// buddy (a combo box on Linux is named by the label that points at it; its
+/// own name is the chosen item).
+void Nombrar(QWidget* control, const QString& rotulo);
+
 }  // namespace selvora

@@ -15,13 +15,17 @@ void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fecha
     }
 }
 
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso) {
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso,
+                 const QString& titulo) {
     const bool esSur = hemisferio == Hemisferio::kSur;
     ControlLuna* visible = esSur ? sur : norte;
     visible->show();
     visible->BorrarFases();
     visible->MostrarFase(fecha, huso);
     (esSur ? norte : sur)->hide();
+    const std::vector<Casilla> casillas = visible->CasillasVisibles();
+    const std::string descripcion = casillas.empty() ? "sin imagen" : DescripcionCasilla(casillas.back());
+    visible->setAccessibleName(titulo + ": " + QString::fromStdString(descripcion));
 }
 
 }  // namespace selvora

@@ -22,7 +22,10 @@ void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fecha
                   const ColumnaEtiquetas& horas, const TablaFases& tabla);
 
 /// The Moon of `fecha` at `huso` in `sur` for the southern hemisphere, in
-/// `norte` for the northern one; the other control is hidden.
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso);
+/// `norte` for the northern one; the other control is hidden. A screen reader
+/// reads the picture as `titulo` and what it shows ("La Luna hoy: cuarto
+/// creciente").
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso,
+                 const QString& titulo);
 
 }  // namespace selvora

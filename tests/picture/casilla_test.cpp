@@ -163,3 +163,23 @@ TEST(ElegirCasilla, DayByDayFrom1990To2040) {
 
 }  // namespace
 }  // namespace selvora
+
+namespace selvora {
+namespace {
+
+TEST(DescripcionCasilla, SaysWhatEachKindOfPictureShows) {
+    const struct {
+        Casilla casilla;
+        const char* descripcion;
+    } casos[] = {
+        {{"nueva", -1}, "luna nueva"},          {{"creciente", -1}, "cuarto creciente"},
+        {{"llena", -1}, "luna llena"},          {{"menguante", -1}, "cuarto menguante"},
+        {{"NC7", 2}, "luna creciente"},         {{"CLL8", 0}, "creciente gibosa"},
+        {{"LLM6", 5}, "menguante gibosa"},      {{"MN9", 8}, "luna menguante"},
+        {{"NC", 0}, ""},                        {{"XX7", 0}, ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(DescripcionCasilla(c.casilla), c.descripcion) << c.casilla.nombre;
+}
+
+}  // namespace
+}  // namespace selvora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QAbstractButton>
@@ -356,6 +358,42 @@ TEST(Form1, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
     for (int i = 0; i < 100 && e.sonidos.reproducidos.empty(); ++i) QTest::qWait(10);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
     EXPECT_NE(e.ventanas.ayuda(), nullptr);
+}
+
+// What a screen reader reads of the main window: the boxes by their
+// captions, the picture by what it shows, no background panel.
+TEST(Form1, ScreenReadersReadCaptionsThePictureAndNoPanels) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    e.reloj.Fijar(Momento(2026, 12, 17, 12, 0, 0));  // the day of a first quarter
+    Form1* f = e.ventanas.MostrarForm1();
+    f->Refrescar();
+    QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->Text2);
+    EXPECT_EQ(huso->text(QAccessible::Name), "GMT");
+    // A combo box is named by the label that points at it.
+    QAccessibleInterface* pais = QAccessible::queryAccessibleInterface(f->Combo1);
+    const auto rotulos = pais->relations(QAccessible::Label);
+    ASSERT_EQ(rotulos.size(), 1);
+    EXPECT_EQ(rotulos.first().first->text(QAccessible::Name), "Ajuste horario según");
+
+    QAccessibleInterface* luna = QAccessible::queryAccessibleInterface(f->UserControl11);
+    EXPECT_EQ(luna->role(), QAccessible::Graphic);
+    EXPECT_EQ(luna->text(QAccessible::Name), "La Luna hoy: cuarto creciente");
+
+    // Every label a reader meets has something to say, row by row in the table.
+    QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(f);
+    std::vector<std::string> textos;
+    for (int k = 0; k < ventana->childCount(); ++k) {
+        QAccessibleInterface* hijo = ventana->child(k);
+        if (hijo->role() != QAccessible::StaticText && hijo->role() != QAccessible::Pane) continue;
+        if (hijo->state().invisible) continue;
+        EXPECT_FALSE(hijo->text(QAccessible::Name).isEmpty()) << k;
+        textos.push_back(hijo->text(QAccessible::Name).toStdString());
+    }
+    const TextosColumna primera = Mostrada(*f)[0];
+    const std::vector<std::string> fila{primera.nombre, primera.fecha, primera.hora};
+    EXPECT_NE(std::search(textos.begin(), textos.end(), fila.begin(), fila.end()), textos.end())
+        << testing::PrintToString(textos);
 }
 
 }  // namespace
