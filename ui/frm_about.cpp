@@ -1,11 +1,15 @@
 #include "frm_about.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QPainter>
 
 #include "picture/twips.h"
 #include "services/regapi.h"
 #include "ui/controles.h"
 #include "ui/form1.h"
+#include "ui/lugares.h"
 #include "ui/fuentes.h"
 #include "ui/ventana_x11.h"
 #include "ui/ventanas.h"
@@ -43,6 +47,13 @@ FrmAbout::FrmAbout(Ventanas& ventanas, Servicios& servicios)
     // once that window sits in the top-left corner.
     setGeometry(QRect(QPoint(Px(5700), Px(4710)), QSize(Px(5940), Px(4110))));
     setFixedSize(size());
+    // Moved in when that place is off the screen (a small or scaled screen),
+    // title bar included.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect conMarco = geometry().adjusted(0, -titulo, 0, 0);
+        move(DentroDe(conMarco, pantalla->availableGeometry()) + QPoint(0, titulo));
+    }
     SinBotonEnBarra(this, true);
     CrearControles();
     Cargar();

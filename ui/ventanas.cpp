@@ -7,8 +7,11 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/frm_about.h"
+#include "ui/lugares.h"
 #include "ui/ventana_x11.h"
 
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace selvora {
@@ -100,6 +103,19 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     // The help is a viewer beside the program, not one of its windows: it
     // does not keep the program running on its own.
     if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
+    // Beside the panel that asked for it, where that window, always on top,
+    // does not cover it; and belonging to it, so that it can come in front.
+    QWidget* panel = form1() ? static_cast<QWidget*>(form1()) : form2_.data();
+    if (panel && !ayuda_->isVisible()) {
+        ayuda_->winId();
+        ayuda_->windowHandle()->setTransientParent(panel->windowHandle());
+        if (const QScreen* pantalla = panel->screen()) {
+            const int titulo = ayuda_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            const QRect lugar = AlLadoDe(panel->frameGeometry(), ayuda_->size() + QSize(0, titulo),
+                                         pantalla->availableGeometry());
+            ayuda_->setGeometry(lugar.adjusted(0, titulo, 0, 0));
+        }
+    }
     ayuda_->show();
     ayuda_->raise();
     ayuda_->activateWindow();
