@@ -164,7 +164,10 @@ void Form1::Refrescar() {
     const Instante ahora = servicios_.reloj.Ahora();
     if (ahora == segundoMostrado_ && !entradaCambiada_) return;
     entradaCambiada_ = false;
-    if (const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString())) husoActual_ = *huso;
+    // An offset that cannot be read keeps the last good one, and the box says so.
+    const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString());
+    if (huso) husoActual_ = *huso;
+    MarcarIlegible(Text2, !huso, "Ajuste GMT no entendido: horas enteras, como -3");
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};
 
     // The table and the picture depend only on the date, the offset and the

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
+#include <QStyle>
 
 #include "ui/controles.h"
 #include "ui/fuentes.h"
@@ -44,9 +45,22 @@ bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes) {
 QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& texto) {
     auto* caja = new QLineEdit(padre);
     caja->setGeometry(lugar);
-    caja->setStyleSheet(QString("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; }")
-                            .arg(kAzul.name(), texto.name(), kNegro.name()));
+    // A box whose text is not understood ("ilegible") shows it with a yellow edge.
+    caja->setStyleSheet(QString("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; }"
+                                "QLineEdit[ilegible=\"true\"] { border: 2px solid %4; }")
+                            .arg(kAzul.name(), texto.name(), kNegro.name(), kAmarillo.name()));
     return caja;
+}
+
+void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso) {
+    if (caja->property("ilegible").toBool() == ilegible) return;
+    caja->setProperty("ilegible", ilegible);
+    caja->setToolTip(ilegible ? aviso : QString());
+    caja->setAccessibleDescription(ilegible ? aviso : QString());
+    // The style sheet reads the property again only when asked to.
+    caja->style()->unpolish(caja);
+    caja->style()->polish(caja);
+    caja->update();
 }
 
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {

@@ -28,6 +28,10 @@ QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar);
 /// A text box at `lugar` in the panels' blue, with text of colour `texto`.
 QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& texto);
 
+/// Shows on `caja` whether its text is understood: a yellow edge and, as its
+/// tool-tip and for screen readers, `aviso` while it is not.
+void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso = {});
+
 /// Moves `ventana` to the middle of the primary screen.
 void Centrar(QWidget* ventana);
 

@@ -160,13 +160,17 @@ TEST(Form1, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
     const struct {
         const char* texto;
         int16_t huso;
-    } pasos[] = {{"+5", 5},         {"-", 5},        {"", 5},          {"99999", 5},
-                 {"abc", 5},        {" -7 ", -7},    {"32767", 32767}, {"-32768", -32768},
-                 {"32768", -32768}, {"1.5", -32768}, {"+14", 14}};
+        bool ilegible;  // the box shows it is not understood
+    } pasos[] = {{"+5", 5, false},         {"-", 5, true},        {"", 5, true},
+                 {"99999", 5, true},       {"abc", 5, true},      {" -7 ", -7, false},
+                 {"32767", 32767, false},  {"-32768", -32768, false}, {"32768", -32768, true},
+                 {"1.5", -32768, true},    {"+14", 14, false}};
     for (const auto& p : pasos) {
         f->Text2->setText(p.texto);
         f->Refrescar();
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
+        EXPECT_EQ(f->Text2->property("ilegible").toBool(), p.ilegible) << p.texto;
+        EXPECT_EQ(f->Text2->toolTip().isEmpty(), !p.ilegible) << p.texto;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
     }
 }
