@@ -113,13 +113,16 @@ void Form1::CrearControles() {
     Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
     Check1->setGeometry(Twips(840, 3090, 4215, 375));
     Check1->setFont(SansSerif());
-    // The box itself drawn in the label's green, so it shows on black.
+    // The box itself drawn in the label's green, so it shows on black; ticked,
+    // a tick inside the same square, so the caption stays where it is. The
+    // focus lights the caption.
     Check1->setStyleSheet(
         QString("QCheckBox { background-color: %1; color: %2; spacing: 5px; }"
+                "QCheckBox:focus { color: %3; }"
                 "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid %2; "
                 "background: %1; }"
-                "QCheckBox::indicator:checked { background: %2; border: 3px solid %1; outline: 1px; }")
-            .arg(kNegro.name(), kVerde.name()));
+                "QCheckBox::indicator:checked { image: url(:/arte/casilla_marca.png); }")
+            .arg(kNegro.name(), kVerde.name(), kAmarillo.name()));
     TomarRaton(Check1);
     connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
 

@@ -22,6 +22,9 @@ QImage IconoPrograma(int lado);
 
 enum class LuzBandeja { kNada, kIzquierda, kTodo, kDerecha };
 
+/// The tick of the main window's check box, 11 × 11.
+QImage MarcaCasilla(int escala);
+
 /// A phase icon of the notification area, drawn for 16 × 16 and shown at
 /// `lado` pixels.
 QImage IconoBandeja(LuzBandeja luz, int lado);

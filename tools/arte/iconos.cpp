@@ -67,4 +67,20 @@ QImage IconoBandeja(LuzBandeja luz, int lado) {
     return imagen;
 }
 
+QImage MarcaCasilla(int escala) {
+    // The tick of the check box: drawn in the box's green inside its 11-pixel
+    // square, so ticking it changes nothing else.
+    QImage imagen = Lienzo(11, 11, escala);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(escala, escala);
+    QPen pluma(QColor(0, 255, 0), 2.0);
+    pluma.setCapStyle(Qt::RoundCap);
+    pluma.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pluma);
+    const QPointF trazo[] = {{2.0, 5.5}, {4.5, 8.0}, {9.0, 2.5}};
+    p.drawPolyline(trazo, 3);
+    return imagen;
+}
+
 }  // namespace selvora

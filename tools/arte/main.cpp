@@ -30,6 +30,7 @@ std::vector<Pieza> Piezas() {
         {"bandeja_llena", [](int e) { return IconoBandeja(LuzBandeja::kTodo, 16 * e); }},
         {"bandeja_derecha", [](int e) { return IconoBandeja(LuzBandeja::kDerecha, 16 * e); }},
         {"icono", [](int e) { return IconoPrograma(32 * e); }},
+        {"casilla_marca", [](int e) { return MarcaCasilla(e); }},
     };
     const struct {
         const char* nombre;
