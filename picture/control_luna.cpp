@@ -53,6 +53,7 @@ ControlLuna::ControlLuna(Hemisferio conjunto, QWidget* parent)
 
 void ControlLuna::BorrarFases() {
     visibles_.reset();
+    sinImagen_ = false;
     Revisar();
 }
 
@@ -66,7 +67,7 @@ void ControlLuna::Revisar() {
         this,
         [this] {
             revisionPendiente_ = false;
-            if (visibles_ != pintadas_) update();
+            if (visibles_ != pintadas_ || sinImagen_ != sinImagenPintado_) update();
         },
         Qt::QueuedConnection);
 }
@@ -80,10 +81,14 @@ void ControlLuna::MostrarFase(Fecha fecha, int16_t huso) {
 }
 
 void ControlLuna::Mostrar(const std::optional<Casilla>& casilla) {
-    if (!casilla) return;
-    const std::optional<size_t> indice = Indice(*casilla);
-    if (!indice) return;
+    const std::optional<size_t> indice = casilla ? Indice(*casilla) : std::nullopt;
+    if (!indice) {
+        sinImagen_ = visibles_.none();
+        Revisar();
+        return;
+    }
     visibles_.set(*indice);
+    sinImagen_ = false;
     Revisar();
 }
 
@@ -122,9 +127,20 @@ QSize ControlLuna::sizeHint() const {
 
 void ControlLuna::paintEvent(QPaintEvent*) {
     pintadas_ = visibles_;
-    if (visibles_.none()) return;
-    QPainter p(this);
+    sinImagenPintado_ = sinImagen_;
     const QRect caja(0, 0, Px(kCajaTwips), Px(kCajaTwips));
+    if (visibles_.none()) {
+        if (!sinImagen_) return;
+        QPainter p(this);
+        PintarBordeHundido(p, caja);
+        p.setPen(QColor(0, 255, 0));
+        QFont letra = font();
+        letra.setPixelSize(11);
+        p.setFont(letra);
+        p.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap, "Sin imagen\npara esta fecha");
+        return;
+    }
+    QPainter p(this);
     for (const Casilla& casilla : CasillasVisibles()) {
         PintarBordeHundido(p, caja);
         // The device really painted on decides the scale: the screen's backing

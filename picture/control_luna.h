@@ -39,6 +39,11 @@ class ControlLuna : public QWidget {
     /// The visible slots, in stacking order from the bottom.
     std::vector<Casilla> CasillasVisibles() const;
 
+    /// True when the last date asked for had no picture (the first days of
+    /// year 101, whose interval begins before the calculable years): the
+    /// control then says so instead of showing an empty box.
+    bool SinImagen() const { return sinImagen_; }
+
     Hemisferio Conjunto() const { return conjunto_; }
 
     /// The picture a slot shows in this control's set, at `escala` device
@@ -60,6 +65,8 @@ class ControlLuna : public QWidget {
     std::bitset<108> visibles_;
     std::bitset<108> pintadas_;  // what the screen shows now
     bool revisionPendiente_ = false;
+    bool sinImagen_ = false;
+    bool sinImagenPintado_ = false;
     mutable std::map<std::pair<size_t, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
 };
 

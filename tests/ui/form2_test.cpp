@@ -267,6 +267,26 @@ TEST(Form2, TheExtremesTheWindowAcceptsGiveAFullTable) {
     }
 }
 
+// The first days of year 101 have no picture (their interval begins in year
+// 100): the picture says so, to the eye and to a screen reader, and the next
+// date with a picture shows it again.
+TEST(Form2, ADateWithoutAPictureSaysSo) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    Form2* f = e.ventanas.MostrarForm2();
+    for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004"}) {
+        Calcular(f, fecha, "-3");
+        const ControlLuna* luna = f->UserControl11;
+        ASSERT_TRUE(luna->isVisibleTo(f)) << fecha;
+        EXPECT_NE(luna->CasillasVisibles().empty(), !luna->SinImagen()) << fecha;
+        EXPECT_EQ(luna->accessibleName().endsWith(": sin imagen"), luna->SinImagen()) << fecha;
+        EXPECT_TRUE(luna->accessibleName().startsWith(QString("La Luna el ") + fecha)) << fecha;
+    }
+    EXPECT_FALSE(f->UserControl11->SinImagen());
+    Calcular(f, "1/1/101", "-3");
+    EXPECT_TRUE(f->UserControl11->SinImagen());
+}
+
 TEST(Form2, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
