@@ -133,6 +133,7 @@ void ControlLuna::paintEvent(QPaintEvent*) {
         if (!sinImagen_) return;
         QPainter p(this);
         PintarBordeHundido(p, caja);
+        p.fillRect(caja.adjusted(kBorde, kBorde, -kBorde, -kBorde), Qt::black);
         p.setPen(QColor(0, 255, 0));
         QFont letra = font();
         letra.setPixelSize(11);
