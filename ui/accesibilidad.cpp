@@ -33,6 +33,14 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
 
 void Decorativo(QWidget* decorado) {
     decorado->setProperty(kDecorativo, true);
+    // With a screen reader listening, the widget was announced as it was
+    // made, before this mark: that description goes, and the next one asked
+    // for is the hidden one.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* anterior = QAccessible::queryAccessibleInterface(decorado);
+            anterior && !dynamic_cast<Oculto*>(anterior))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
+    }
 }
 
 void InstalarAccesibilidad() {
