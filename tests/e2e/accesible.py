@@ -119,8 +119,21 @@ def contiene(a, b):
     return a[0] <= b[0] and a[1] <= b[1] and b[0] + b[2] <= a[0] + a[2] and b[1] + b[3] <= a[1] + a[3]
 
 
+def rotulos(obj):
+    """The labels a screen reader reads with obj: Qt names a combo box by its
+    current entry on Linux and gives its caption as a labelled-by relation."""
+    return [r.getTarget(i).name for r in obj.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+
+
+def nombrado(nombre):
+    """Whether a screen reader announces an object by the caption `nombre`."""
+    return lambda obj: nombre == obj.name or nombre in rotulos(obj)
+
+
 def describir(obj):
-    return f"{obj.getRoleName()} '{obj.name}'"
+    etiquetas = [r for r in rotulos(obj) if r != obj.name]
+    return f"{obj.getRoleName()} '{obj.name}'" + "".join(f" labelled '{r}'" for r in etiquetas)
 
 
 class Vista:
@@ -143,10 +156,10 @@ class Vista:
             extra = f" [{', '.join(acciones(o))}]" if acciones(o) else ""
             print(f"  {describir(o)}{extra}")
 
-    def uno(self, rol, nombre, buscado):
-        """The single showing object of role `rol` named as `nombre` says;
+    def uno(self, rol, acepta, buscado):
+        """The single showing object of role `rol` that `acepta`;
         `buscado` names it in the message when there is not exactly one."""
-        elegidos = [o for o in self.mostrados if o.getRole() in rol and nombre(o.name)]
+        elegidos = [o for o in self.mostrados if o.getRole() in rol and acepta(o)]
         if len(elegidos) == 1:
             return elegidos[0]
         hay = [describir(o) for o in self.mostrados if o.getRole() in rol]
@@ -154,22 +167,20 @@ class Vista:
                     f"of that role it shows {hay or 'none'}")
 
     def boton(self, nombre):
-        b = self.uno((pyatspi.ROLE_PUSH_BUTTON,), lambda n: n == nombre, f"a push button '{nombre}'")
+        b = self.uno((pyatspi.ROLE_PUSH_BUTTON,), nombrado(nombre), f"a push button '{nombre}'")
         if "Press" not in acciones(b):
             raise Falta(f"{self.titulo}: button '{nombre}' has no Press action, only {acciones(b)}")
         return b
 
-    def caja(self, nombre, buscado=None):
-        if callable(nombre):
-            return self.uno(CAJAS_TEXTO, nombre, f"a text box {buscado}")
-        return self.uno(CAJAS_TEXTO, lambda n: n == nombre, f"a text box '{nombre}'")
+    def caja(self, nombre):
+        return self.uno(CAJAS_TEXTO, nombrado(nombre), f"a text box '{nombre}'")
 
     def combo(self, nombre):
-        return self.uno((pyatspi.ROLE_COMBO_BOX,), lambda n: n == nombre, f"a combo box '{nombre}'")
+        return self.uno((pyatspi.ROLE_COMBO_BOX,), nombrado(nombre), f"a combo box '{nombre}'")
 
     def imagen_luna(self, prefijo):
         """The Moon's picture, named `prefijo` and what it shows; returns that."""
-        imagen = self.uno((pyatspi.ROLE_IMAGE,), lambda n: n.startswith(prefijo), f"an image '{prefijo}...'")
+        imagen = self.uno((pyatspi.ROLE_IMAGE,), lambda o: o.name.startswith(prefijo), f"an image '{prefijo}...'")
         que = imagen.name[len(prefijo):].strip()
         if not que:
             raise Falta(f"{self.titulo}: the Moon's picture is named '{imagen.name}', saying nothing of it")
@@ -221,7 +232,7 @@ def principal(app, tabla, faltas):
     botones = {nombre: comprobar(faltas, lambda: vista.boton(nombre)) for nombre in BOTONES_PRINCIPAL}
     comprobar(faltas, lambda: vista.combo(AJUSTE))
     comprobar(faltas, lambda: vista.caja("GMT"))
-    comprobar(faltas, lambda: vista.uno((pyatspi.ROLE_CHECK_BOX,), lambda n: n == INICIO, f"a check box '{INICIO}'"))
+    comprobar(faltas, lambda: vista.uno((pyatspi.ROLE_CHECK_BOX,), nombrado(INICIO), f"a check box '{INICIO}'"))
     hoy = comprobar(faltas, lambda: vista.imagen_luna("La Luna hoy: "))
     if vista.lee_tabla(tabla):
         print(f"  table: {tabla}")
@@ -238,7 +249,9 @@ def consulta(app, calcular_fase, tabla, hoy, faltas):
     esperar(lambda: not ventana(app, PRINCIPAL), "the main window to give way to the date window")
     vista.imprimir()
     botones = {nombre: comprobar(faltas, lambda: vista.boton(nombre)) for nombre in BOTONES_CONSULTA}
-    fecha = comprobar(faltas, lambda: vista.caja(lambda n: "Fecha" in n, "named with 'Fecha'"))
+    # Its caption, with or without the colons: it is the one that says "Fecha".
+    fecha = comprobar(faltas, lambda: vista.uno(
+        CAJAS_TEXTO, lambda o: any("Fecha" in r for r in [o.name] + rotulos(o)), "a text box named with 'Fecha'"))
     comprobar(faltas, lambda: vista.combo(AJUSTE))
     huso = comprobar(faltas, lambda: vista.caja("GMT"))
     comprobar(faltas, vista.sin_restos)
