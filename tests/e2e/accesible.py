@@ -199,7 +199,8 @@ class Vista:
         would stop at: a panel is an object behind others, holding none of them."""
         restos = [describir(o) for o in self.todos if re.fullmatch(r"Label\d+", o.name)]
         estados = (pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE)
-        visibles = [o for o in self.todos if any(o.getState().contains(s) for s in estados)]
+        visibles = [o for o in self.todos
+                    if any(o.getState().contains(s) for s in estados) and "Component" in o.get_interfaces()]
         lugares = [(o, extension(o)) for o in visibles]
         for fondo, lugar in lugares:
             if acciones(fondo) or editable(fondo) or fondo.childCount:
