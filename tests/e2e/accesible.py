@@ -197,7 +197,7 @@ class Vista:
     def sin_restos(self):
         """No design-time names, and no background panel a screen reader
         would stop at: a panel is an object behind others, holding none of them."""
-        restos = [describir(o) for o in self.todos if re.fullmatch(r"Label\d+", o.name)]
+        restos = [f"the design-time name of {describir(o)}" for o in self.todos if re.fullmatch(r"Label\d+", o.name)]
         estados = (pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE)
         visibles = [o for o in self.todos
                     if any(o.getState().contains(s) for s in estados) and "Component" in o.get_interfaces()]
@@ -207,7 +207,7 @@ class Vista:
                 continue
             tapados = [o for o, l in lugares if o is not fondo and l != lugar and contiene(lugar, l)]
             if tapados:
-                restos.append(f"{describir(fondo)} at {lugar}, shown behind "
+                restos.append(f"a background panel, {describir(fondo)} at {lugar}, shown behind "
                               f"{', '.join(describir(o) for o in tapados[:3])}")
         if restos:
             raise Falta(f"{self.titulo}: a screen reader stops at {'; '.join(restos)}")
