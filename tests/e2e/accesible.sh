@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it: a private session bus with
+# at-spi2-core's accessibility bus on it, under Xvfb and icewm, and
+# accesible.py reading and pressing the controls through AT-SPI alone. The
+# launcher is started with accessibility on (org.a11y.Status.IsEnabled), which
+# is what turns on Qt's bridge: no QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
+# With the clock on 1/1/2004 and Argentina saved, the main window must show
+# its buttons with their captions and a Press action, the country list, the
+# offset box and the start-at-login box by their captions, the Moon's picture
+# named by what it shows, and the phase table of tests/ui/form2_test.cpp's
+# kEnero2004 read row by row, with no design-time "LabelN" name and no
+# background panel in the way. "Calcular Fase..." pressed through AT-SPI must
+# open the date window, where a date and an offset set through EditableText
+# and "Calcular" pressed must fill the same table and name the picture after
+# the date.
+# Usage: accesible.sh <bin dir>
+set -euo pipefail
+LANZADOR=/usr/libexec/at-spi-bus-launcher
+if [ ! -x "$LANZADOR" ] || [ ! -x /usr/libexec/at-spi2-registryd ] ||
+  ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "at-spi2-core or python3-pyatspi is not installed"
+  exit 77
+fi
+source "$(dirname "$0")/entorno_x.sh" "$1"
+source "$(dirname "$0")/bus_sesion.sh"
+AYUDANTE="$(dirname "$0")/accesible.py"
+TABLA="$(dirname "$0")/../ui/form2_test.cpp"
+
+# The processes whose parent is $1.
+hijos() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(awk '{print $4}' "$p/stat" 2>/dev/null)" = "$1" ] && echo "${p#/proc/}"
+  done
+  return 0
+}
+
+arrancar_bus
+"$LANZADOR" --launch-immediately --a11y=1 >"$TRABAJO/lanzador.log" 2>&1 &
+LANZADOR_PID=$!
+PIDS+=("$LANZADOR_PID")
+for _ in $(seq 50); do
+  gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null ||
+  { echo "the accessibility bus did not start"; cat "$TRABAJO/lanzador.log"; exit 1; }
+# The accessibility bus's daemon, and the registry it starts, go with us.
+BUS_A11Y=$(hijos "$LANZADOR_PID")
+PIDS+=($BUS_A11Y)
+
+printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$CARPETA/luna.cfg"
+LIBFAKETIME=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$')
+TZ=UTC FAKETIME='@2004-01-01 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$LIBFAKETIME" \
+  "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
+VOREL=$!
+PIDS+=("$VOREL")
+esperar_ventana '^Selvora v 1\.0\)$' >/dev/null
+
+estado=0
+/usr/bin/python3 "$AYUDANTE" "$VOREL" "$TABLA" || estado=$?
+for b in $BUS_A11Y; do PIDS+=($(hijos "$b")); done
+if [ "$estado" != 0 ]; then
+  echo "a screen reader misses what is listed above"
+  exit 1
+fi
+echo "both windows read and driven through AT-SPI"
