@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libxcb1-dev sound-theme-freedesktop desktop-file-utils libglib2.0-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb icewm xdotool imagemagick x11-utils
 )
 

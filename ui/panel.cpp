@@ -15,17 +15,23 @@ namespace selvora {
 QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     auto* selector = new QComboBox(padre);
     selector->setGeometry(lugar);
-    selector->setFont(SansSerif());
+    // The closed box is too narrow for "Rep. Dominicana" in the windows' font:
+    // it shows the name in a narrow face, with a slimmer arrow, so that every
+    // country fits whole in the box's place; the open list keeps the font.
+    selector->setFont(FuenteSelector());
     const QString colores = QString("background-color: %1; color: %2;").arg(kNegro.name(), kCian.name());
     // The focus shows as a yellow edge; in the open list the current and the
     // hovered country are lit white on blue.
     selector->setStyleSheet(
-        QString("QComboBox { %1 border: 1px solid %2; } QComboBox:focus { border: 1px solid %3; }"
+        QString("QComboBox { %1 border: 1px solid %2; padding: 0px 1px; } QComboBox:focus { border: 1px solid %3; }"
+                "QComboBox::drop-down { width: 12px; border: none; }"
+                "QComboBox::down-arrow { image: url(:/arte/flecha_lista.png); }"
                 "QComboBox QAbstractItemView { %1 selection-background-color: %4; selection-color: %5; }")
             .arg(colores, kGris.name(), kAmarillo.name(), kAzul.name(), kBlanco.name()));
     // A plain list view, whose items follow the colours above (the default
     // popup paints its own highlight, or none under a style sheet).
     selector->setView(new QListView(selector));
+    selector->view()->setFont(SansSerif());
     for (std::string_view nombre : NombresPaises())
         selector->addItem(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size())));
     selector->setMaxVisibleItems(selector->count());
@@ -33,6 +39,12 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);
     selector->setCurrentIndex(-1);
     return selector;
+}
+
+QFont FuenteSelector() {
+    QFont fuente("Nimbus Sans Narrow");
+    fuente.setPixelSize(10);
+    return fuente;
 }
 
 bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes) {

@@ -15,6 +15,9 @@ namespace selvora {
 
 /// The country selector at `lugar`: the 22 countries in table order, all
 /// visible at once when the list opens, cyan on black. Nothing is chosen.
+/// The face the closed country box shows its name in (a narrow one).
+QFont FuenteSelector();
+
 QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
 
 /// Makes the country saved in `ajustes` the selector's current entry; true

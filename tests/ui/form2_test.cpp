@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -382,6 +384,24 @@ TEST(Form2, DraggingTakesTheLeftButtonAloneOnTheBackground) {
     Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
     Raton(f, QEvent::MouseButtonRelease, {130, 30}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(f->pos(), inicio + QPoint(30, 20));
+}
+
+// Every country's name fits whole in the closed box of both windows, whose
+// place is the designed one.
+TEST(Form2, EveryCountryFitsInTheClosedBox) {
+    Entorno e;
+    Form1* principal = e.ventanas.MostrarForm1();
+    for (QComboBox* caja : {principal->Combo1, e.ventanas.MostrarForm2()->Combo1}) {
+        caja->ensurePolished();
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(caja);
+        const QRect texto =
+            caja->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, caja);
+        const QFontMetrics medidas(caja->font());
+        EXPECT_EQ(caja->width(), 81);
+        for (int k = 0; k < caja->count(); ++k)
+            EXPECT_LE(medidas.horizontalAdvance(caja->itemText(k)), texto.width()) << caja->itemText(k).toStdString();
+    }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ QImage IconoPrograma(int lado);
 
 enum class LuzBandeja { kNada, kIzquierda, kTodo, kDerecha };
 
+/// The arrow of the country boxes, 7 × 4.
+QImage FlechaLista(int escala);
+
 /// The tick of the main window's check box, 11 × 11.
 QImage MarcaCasilla(int escala);
 

@@ -83,4 +83,18 @@ QImage MarcaCasilla(int escala) {
     return imagen;
 }
 
+QImage FlechaLista(int escala) {
+    // The country box's arrow: a small cyan triangle pointing down, the
+    // colour of the names.
+    QImage imagen = Lienzo(7, 4, escala);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(escala, escala);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 255, 255));
+    const QPointF punta[] = {{0, 0}, {7, 0}, {3.5, 4}};
+    p.drawPolygon(punta, 3);
+    return imagen;
+}
+
 }  // namespace selvora

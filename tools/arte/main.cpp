@@ -31,6 +31,7 @@ std::vector<Pieza> Piezas() {
         {"bandeja_derecha", [](int e) { return IconoBandeja(LuzBandeja::kDerecha, 16 * e); }},
         {"icono", [](int e) { return IconoPrograma(32 * e); }},
         {"casilla_marca", [](int e) { return MarcaCasilla(e); }},
+        {"flecha_lista", [](int e) { return FlechaLista(e); }},
     };
     const struct {
         const char* nombre;
