@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libxcb1-dev sound-theme-freedesktop desktop-file-utils libglib2.0-bin
+  qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libasound2-dev libxcb1-dev sound-theme-freedesktop desktop-file-utils libglib2.0-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35

@@ -2,6 +2,7 @@
 
 #include "services/carpeta.h"
 
+#include <alsa/error.h>
 #include <canberra.h>
 
 #include <sys/stat.h>
@@ -147,7 +148,19 @@ std::optional<std::chrono::milliseconds> DuracionWav(const std::string& ruta) {
     return std::nullopt;
 }
 
-SonidosCanberra::SonidosCanberra(std::string carpeta) : carpeta_(std::move(carpeta)) {}
+namespace {
+
+void Callar(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
+SonidosCanberra::SonidosCanberra(std::string carpeta) : carpeta_(std::move(carpeta)) {
+    // ALSA writes its errors to standard error: on a machine without a sound
+    // card, a dozen lines for every click. The program says nothing of the
+    // sound it could not play, and neither does the library.
+    static const bool callada = (snd_lib_error_set_handler(Callar), true);
+    (void)callada;
+}
 
 namespace {
 

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -200,6 +203,47 @@ TEST(ClickWav, ShortCrispAndWithoutPops) {
     EXPECT_LT(pico, 32000);
     EXPECT_LT(std::abs(static_cast<int>(muestra(0))), 500);
     EXPECT_LT(std::abs(static_cast<int>(muestra(n - 1))), 100);
+}
+
+}  // namespace
+}  // namespace selvora
+
+namespace selvora {
+namespace {
+
+// What a process writes to its standard error while `hacer` runs.
+template <typename F>
+std::string ErroresDurante(F hacer) {
+    std::fflush(stderr);
+    int tubo[2];
+    if (::pipe(tubo) != 0) return "no pipe";
+    const int guardado = ::dup(STDERR_FILENO);
+    ::dup2(tubo[1], STDERR_FILENO);
+    ::close(tubo[1]);
+    hacer();
+    std::fflush(stderr);
+    ::dup2(guardado, STDERR_FILENO);
+    ::close(guardado);
+    ::fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+    std::string escrito;
+    char bloque[512];
+    for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;) escrito.append(bloque, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    return escrito;
+}
+
+// A sound card that is not there: ALSA's complaint reaches standard error
+// only until the program's sounds are set up.
+TEST(SonidosSinTarjeta, ALSAsErrorsAreNotPrinted) {
+    const auto abrirTarjetaAusente = [] {
+        snd_pcm_t* pcm = nullptr;
+        if (snd_pcm_open(&pcm, "hw:99,0", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) snd_pcm_close(pcm);
+    };
+    // Another test may have set the sounds up already in this process.
+    snd_lib_error_set_handler(nullptr);
+    EXPECT_NE(ErroresDurante(abrirTarjetaAusente), "");
+    SonidosCanberra sonidos("/nonexistent/");
+    EXPECT_EQ(ErroresDurante(abrirTarjetaAusente), "");
 }
 
 }  // namespace
