@@ -57,7 +57,7 @@ void ControlLuna::BorrarFases() {
     Revisar();
 }
 
-// The host clears and shows the same slot on every 10 ms tick: the screen is
+// The host clears and shows the same slot on every tick: the screen is
 // repainted only when, once the tick is over, the visible slots differ from
 // those painted.
 void ControlLuna::Revisar() {

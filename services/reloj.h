@@ -14,13 +14,16 @@ class Reloj {
     virtual ~Reloj() = default;
     /// Local date and time, to the second.
     virtual Instante Ahora() const = 0;
+    /// How long until the wall clock's next second begins, between 1 and
+    /// 1000 ms: a timer aimed there wakes once a second, as the second turns.
+    virtual std::chrono::milliseconds HastaElProximoSegundo() const = 0;
 };
 
 /// The computer's clock in its local time zone.
 class RelojDelSistema : public Reloj {
   public:
     Instante Ahora() const override {
-        // Read a hundred times a second: the local time is worked out again
+        // Read at least once a second: the local time is worked out again
         // only when the second has changed.
         const std::time_t t = std::time(nullptr);
         if (t != ultimo_) {
@@ -34,6 +37,12 @@ class RelojDelSistema : public Reloj {
         return ahora_;
     }
 
+    std::chrono::milliseconds HastaElProximoSegundo() const override {
+        using namespace std::chrono;
+        const auto dentro = duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % seconds{1};
+        return milliseconds{1000} - dentro;
+    }
+
   private:
     mutable std::time_t ultimo_ = -1;
     mutable Instante ahora_{};
@@ -44,7 +53,10 @@ class RelojDoble : public Reloj {
   public:
     explicit RelojDoble(Instante ahora) : ahora_(ahora) {}
     Instante Ahora() const override { return ahora_; }
+    std::chrono::milliseconds HastaElProximoSegundo() const override { return hasta; }
     void Fijar(Instante ahora) { ahora_ = ahora; }
+    /// What HastaElProximoSegundo answers.
+    std::chrono::milliseconds hasta{1000};
     void Avanzar(std::chrono::seconds s) { ahora_ += s; }
 
   private:

@@ -48,6 +48,14 @@ void AsegurarArte() {
 }
 }  // namespace
 
+void ApuntarAlProximoSegundo(QTimer* timer, const Reloj& reloj) {
+    // A precise timer, a couple of milliseconds past the turn, so that it
+    // never wakes just before it and finds the old second still there.
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->start(reloj.HastaElProximoSegundo() + std::chrono::milliseconds{2});
+}
+
 QPixmap ArteEnPixeles(const QString& nombre) {
     AsegurarArte();
     QImage imagen(":/arte/" + nombre + ".png");

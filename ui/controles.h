@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QTimer>
 #include <QPixmap>
 #include <QString>
+
+#include "services/reloj.h"
 
 namespace selvora {
 
@@ -34,6 +37,11 @@ struct Estilo {
 
 /// A label with `estilo` at `lugar`, which takes its own mouse events.
 QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, const Estilo& estilo);
+
+/// Starts the single-shot `timer` just past the wall clock's next second, so
+/// that it wakes once a second, as the second turns, whatever the clock did
+/// meanwhile (set, or the machine woken from sleep).
+void ApuntarAlProximoSegundo(QTimer* timer, const Reloj& reloj);
 
 /// Sets the text only when it differs, so an unchanged label is not repainted.
 void PonerTexto(QLabel* etiqueta, const QString& texto);

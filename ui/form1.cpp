@@ -34,11 +34,15 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     // The country list first: no caret blinks until the user goes to a box.
     Combo1->setFocus();
     Cargar();
+    // Woken as each second of the wall clock begins, and at once when the
+    // offset or the country changes; asleep in between.
     Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Refrescar);
-    Timer1->start();
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Refrescar();
+        ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
+    });
     Refrescar();
+    ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
 }
 
 void Form1::CrearPaneles() {
@@ -98,7 +102,10 @@ void Form1::CrearBotones() {
 void Form1::CrearControles() {
     Text2 = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
     TomarRaton(Text2);
-    connect(Text2, &QLineEdit::textChanged, this, [this] { entradaCambiada_ = true; });
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        entradaCambiada_ = true;
+        if (Timer1) Refrescar();  // once the window is built
+    });
 
     Nombrar(Text2, "GMT");
     Combo1 = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
@@ -154,6 +161,7 @@ void Form1::SeleccionarPais() {
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
     entradaCambiada_ = true;
     Text2->setText(QString::fromStdString(ajuste.husoTexto));
+    if (Timer1) Refrescar();  // the hemisphere may change with the same offset
     servicios_.ajustes.GuardarPais(nombre);
 }
 

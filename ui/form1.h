@@ -29,7 +29,8 @@ class Form1 : public VentanaSinBorde {
   public:
     Form1(Ventanas& ventanas, Servicios& servicios);
 
-    /// One tick of the live refresh; the timer calls it every 10 ms.
+    /// One tick of the live refresh: Timer1 calls it as each second of the
+    /// wall clock begins, and a change of offset or country at once.
     void Refrescar();
 
     Hemisferio HemisferioActual() const { return hemisferio_; }

@@ -47,9 +47,13 @@ QIcon IconoBandeja(const QString& nombre) {
 Form3::Form3(Ventanas& ventanas, Servicios& servicios) : ventanas_(ventanas), servicios_(servicios) {
     for (size_t k = 0; k < iconos_.size(); ++k)
         iconos_[k] = IconoBandeja(kArteIconos[k]);
+    // Each second as the wall clock's second begins, so the icon turns with
+    // the date within milliseconds of midnight.
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Form3::Refrescar);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Refrescar();
+        ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
+    });
 }
 
 bool Form3::Cargar() {
@@ -58,7 +62,7 @@ bool Form3::Cargar() {
         servicios_.icono.QuitarIcono();
         return false;
     }
-    Timer1->start();
+    ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     LeerPais();
     return true;
@@ -81,7 +85,14 @@ void Form3::TomarPais() {
 void Form3::Refrescar() {
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     // None near the ends of the calculable years: the icon stays as it was.
-    const std::optional<FasePrincipal> siguiente = SiguienteFase(fechaHoy_, husoActual_);
+    // The next phase changes only with the date or the offset: searched again
+    // only then, not every second.
+    const Calculo clave{fechaHoy_, husoActual_};
+    if (calculo_ != clave) {
+        calculo_ = clave;
+        siguiente_ = SiguienteFase(fechaHoy_, husoActual_);
+    }
+    const std::optional<FasePrincipal>& siguiente = siguiente_;
     if (!siguiente) return;
     const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente->fase, hemisferio_)) - 1);
     const std::string tip = TextoBandeja(*siguiente);

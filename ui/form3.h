@@ -13,6 +13,7 @@
 
 #include "calc/calendario.h"
 #include "picture/hemisferio.h"
+#include "picture/siguiente_fase.h"
 #include "services/module4.h"
 #include "ui/servicios.h"
 
@@ -35,7 +36,7 @@ class Form3 : public VentanaIcono {
     /// changed meanwhile, so it is read again and the icon follows at once.
     void TomarPais();
 
-    /// One tick of Timer1, every second.
+    /// One tick of Timer1, as each second of the wall clock begins.
     void Refrescar();
 
     /// A mouse message on the icon: only the release of the left button
@@ -70,6 +71,15 @@ class Form3 : public VentanaIcono {
         bool operator==(const Entregado&) const = default;
     };
     std::optional<Entregado> entregado_;
+
+    // The date and offset the next phase was last searched for, and its answer.
+    struct Calculo {
+        Fecha fecha;
+        int16_t huso;
+        bool operator==(const Calculo&) const = default;
+    };
+    std::optional<Calculo> calculo_;
+    std::optional<FasePrincipal> siguiente_;
 };
 
 }  // namespace selvora

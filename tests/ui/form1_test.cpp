@@ -153,6 +153,52 @@ TEST(Form1, EveryTickShowsWhatAFullRecomputationWould) {
     }
 }
 
+// Timer1 wakes as each second of the wall clock begins, whatever the clock
+// did since: set forwards by hours, back by a minute. Every tick shows what a
+// full recomputation does, and re-aims the timer at the next second.
+TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 59));
+    e.reloj.hasta = std::chrono::milliseconds{250};
+    Form1* f = e.ventanas.MostrarForm1();
+    EXPECT_TRUE(f->Timer1->isSingleShot());
+    EXPECT_EQ(f->Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(f->Timer1->interval(), 252);
+    const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5}, -std::chrono::minutes{1},
+                                           std::chrono::seconds{1}, std::chrono::hours{24 * 40}};
+    // Let the first, 252 ms away, fire; from then on the turns come quickly.
+    e.reloj.hasta = std::chrono::milliseconds{1};
+    QTest::qWait(300);
+    int hasta = 0;
+    for (const auto salto : saltos) {
+        e.reloj.Avanzar(salto);
+        // The next turn comes in a millisecond or three: the timer fires.
+        e.reloj.hasta = std::chrono::milliseconds{hasta = hasta % 3 + 1};
+        QTest::qWait(40);
+        const Instante ahora = e.reloj.Ahora();
+        const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
+        EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
+        EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, -3))) << salto.count();
+        EXPECT_TRUE(f->Timer1->isActive());
+        EXPECT_EQ(f->Timer1->interval(), hasta + 2);
+    }
+}
+
+// A new offset or country shows at once, not at the next second.
+TEST(Form1, AChangeOfOffsetOrCountryShowsAtOnce) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
+    Form1* f = e.ventanas.MostrarForm1();
+    f->Text2->setText("+2");
+    EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), 2)));
+    f->Combo1->setCurrentIndex(f->Combo1->findText("Perú"));
+    emit f->Combo1->activated(f->Combo1->currentIndex());
+    EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), -5)));
+    EXPECT_TRUE(f->UserControl11->isVisibleTo(f));  // the southern sky at once too
+}
+
 TEST(Form1, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");

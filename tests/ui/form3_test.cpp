@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <string>
@@ -93,9 +94,13 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     Entorno e;
     e.Ajustes(AjustesActivados("Argentina"));
     e.reloj.Fijar(Momento(2024, 1, 25, 15, 0, 0));
+    e.reloj.hasta = std::chrono::milliseconds{400};
     Form3* host = e.ventanas.CargarForm3();
     ASSERT_NE(host, nullptr);
+    // Aimed at the wall clock's next second, not a second after the load.
     EXPECT_TRUE(host->Timer1->isActive());
+    EXPECT_TRUE(host->Timer1->isSingleShot());
+    EXPECT_EQ(host->Timer1->interval(), 402);
     host->Refrescar();
     EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
@@ -107,6 +112,11 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     EXPECT_EQ(e.area.visible.Tip(), "2/2/2024  Cuarto Menguante");
     EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
     EXPECT_EQ(e.ventanas.form3(), host);
+    // The timer keeps turning with the second by itself.
+    e.reloj.hasta = std::chrono::milliseconds{1};
+    QTest::qWait(450);
+    EXPECT_TRUE(host->Timer1->isActive());
+    EXPECT_EQ(host->Timer1->interval(), 3);
 }
 
 TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
