@@ -2,8 +2,8 @@
 # The real program in the notification area, under Xvfb and icewm. Start at
 # login is on; the main window is closed with its close glyph while no tray
 # exists yet: the program lives on, its icon docks when icewm's tray starts
-# and again after the tray restarts; a right click or a left button held down
-# on it does nothing, releasing the left button brings the main window back,
+# and again after the tray restarts; a right click opens its menu, a left
+# button held down on it does nothing, releasing it brings the main window back,
 # and a main window minimised meanwhile stays minimised. Screenshots of the tray and of the window brought back are kept.
 # Usage: bandeja.sh <bin dir> <screenshot prefix>
 source "$(dirname "$0")/entorno_x.sh" "$1"
@@ -65,8 +65,23 @@ xdotool mousemove $((x + 12)) $((y + 12))
 sleep 2  # the tool-tip
 import -window root "$CAPTURA-bandeja.png"
 visible() { xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; }
-# A right click, and the left button held down, do nothing; its release opens.
-xdotool click 3 sleep 0.3 key Escape mousedown 1
+# A right click opens the icon's menu and nothing else; Esc closes it. The
+# left button held down does nothing; its release opens the main window.
+ventanas() { xwininfo -root -children 2>/dev/null | awk '/\("vorel" / {print $1}' | sort; }
+antes=$(ventanas)  # the tool-tip among them
+xdotool click 3
+menu=""
+for _ in $(seq 30); do
+  menu=$(comm -13 <(echo "$antes") <(ventanas) | head -n 1)
+  [ -n "$menu" ] && break
+  sleep 0.1
+done
+[ -n "$menu" ] || { echo "a right click on the icon opened no menu"; exit 1; }
+xdotool key Escape
+for _ in $(seq 30); do ventanas | grep -qx "$menu" || break; sleep 0.1; done
+if ventanas | grep -qx "$menu"; then echo "Esc did not close the icon's menu"; exit 1; fi
+if visible; then echo "the right click brought the main window back"; exit 1; fi
+xdotool mousemove $((x + 12)) $((y + 12)) mousedown 1
 sleep 1.5
 if visible; then echo "the main window came back before the left button was released"; exit 1; fi
 xdotool mouseup 1
