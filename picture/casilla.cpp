@@ -1,7 +1,8 @@
 #include "picture/casilla.h"
 
+#include "calc/fase.h"
+
 #include <cctype>
-#include <utility>
 
 #include <array>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace {
 
 // The arrays are named by the interval's two phases, indexed by the closing one.
 constexpr std::array<std::string_view, 4> kFamilias = {"MN", "NC", "CLL", "LLM"};
+// What the pictures of each array show, in the same order.
+constexpr std::array<std::string_view, 4> kAspectos = {"luna menguante", "luna creciente", "creciente gibosa",
+                                                        "menguante gibosa"};
 
 }  // namespace
 
@@ -47,22 +51,18 @@ std::optional<Casilla> ElegirCasilla(Fecha hoy, int16_t huso, const BuscarFase& 
 }
 
 std::string DescripcionCasilla(const Casilla& casilla) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kDescripciones = {{
-        {"nueva", "luna nueva"},
-        {"creciente", "cuarto creciente"},
-        {"llena", "luna llena"},
-        {"menguante", "cuarto menguante"},
-        {"NC", "luna creciente"},
-        {"CLL", "creciente gibosa"},
-        {"LLM", "menguante gibosa"},
-        {"MN", "luna menguante"},
-    }};
-    for (const auto& [prefijo, descripcion] : kDescripciones) {
-        const bool familia = prefijo.size() <= 3 && std::isupper(static_cast<unsigned char>(prefijo[0]));
-        if (familia ? casilla.nombre.rfind(prefijo, 0) == 0 && casilla.nombre.size() == prefijo.size() + 1
-                    : casilla.nombre == prefijo)
-            return std::string(descripcion);
+    // A principal phase's own picture: its name on the tool-tip, in lower case.
+    for (Fase fase : kFases) {
+        if (casilla.nombre != Nombres(fase).casilla) continue;
+        std::string descripcion(Nombres(fase).bandeja);
+        for (char& c : descripcion) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return descripcion;
     }
+    // An array: its family, then the interval's length in days.
+    const size_t letras = casilla.nombre.find_last_not_of("0123456789") + 1;
+    if (letras == casilla.nombre.size()) return {};
+    for (size_t k = 0; k < kFamilias.size(); ++k)
+        if (std::string_view(casilla.nombre).substr(0, letras) == kFamilias[k]) return std::string(kAspectos[k]);
     return {};
 }
 

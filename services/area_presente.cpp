@@ -3,7 +3,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QGuiApplication>
@@ -21,8 +20,8 @@ constexpr int kEsperaMs = 500;  // a bus that does not answer in this time has n
 
 bool HayObservadorSni() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()) return false;
-    if (!bus.interface()->isServiceRegistered(kObservador)) return false;
+    if (!bus.isConnected()) return false;
+    // One call: with no watcher on the bus it comes back at once as an error.
     QDBusMessage pregunta = QDBusMessage::createMethodCall(kObservador, "/StatusNotifierWatcher",
                                                            "org.freedesktop.DBus.Properties", "Get");
     pregunta << QString(kObservador) << QString("IsStatusNotifierHostRegistered");

@@ -48,12 +48,22 @@ void AsegurarArte() {
 }
 }  // namespace
 
-void ApuntarAlProximoSegundo(QTimer* timer, const Reloj& reloj) {
-    // A precise timer, a couple of milliseconds past the turn, so that it
-    // never wakes just before it and finds the old second still there.
+QTimer* CrearTimerDeSegundos(QObject* dueno, const Reloj& reloj, std::function<void()> tic) {
+    // One shot at a time, aimed again after each: a precise timer a couple
+    // of milliseconds past the turn, so that it never wakes just before it
+    // and finds the old second still there.
+    auto* timer = new QTimer(dueno);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->start(reloj.HastaElProximoSegundo() + std::chrono::milliseconds{2});
+    const auto apuntar = [timer, &reloj] {
+        timer->start(reloj.HastaElProximoSegundo() + std::chrono::milliseconds{2});
+    };
+    QObject::connect(timer, &QTimer::timeout, timer, [tic = std::move(tic), apuntar] {
+        tic();
+        apuntar();
+    });
+    apuntar();
+    return timer;
 }
 
 QPixmap ArteEnPixeles(const QString& nombre) {

@@ -9,7 +9,6 @@
 #include "services/regapi.h"
 #include "services/reloj.h"
 #include "ui/accesibilidad.h"
-#include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
@@ -24,7 +23,6 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
       ventanas_(ventanas),
       servicios_(servicios) {
     setWindowTitle("Selvora v 1.0)");
-    setWindowIcon(IconoPrograma());
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearBotones();
@@ -36,13 +34,8 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     Cargar();
     // Woken as each second of the wall clock begins, and at once when the
     // offset or the country changes; asleep in between.
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Refrescar();
-        ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
-    });
     Refrescar();
-    ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
+    Timer1 = CrearTimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
 }
 
 void Form1::CrearPaneles() {

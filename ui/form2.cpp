@@ -6,7 +6,6 @@
 #include "picture/control_luna.h"
 #include "picture/twips.h"
 #include "ui/accesibilidad.h"
-#include "ui/aplicacion.h"
 #include "ui/controles.h"
 #include "ui/fecha_consulta.h"
 #include "ui/fuentes.h"
@@ -34,7 +33,6 @@ Form2::Form2(Ventanas& ventanas, Servicios& servicios)
     // stay above the user's other windows.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     setWindowTitle("Selvora");
-    setWindowIcon(IconoPrograma());
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearTabla();

@@ -47,13 +47,6 @@ QIcon IconoBandeja(const QString& nombre) {
 Form3::Form3(Ventanas& ventanas, Servicios& servicios) : ventanas_(ventanas), servicios_(servicios) {
     for (size_t k = 0; k < iconos_.size(); ++k)
         iconos_[k] = IconoBandeja(kArteIconos[k]);
-    // Each second as the wall clock's second begins, so the icon turns with
-    // the date within milliseconds of midnight.
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Refrescar();
-        ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
-    });
 }
 
 bool Form3::Cargar() {
@@ -62,7 +55,9 @@ bool Form3::Cargar() {
         servicios_.icono.QuitarIcono();
         return false;
     }
-    ApuntarAlProximoSegundo(Timer1, servicios_.reloj);
+    // Each second as the wall clock's second begins, so the icon turns with
+    // the date within milliseconds of midnight.
+    Timer1 = CrearTimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     LeerPais();
     return true;

@@ -51,7 +51,7 @@ class Form3 : public VentanaIcono {
     int16_t HusoActual() const { return husoActual_; }
     Hemisferio HemisferioActual() const { return hemisferio_; }
 
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;  ///< made by the load
 
   private:
     void LeerPais();
