@@ -5,14 +5,18 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace selvora {
 
@@ -31,6 +35,15 @@ bool CarpetaPrivada(const QString& carpeta) {
     return S_ISDIR(datos.st_mode) && datos.st_uid == ::getuid() && (datos.st_mode & 077) == 0;
 }
 
+// The socket's address; false for a path too long to be one.
+bool Direccion(const QByteArray& ruta, sockaddr_un& direccion) {
+    direccion = {};
+    direccion.sun_family = AF_UNIX;
+    if (ruta.size() >= static_cast<qsizetype>(sizeof direccion.sun_path)) return false;
+    std::memcpy(direccion.sun_path, ruta.constData(), ruta.size());
+    return true;
+}
+
 }  // namespace
 
 InstanciaUnica::InstanciaUnica(QString nombreBus, QString carpeta)
@@ -38,7 +51,8 @@ InstanciaUnica::InstanciaUnica(QString nombreBus, QString carpeta)
       carpeta_(carpeta.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : std::move(carpeta)) {}
 
 InstanciaUnica::~InstanciaUnica() {
-    servidor_.reset();
+    llamada_.reset();
+    if (escucha_ >= 0) ::close(escucha_);
     if (cerrojo_ >= 0) ::close(cerrojo_);
 }
 
@@ -76,24 +90,14 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
 
 InstanciaUnica::Resultado InstanciaUnica::ReclamarSinBus() {
     if (!CarpetaPrivada(carpeta_)) return Resultado::kSinGuardia;
-    const QString base = QDir(carpeta_).filePath("selvora");
-    const QString socket = base + ".socket";
-    cerrojo_ = ::open(QFile::encodeName(base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray base = QFile::encodeName(QDir(carpeta_).filePath("selvora"));
+    const QByteArray socket = base + ".socket";
+    cerrojo_ = ::open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (cerrojo_ < 0) return Resultado::kSinGuardia;
     if (::flock(cerrojo_, LOCK_EX | LOCK_NB) == 0) {
-        // The lock is ours: a socket left by a program that was killed is stale.
-        QLocalServer::removeServer(socket);
-        servidor_ = std::make_unique<QLocalServer>();
-        servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!servidor_->listen(socket)) return Resultado::kPrimera;  // runs; later starts cannot reach it
-        connect(servidor_.get(), &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* cliente = servidor_->nextPendingConnection()) {
-                connect(cliente, &QLocalSocket::disconnected, cliente, &QObject::deleteLater);
-                connect(cliente, &QLocalSocket::readyRead, this, [this, cliente] {
-                    if (cliente->readAll().contains("mostrar")) Mostrar();
-                });
-            }
-        });
+        // Runs either way; a socket it cannot listen on only leaves later
+        // starts unable to reach it.
+        Escuchar(socket);
         return Resultado::kPrimera;
     }
     ::close(cerrojo_);
@@ -101,17 +105,51 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarSinBus() {
     return Entregar(socket) ? Resultado::kEntregada : Resultado::kSinGuardia;
 }
 
-bool InstanciaUnica::Entregar(const QString& socket) {
+bool InstanciaUnica::Escuchar(const QByteArray& socket) {
+    sockaddr_un direccion;
+    if (!Direccion(socket, direccion)) return false;
+    escucha_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (escucha_ < 0) return false;
+    // The lock is ours: a socket left by a program that was killed is stale.
+    ::unlink(socket.constData());
+    if (::bind(escucha_, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) != 0 ||
+        ::chmod(socket.constData(), 0600) != 0 || ::listen(escucha_, 4) != 0) {
+        ::close(escucha_);
+        escucha_ = -1;
+        return false;
+    }
+    llamada_ = std::make_unique<QSocketNotifier>(escucha_, QSocketNotifier::Read);
+    connect(llamada_.get(), &QSocketNotifier::activated, this, &InstanciaUnica::Atender);
+    return true;
+}
+
+void InstanciaUnica::Atender() {
+    // A later start connects, writes its one line and closes: each caller is
+    // heard for a moment, so a caller that never writes cannot hold the
+    // running program.
+    int cliente;
+    while ((cliente = ::accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        char orden[16] = {};
+        pollfd espera{cliente, POLLIN, 0};
+        ssize_t leidos = 0;
+        if (::poll(&espera, 1, kPausaMs) == 1) leidos = ::read(cliente, orden, sizeof orden - 1);
+        ::close(cliente);
+        if (leidos > 0 && std::strstr(orden, "mostrar")) Mostrar();
+    }
+}
+
+bool InstanciaUnica::Entregar(const QByteArray& socket) {
+    sockaddr_un direccion;
+    if (!Direccion(socket, direccion)) return false;
     // The running program may still be between its lock and its socket.
     for (int intento = 0; intento < kIntentos; ++intento) {
-        QLocalSocket cliente;
-        cliente.connectToServer(socket);
-        if (cliente.waitForConnected(kPausaMs)) {
-            cliente.write(kOrden);
-            const bool enviado = cliente.waitForBytesWritten(kPausaMs * 5);
-            cliente.disconnectFromServer();
-            if (enviado) return true;
-        }
+        const int cliente = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (cliente < 0) return false;
+        const bool enviado =
+            ::connect(cliente, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) == 0 &&
+            ::send(cliente, kOrden, std::strlen(kOrden), MSG_NOSIGNAL) == static_cast<ssize_t>(std::strlen(kOrden));
+        ::close(cliente);
+        if (enviado) return true;
         QThread::msleep(kPausaMs);
     }
     return false;

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace selvora {
 
@@ -46,12 +46,15 @@ class InstanciaUnica : public QObject {
 
   private:
     Resultado ReclamarEnBus();
-    bool Entregar(const QString& socket);
+    bool Escuchar(const QByteArray& socket);
+    void Atender();
+    bool Entregar(const QByteArray& socket);
 
     QString nombreBus_;
     QString carpeta_;
     int cerrojo_ = -1;  // the lock file, held while this program runs
-    std::unique_ptr<QLocalServer> servidor_;
+    int escucha_ = -1;  // the socket later starts knock on
+    std::unique_ptr<QSocketNotifier> llamada_;
 };
 
 }  // namespace selvora

@@ -67,6 +67,26 @@ TEST_F(InstanciaTest, AStaleSocketFromAKilledProgramDoesNotBlock) {
     EXPECT_EQ(otra.ReclamarSinBus(), Resultado::kEntregada);
 }
 
+TEST_F(InstanciaTest, ACallerThatNeverWritesDoesNotHoldTheRunningProgram) {
+    InstanciaUnica primera("unused", Carpeta());
+    ASSERT_EQ(primera.ReclamarSinBus(), Resultado::kPrimera);
+    struct stat datos {};
+    ASSERT_EQ(::stat(t_.Ruta("selvora.socket").c_str(), &datos), 0);
+    EXPECT_EQ(datos.st_mode & 0777, 0600u);
+    QSignalSpy pedidos(&primera, &InstanciaUnica::MostrarPedido);
+    // Connected, silent, and kept open.
+    const int mudo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strcpy(direccion.sun_path, t_.Ruta("selvora.socket").c_str());
+    ASSERT_EQ(::connect(mudo, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion), 0);
+    InstanciaUnica otra("unused", Carpeta());
+    EXPECT_EQ(otra.ReclamarSinBus(), Resultado::kEntregada);
+    for (int i = 0; i < 50 && pedidos.count() < 1; ++i) pedidos.wait(100);
+    EXPECT_EQ(pedidos.count(), 1);
+    ::close(mudo);
+}
+
 TEST_F(InstanciaTest, AFolderOthersCanReadIsNotUsed) {
     ::chmod(t_.Ruta().c_str(), 0755);
     InstanciaUnica a("unused", Carpeta());
