@@ -164,10 +164,10 @@ TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
     Form1* f = e.ventanas.MostrarForm1();
     EXPECT_TRUE(f->Timer1->isSingleShot());
     EXPECT_EQ(f->Timer1->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(f->Timer1->interval(), 252);
+    EXPECT_EQ(f->Timer1->interval(), 250);
     const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5}, -std::chrono::minutes{1},
                                            std::chrono::seconds{1}, std::chrono::hours{24 * 40}};
-    // Let the first, 252 ms away, fire; from then on the turns come quickly.
+    // Let the first, 250 ms away, fire; from then on the turns come quickly.
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(300);
     int hasta = 0;
@@ -181,7 +181,7 @@ TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
         EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, -3))) << salto.count();
         EXPECT_TRUE(f->Timer1->isActive());
-        EXPECT_EQ(f->Timer1->interval(), hasta + 2);
+        EXPECT_EQ(f->Timer1->interval(), hasta);
     }
 }
 

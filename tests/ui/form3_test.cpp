@@ -100,7 +100,7 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     // Aimed at the wall clock's next second, not a second after the load.
     EXPECT_TRUE(host->Timer1->isActive());
     EXPECT_TRUE(host->Timer1->isSingleShot());
-    EXPECT_EQ(host->Timer1->interval(), 402);
+    EXPECT_EQ(host->Timer1->interval(), 400);
     host->Refrescar();
     EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
@@ -116,7 +116,7 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(450);
     EXPECT_TRUE(host->Timer1->isActive());
-    EXPECT_EQ(host->Timer1->interval(), 3);
+    EXPECT_EQ(host->Timer1->interval(), 1);
 }
 
 TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
