@@ -1,7 +1,7 @@
 #include "controles.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QFile>
 #include <QImageReader>
 
 #include "ui/fuentes.h"
@@ -77,10 +77,19 @@ QPixmap ArteEnPixeles(const QString& nombre) {
 
 QPixmap Arte(const QString& nombre) {
     AsegurarArte();
-    // Through QIcon, which also finds the @2x picture for a screen scaled 200 %.
-    const QString ruta = ":/arte/" + nombre + ".png";
-    const QSize tamano = QImageReader(ruta).size();
-    return QIcon(ruta).pixmap(tamano, qApp->devicePixelRatio());
+    // The @2x picture on a screen scaled 200 %, read straight into the one
+    // copy kept.
+    const QString ruta = ":/arte/" + nombre;
+    const qreal escala = qApp->devicePixelRatio();
+    const bool doble = escala > 1.0 && QFile::exists(ruta + "@2x.png");
+    QImage imagen(ruta + (doble ? "@2x.png" : ".png"));
+    if (doble && escala != 2.0) {
+        // Between sizes (150 %), the @2x picture brought down smoothly once.
+        const QSize tamano = QImageReader(ruta + ".png").size() * escala;
+        imagen = imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    imagen.setDevicePixelRatio(doble ? escala : 1.0);
+    return QPixmap::fromImage(std::move(imagen));
 }
 
 }  // namespace selvora

@@ -57,8 +57,8 @@ void Form1::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
     botonCalcular =
-        AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1, Arte("boton_calcular_fase_luz"), lugar1, &calcular);
-    botonAyuda = AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, Arte("boton_ayuda_luz"), lugar7, &ayuda);
+        AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1, "boton_calcular_fase_luz", lugar1, &calcular);
+    botonAyuda = AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
 
     const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
                                                 {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
@@ -74,15 +74,15 @@ void Form1::CrearBotones() {
     CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
 
     botonMinimizar =
-        AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), Arte("glifo_minimizar_luz"));
+        AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), "glifo_minimizar_luz");
     botonMaximizar =
-        AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), Arte("glifo_maximizar_luz"));
+        AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), "glifo_maximizar_luz");
     botonCerrar =
-        AgregarBoton("Cerrar", Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), Arte("glifo_cerrar_luz"));
+        AgregarBoton("Cerrar", Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
     botonAcerca =
-        AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, Arte("boton_acerca_luz"), lugar4, &acerca);
+        AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, "boton_acerca_luz", lugar4, &acerca);
 
     AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
     AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });

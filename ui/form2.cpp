@@ -111,18 +111,18 @@ void Form2::CrearEntradas() {
 void Form2::CrearBotones() {
     const QRect lugarCalcular = Twips(4560, 2640, 1380, 480), lugarSalir = Twips(4560, 3240, 1380, 480);
     const QPixmap calcular = Arte("boton_calcular"), salir = Arte("boton_salir");
-    botonCalcular = AgregarBoton("Calcular", Twips(4560, 2640, 1335, 495), lugarCalcular, Arte("boton_calcular_luz"),
+    botonCalcular = AgregarBoton("Calcular", Twips(4560, 2640, 1335, 495), lugarCalcular, "boton_calcular_luz",
                                  lugarCalcular, &calcular);
     botonSalir =
-        AgregarBoton("Salir", Twips(4560, 3240, 1335, 495), lugarSalir, Arte("boton_salir_luz"), lugarSalir, &salir);
+        AgregarBoton("Salir", Twips(4560, 3240, 1335, 495), lugarSalir, "boton_salir_luz", lugarSalir, &salir);
     // Left to right, so each glyph's hot area lies above the lit picture of
     // the glyph to its left, which overlaps it by a pixel.
     botonMinimizar =
-        AgregarBoton("Minimizar", Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345), Arte("glifo_minimizar_luz"));
+        AgregarBoton("Minimizar", Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345), "glifo_minimizar_luz");
     botonMaximizar =
-        AgregarBoton("Maximizar", Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345), Arte("glifo_maximizar_luz"));
+        AgregarBoton("Maximizar", Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345), "glifo_maximizar_luz");
     botonCerrar =
-        AgregarBoton("Cerrar", Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), Arte("glifo_cerrar_luz"));
+        AgregarBoton("Cerrar", Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
 
     AlPulsar(botonCalcular, [this] { Calcular(); });
     // Enter in the date or the offset box is a click on "Calcular", sound and all.

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "services/sonidos.h"
+#include "ui/controles.h"
 #include "ui/ventana_x11.h"
 
 namespace selvora {
@@ -19,17 +20,21 @@ VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo, Soni
 }
 
 BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
-                                          const QPixmap& encendido, const QRect& lugarNormal,
+                                          const QString& encendido, const QRect& lugarNormal,
                                           const QPixmap* normal) {
     BotonImagen boton;
     if (normal) boton.normal = CrearImagen(this, lugarNormal, *normal);
-    boton.encendido = CrearImagen(this, lugarEncendido, encendido);
+    boton.encendido = CrearImagen(this, lugarEncendido, QPixmap());
     boton.encendido->hide();
     boton.zona = new ZonaActiva(this, nombre);
     boton.zona->setGeometry(zona);
     QLabel* luz = boton.encendido;
-    connect(boton.zona, &ZonaActiva::Encima, luz, [luz] {
-        if (luz->isHidden()) luz->show();
+    // The lit picture is decoded the first time the pointer comes over the
+    // button: most buttons are never lit in a session.
+    connect(boton.zona, &ZonaActiva::Encima, luz, [luz, encendido] {
+        if (!luz->isHidden()) return;
+        if (luz->pixmap().isNull()) luz->setPixmap(Arte(encendido));
+        luz->show();
     });
     botones_.push_back(boton);
     return boton;

@@ -31,14 +31,15 @@ class VentanaSinBorde : public QWidget {
     const std::vector<BotonImagen>& Botones() const { return botones_; }
 
   protected:
-    /// Adds a button; `normal` may be null (a glyph drawn in the background).
-    /// The lit picture goes above the normal one and the hot area above both.
     /// The keyboard's path through the window: Tab goes from each control to
     /// the next, Shift+Tab back.
     void OrdenDeTabulacion(std::initializer_list<QWidget*> controles);
 
+    /// Adds a button; `normal` may be null (a glyph drawn in the background).
+    /// The lit picture (the artwork named `encendido`) goes above the normal
+    /// one and the hot area above both.
     BotonImagen AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
-                             const QPixmap& encendido, const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
+                             const QString& encendido, const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
 
     /// What a click on `boton` does: the click sound, played to its end, then
     /// `accion` (none: the click alone).
