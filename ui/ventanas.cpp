@@ -2,6 +2,10 @@
 
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ui/ayuda.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -146,6 +150,17 @@ void Ventanas::Vigilar(QObject* ventana) {
     connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);
 }
 
+namespace {
+// A window unloaded frees its widgets and pictures in the middle of the
+// heap, where the allocator keeps them; a program that lives on in the
+// notification area all day gives those pages back to the system.
+void DevolverMemoria() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void Ventanas::VentanaDescargada() {
     // QPointer clears itself after `destroyed` has been delivered; look again
     // once the event loop comes back, once for windows unloaded together (the
@@ -154,7 +169,10 @@ void Ventanas::VentanaDescargada() {
     comprobando_ = true;
     QTimer::singleShot(0, this, [this] {
         comprobando_ = false;
-        if (HayVentanasCargadas()) return;
+        if (HayVentanasCargadas()) {
+            DevolverMemoria();
+            return;
+        }
         delete ayuda_;
         emit SinVentanas();
     });
