@@ -41,12 +41,15 @@ void IconoNotificacion::AgregarIcono(VentanaIcono* ventana, const QIcon& icono, 
     registro_.uFlags = 7;  // NIF_MESSAGE | NIF_ICON | NIF_TIP
     registro_.uCallbackMessage = WM_MOUSEMOVE;
     registro_.hIcon = icono;
-    // lstrcpynA(szTip, tip, 63): at most 62 characters and a zero.
-    std::string ansi = Utf8ACp1252(tip);
-    ansi = ansi.substr(0, std::strlen(ansi.c_str()));
-    if (ansi.size() > 62) ansi.resize(62);
-    registro_.szTip.fill(0);
-    std::memcpy(registro_.szTip.data(), ansi.data(), ansi.size());
+    if (tipCopiado_ != tip) {
+        // lstrcpynA(szTip, tip, 63): at most 62 characters and a zero.
+        std::string ansi = Utf8ACp1252(tip);
+        ansi = ansi.substr(0, std::strlen(ansi.c_str()));
+        if (ansi.size() > 62) ansi.resize(62);
+        registro_.szTip.fill(0);
+        std::memcpy(registro_.szTip.data(), ansi.data(), ansi.size());
+        tipCopiado_ = tip;
+    }
     area_.NotificarIcono(NIM_ADD, registro_);
 }
 

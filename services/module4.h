@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace selvora {
@@ -110,6 +111,9 @@ class IconoNotificacion {
   private:
     AreaNotificacion& area_;
     RegistroIcono registro_;
+    // The tool-tip last put in the record: the tray host adds the icon every
+    // second with the same text, converted once.
+    std::optional<std::string> tipCopiado_;
 };
 
 }  // namespace selvora

@@ -86,11 +86,11 @@ void Form3::Refrescar() {
     if (calculo_ != clave) {
         calculo_ = clave;
         siguiente_ = SiguienteFase(fechaHoy_, husoActual_);
+        if (siguiente_) tip_ = TextoBandeja(*siguiente_);
     }
-    const std::optional<FasePrincipal>& siguiente = siguiente_;
-    if (!siguiente) return;
-    const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente->fase, hemisferio_)) - 1);
-    const std::string tip = TextoBandeja(*siguiente);
+    if (!siguiente_) return;
+    const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente_->fase, hemisferio_)) - 1);
+    const std::string& tip = tip_;
 
     // The add is refused while the icon is shown, before it reaches the tray;
     // after the tray lost the icon it puts it back with today's tool-tip.

@@ -72,7 +72,8 @@ class Form3 : public VentanaIcono {
     };
     std::optional<Entregado> entregado_;
 
-    // The date and offset the next phase was last searched for, and its answer.
+    // The date and offset the next phase was last searched for, its answer
+    // and the tool-tip that names it.
     struct Calculo {
         Fecha fecha;
         int16_t huso;
@@ -80,6 +81,7 @@ class Form3 : public VentanaIcono {
     };
     std::optional<Calculo> calculo_;
     std::optional<FasePrincipal> siguiente_;
+    std::string tip_;
 };
 
 }  // namespace selvora
