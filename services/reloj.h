@@ -24,8 +24,10 @@ class RelojDelSistema : public Reloj {
   public:
     Instante Ahora() const override {
         // Read at least once a second: the local time is worked out again
-        // only when the second has changed.
-        const std::time_t t = std::time(nullptr);
+        // only when the second has changed. The precise clock, as the timer
+        // that wakes at the turn uses: time() may still give the last second
+        // for a few milliseconds after it.
+        const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         if (t != ultimo_) {
             ultimo_ = t;
             std::tm local{};

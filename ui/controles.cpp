@@ -48,26 +48,6 @@ void AsegurarArte() {
 }
 }  // namespace
 
-QTimer* CrearTimerDeSegundos(QObject* dueno, const Reloj& reloj, std::function<void()> tic) {
-    // One shot at a time, aimed again after each, at the turn itself: the
-    // wait is rounded up to the millisecond and a precise timer never fires
-    // early. A clock slewed by NTP can still wake it a hair before the turn;
-    // that tick finds the old second, does nothing, and aims again a
-    // millisecond away.
-    auto* timer = new QTimer(dueno);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    const auto apuntar = [timer, &reloj] {
-        timer->start(reloj.HastaElProximoSegundo());
-    };
-    QObject::connect(timer, &QTimer::timeout, timer, [tic = std::move(tic), apuntar] {
-        tic();
-        apuntar();
-    });
-    apuntar();
-    return timer;
-}
-
 QPixmap ArteEnPixeles(const QString& nombre) {
     AsegurarArte();
     QImage imagen(":/arte/" + nombre + ".png");

@@ -5,13 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QTimer>
 
-#include <functional>
 #include <QPixmap>
 #include <QString>
 
-#include "services/reloj.h"
 
 namespace selvora {
 
@@ -39,11 +36,6 @@ struct Estilo {
 
 /// A label with `estilo` at `lugar`, which takes its own mouse events.
 QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, const Estilo& estilo);
-
-/// A timer of `dueno` that calls `tic` as each second of the wall clock
-/// begins, whatever the clock did meanwhile (set, or the machine woken from
-/// sleep), and sleeps in between. Started at once.
-QTimer* CrearTimerDeSegundos(QObject* dueno, const Reloj& reloj, std::function<void()> tic);
 
 /// Sets the text only when it differs, so an unchanged label is not repainted.
 void PonerTexto(QLabel* etiqueta, const QString& texto);

@@ -10,6 +10,7 @@
 #include "services/reloj.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
+#include "ui/timer_segundos.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
 #include "ui/panel.h"
@@ -35,7 +36,7 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     // Woken as each second of the wall clock begins, and at once when the
     // offset or the country changes; asleep in between.
     Refrescar();
-    Timer1 = CrearTimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
+    Timer1 = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
 }
 
 void Form1::CrearPaneles() {
@@ -201,7 +202,7 @@ void Form1::closeEvent(QCloseEvent* e) {
     // too, or its next tick would put the icon back and keep the program
     // running with no window.
     descargado_ = true;
-    Timer1->stop();
+    Timer1->Parar();
     if (Check1->isChecked()) {
         ventanas_.CargarForm3();
     } else {

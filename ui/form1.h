@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
+#include "ui/timer_segundos.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -47,7 +47,7 @@ class Form1 : public VentanaSinBorde {
     QCheckBox* Check1 = nullptr;
     ControlLuna* UserControl11 = nullptr;  // southern set
     ControlLuna* UserControl21 = nullptr;  // northern set
-    QTimer* Timer1 = nullptr;
+    TimerDeSegundos* Timer1 = nullptr;
     BotonImagen botonCalcular;   // Image3, Image2, Image1
     BotonImagen botonAyuda;      // Image9, Image8, Image7
     BotonImagen botonAcerca;     // Image6, Image5, Image4

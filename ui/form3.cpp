@@ -4,6 +4,7 @@
 #include "picture/siguiente_fase.h"
 #include "services/reloj.h"
 #include "ui/controles.h"
+#include "ui/timer_segundos.h"
 #include "ui/paises.h"
 #include "ui/ventanas.h"
 
@@ -57,7 +58,7 @@ bool Form3::Cargar() {
     }
     // Each second as the wall clock's second begins, so the icon turns with
     // the date within milliseconds of midnight.
-    Timer1 = CrearTimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
+    Timer1 = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     LeerPais();
     return true;

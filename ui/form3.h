@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "picture/siguiente_fase.h"
 #include "services/module4.h"
 #include "ui/servicios.h"
+#include "ui/timer_segundos.h"
 
 namespace selvora {
 
@@ -51,7 +51,7 @@ class Form3 : public VentanaIcono {
     int16_t HusoActual() const { return husoActual_; }
     Hemisferio HemisferioActual() const { return hemisferio_; }
 
-    QTimer* Timer1 = nullptr;  ///< made by the load
+    TimerDeSegundos* Timer1 = nullptr;  ///< made by the load
 
   private:
     void LeerPais();

@@ -162,9 +162,8 @@ TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
     e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 59));
     e.reloj.hasta = std::chrono::milliseconds{250};
     Form1* f = e.ventanas.MostrarForm1();
-    EXPECT_TRUE(f->Timer1->isSingleShot());
-    EXPECT_EQ(f->Timer1->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(f->Timer1->interval(), 250);
+    EXPECT_FALSE(f->Timer1->DelSistema());
+    EXPECT_EQ(f->Timer1->Espera(), std::chrono::milliseconds{250});
     const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5}, -std::chrono::minutes{1},
                                            std::chrono::seconds{1}, std::chrono::hours{24 * 40}};
     // Let the first, 250 ms away, fire; from then on the turns come quickly.
@@ -180,8 +179,8 @@ TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
         const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
         EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, -3))) << salto.count();
-        EXPECT_TRUE(f->Timer1->isActive());
-        EXPECT_EQ(f->Timer1->interval(), hasta);
+        EXPECT_TRUE(f->Timer1->Activo());
+        EXPECT_EQ(f->Timer1->Espera(), std::chrono::milliseconds{hasta});
     }
 }
 

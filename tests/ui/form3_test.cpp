@@ -98,9 +98,8 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     Form3* host = e.ventanas.CargarForm3();
     ASSERT_NE(host, nullptr);
     // Aimed at the wall clock's next second, not a second after the load.
-    EXPECT_TRUE(host->Timer1->isActive());
-    EXPECT_TRUE(host->Timer1->isSingleShot());
-    EXPECT_EQ(host->Timer1->interval(), 400);
+    EXPECT_TRUE(host->Timer1->Activo());
+    EXPECT_EQ(host->Timer1->Espera(), std::chrono::milliseconds{400});
     host->Refrescar();
     EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
@@ -115,8 +114,8 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     // The timer keeps turning with the second by itself.
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(450);
-    EXPECT_TRUE(host->Timer1->isActive());
-    EXPECT_EQ(host->Timer1->interval(), 1);
+    EXPECT_TRUE(host->Timer1->Activo());
+    EXPECT_EQ(host->Timer1->Espera(), std::chrono::milliseconds{1});
 }
 
 TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {

@@ -1,0 +1,48 @@
+// The timer that wakes a window as each second of the wall clock begins, and
+// lets it sleep in between.
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace selvora {
+
+class Reloj;
+
+/// On the machine's own clock the kernel wakes it at the turn itself: a
+/// timer on the real-time clock set for the next whole second, which also
+/// goes off at once when the clock is set or the machine wakes from a
+/// suspend, so the window catches up there and then. On any other clock (a
+/// test's), a single-shot timer aimed at the turn by the clock's own answer.
+/// Aimed again after each tick.
+class TimerDeSegundos : public QObject {
+    Q_OBJECT
+  public:
+    TimerDeSegundos(QObject* dueno, const Reloj& reloj, std::function<void()> tic);
+    ~TimerDeSegundos() override;
+
+    void Parar();
+    bool Activo() const;
+    /// True when the kernel wakes it at the turn of the real-time clock.
+    bool DelSistema() const { return descriptor_ >= 0; }
+    /// On a clock other than the machine's: the wait last aimed at.
+    std::chrono::milliseconds Espera() const;
+
+  private:
+    void Apuntar();
+    void Despertar();
+
+    const Reloj& reloj_;
+    std::function<void()> tic_;
+    int descriptor_ = -1;  // the kernel's timer, on the machine's clock
+    QSocketNotifier* aviso_ = nullptr;
+    QTimer* timer_ = nullptr;  // on any other clock
+    bool activo_ = false;
+};
+
+}  // namespace selvora
