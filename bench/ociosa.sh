@@ -8,8 +8,9 @@
 # For each: wakeups a second (voluntary context switches of all its threads),
 # CPU seconds, instructions a second (callgrind, in a second run), private
 # memory and PSS; for the windows, the milliseconds from exec to the window
-# mapped (median of several starts) and, for the two that show the time, how
-# long after the wall clock's second the line reaches the display (median).
+# mapped and to its first picture (medians of several starts) and, for the
+# two that show the time, how long after the wall clock's second the line
+# reaches the display (median).
 # Prints a Markdown table.
 # Usage: bench/ociosa.sh [build dir] [seconds] [starts]
 set -euo pipefail
@@ -111,12 +112,14 @@ sleep 1
 # 2. Exec to the window mapped, starts taken in turn.
 declare -A TIEMPOS
 for _ in $(seq "$ARRANQUES"); do
-  TIEMPOS[principal]+="$("$OBSERVADOR" mapa "$CARPETA/vorel") "
-  TIEMPOS[vacia]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia") "
-  TIEMPOS[alineada]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia" --al-segundo) "
+  TIEMPOS[principal]+="$("$OBSERVADOR" mapa "$CARPETA/vorel")"$'\n'
+  TIEMPOS[vacia]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia")"$'\n'
+  TIEMPOS[alineada]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia" --al-segundo)"$'\n'
 done
-mediana() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f ms", v[int((NR + 1) / 2)] }'; }
-for n in principal vacia alineada; do MAPA[$n]=$(mediana <<<"${TIEMPOS[$n]}"); done
+mediana() { grep . | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f", v[int((NR + 1) / 2)] }'; }
+for n in principal vacia alineada; do
+  MAPA[$n]="$(cut -d' ' -f1 <<<"${TIEMPOS[$n]}" | mediana) / $(cut -d' ' -f2 <<<"${TIEMPOS[$n]}" | mediana) ms"
+done
 
 # 3. Instructions, counted by callgrind once each has settled.
 CG=(valgrind --tool=callgrind --callgrind-out-file="$TRABAJO/callgrind.%p")
@@ -138,7 +141,7 @@ done
 echo
 echo "Idle for $SEGUNDOS s, side by side; start-up the median of $ARRANQUES starts."
 echo
-echo "| | wakeups/s | CPU in $SEGUNDOS s | instructions/s | private / PSS | exec to mapped | date line after the second |"
+echo "| | wakeups/s | CPU in $SEGUNDOS s | instructions/s | private / PSS | exec to mapped / drawn | date line after the second |"
 echo "|---|---|---|---|---|---|---|"
 for n in "${NOMBRES[@]}"; do
   echo "| ${TITULO[$n]} | ${WAKE[$n]} | ${CPU[$n]} | ${INSTR[$n]} | ${MEM[$n]} | ${MAPA[$n]:-—} | ${DIBUJO[$n]:-—} |"

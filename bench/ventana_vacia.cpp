@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (alSegundo) {
         reloj.setSingleShot(true);
         reloj.setTimerType(Qt::PreciseTimer);
-        const auto apuntar = [&reloj] { reloj.start(1002 - QDateTime::currentMSecsSinceEpoch() % 1000); };
+        const auto apuntar = [&reloj] { reloj.start(1000 - QDateTime::currentMSecsSinceEpoch() % 1000); };
         const auto mostrar = [&linea] {
             linea.setText(QDateTime::currentDateTime().toString("dddd d 'de' MMMM 'del' yyyy   hh:mm:ss"));
         };
