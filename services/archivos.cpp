@@ -3,11 +3,14 @@
 #include "services/cp1252.h"
 #include "services/ini.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -63,6 +66,61 @@ bool EscribirTodo(int fd, std::string_view datos) {
     return true;
 }
 
+// The temporary name of a write: "<file>.<pid>-<n>.tmp", beside the file.
+std::string Temporal(const std::string& archivo, int n) {
+    return archivo + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
+}
+
+// "<nombre>.<digits>-<digits>.tmp": a temporary file of a write to `nombre`.
+bool EsTemporalDe(std::string_view entrada, std::string_view nombre) {
+    if (entrada.size() <= nombre.size() + 1 || entrada.substr(0, nombre.size()) != nombre ||
+        entrada[nombre.size()] != '.')
+        return false;
+    std::string_view resto = entrada.substr(nombre.size() + 1);
+    constexpr std::string_view kFin = ".tmp";
+    if (resto.size() <= kFin.size() || resto.substr(resto.size() - kFin.size()) != kFin) return false;
+    resto.remove_suffix(kFin.size());
+    const size_t guion = resto.find('-');
+    if (guion == std::string_view::npos || guion == 0 || guion + 1 == resto.size()) return false;
+    for (size_t i = 0; i < resto.size(); ++i)
+        if (i != guion && (resto[i] < '0' || resto[i] > '9')) return false;
+    return true;
+}
+
+// A writer killed between its temporary file and the rename leaves the
+// temporary file behind. After a write that went through, those of this
+// file's own pattern, plain files of this user more than a minute old (no
+// write takes that long), are removed; nothing else in the folder is touched.
+void BorrarTemporalesViejos(const std::string& archivo) {
+    const size_t barra = archivo.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "." : archivo.substr(0, barra + 1);
+    const std::string nombre = barra == std::string::npos ? archivo : archivo.substr(barra + 1);
+    DIR* dir = ::opendir(carpeta.c_str());
+    if (!dir) return;
+    const time_t limite = ::time(nullptr) - 60;
+    while (const dirent* e = ::readdir(dir)) {
+        if (!EsTemporalDe(e->d_name, nombre)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::getuid() && st.st_mtime < limite)
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The file a write goes to: the file itself, or, for a link, the file it
+// leads to, so the link stays a link. A link that leads nowhere (dangling,
+// a loop) has no such file.
+std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {
+    struct stat st {};
+    if (::lstat(archivo.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return archivo;
+    char* real = ::realpath(archivo.c_str(), nullptr);
+    if (!real) return std::nullopt;
+    std::string destino = real;
+    std::free(real);
+    return destino;
+}
+
 // Writes beside the old file under a name of its own and renames over it only
 // when complete and on disk, so a crash or a full disk leaves the old file
 // whole. Paths are used as the bytes they are: a folder name that is not
@@ -73,7 +131,7 @@ void Reemplazar(const std::string& archivo, const std::string& nuevo) {
     std::string temporal;
     int fd = -1;
     for (int i = 0; i < 100 && fd < 0; ++i) {
-        temporal = archivo + "." + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp";
+        temporal = Temporal(archivo, i);
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return;
     }
@@ -81,7 +139,11 @@ void Reemplazar(const std::string& archivo, const std::string& nuevo) {
     bool bien =
         (!existe || ::fchmod(fd, st.st_mode & 07777) == 0) && EscribirTodo(fd, nuevo) && ::fsync(fd) == 0;
     bien = ::close(fd) == 0 && bien;
-    if (!bien || ::rename(temporal.c_str(), archivo.c_str()) != 0) ::unlink(temporal.c_str());
+    if (!bien || ::rename(temporal.c_str(), archivo.c_str()) != 0) {
+        ::unlink(temporal.c_str());
+        return;
+    }
+    BorrarTemporalesViejos(archivo);
 }
 
 }  // namespace
@@ -101,12 +163,16 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     std::string c = Utf8ACp1252(clave);
     std::string v = Utf8ACp1252(valor);
     if (!ini::Escribible(s, c, v)) return;
+    // Through a link to the file it leads to; one that leads nowhere is
+    // left as it is, like any file that cannot be written.
+    const std::optional<std::string> destino = DestinoDeEscritura(archivo);
+    if (!destino) return;
     std::string contenido;
-    if (LeerArchivo(archivo, contenido) == Lectura::kError) return;  // never clobber what we cannot read
+    if (LeerArchivo(*destino, contenido) == Lectura::kError) return;  // never clobber what we cannot read
     std::string nuevo = ini::Escribir(contenido, s, c, v);
     if (nuevo == contenido && !contenido.empty()) return;
 
-    Reemplazar(archivo, nuevo);
+    Reemplazar(*destino, nuevo);
 }
 
 }  // namespace selvora

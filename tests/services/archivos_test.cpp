@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,6 +296,94 @@ TEST(GuardarDato, AtomicReplace) {
     GuardarDato(f, "Ajuste-Horario", "Pais", "Chile");
     QDir dir(QString::fromStdString(t.Ruta()));
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Entries of a folder, links and all.
+int Entradas(const std::string& carpeta) {
+    int n = 0;
+    DIR* dir = ::opendir(carpeta.c_str());
+    while (const dirent* e = dir ? ::readdir(dir) : nullptr)
+        if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") ++n;
+    if (dir) ::closedir(dir);
+    return n;
+}
+
+// A settings file kept elsewhere and linked from the program folder is
+// written where it lives, and the link stays; a link that leads nowhere, or
+// to a folder, is left as it is and nothing is created.
+TEST(GuardarDato, WritesThroughALinkAndKeepsIt) {
+    struct Caso {
+        const char* nombre;
+        std::string enlace;    // what luna.cfg points to, relative to the program folder
+        bool escrito;          // whether conf/luna.cfg ends with the new setting
+    };
+    const Caso casos[] = {
+        {"absolute link", "", true},  // filled in below: the absolute path
+        {"relative link", "../conf/luna.cfg", true},
+        {"dangling link", "../conf/no-existe.cfg", false},
+        {"loop", "luna.cfg", false},
+        {"a folder", "../conf", false},
+    };
+    for (const Caso& caso : casos) {
+        CarpetaTemporal t;
+        ASSERT_EQ(::mkdir(t.Ruta("programa").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(t.Ruta("conf").c_str(), 0755), 0);
+        const std::string real = t.Ruta("conf/luna.cfg"), enlace = t.Ruta("programa/luna.cfg");
+        Escribir(real, "[Ajuste-Horario]\r\nPais=Chile\r\n");
+        const std::string destino = caso.enlace.empty() ? real : caso.enlace;
+        ASSERT_EQ(::symlink(destino.c_str(), enlace.c_str()), 0) << caso.nombre;
+
+        GuardarDato(enlace, "Inicio", "Activado", "1");
+
+        struct stat st {};
+        ASSERT_EQ(::lstat(enlace.c_str(), &st), 0) << caso.nombre;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << caso.nombre;
+        EXPECT_EQ(Contenido(real), caso.escrito ? "[Ajuste-Horario]\r\nPais=Chile\r\n[Inicio]\r\nActivado=1\r\n"
+                                                : "[Ajuste-Horario]\r\nPais=Chile\r\n")
+            << caso.nombre;
+        if (caso.escrito) {
+            EXPECT_EQ(LeerDato(enlace, "Inicio", "Activado"), "1") << caso.nombre;
+        }
+        // Nothing new in either folder: no temporary file, no file in the link's place.
+        EXPECT_EQ(Entradas(t.Ruta("programa")), 1) << caso.nombre;
+        EXPECT_EQ(Entradas(t.Ruta("conf")), 1) << caso.nombre;
+    }
+}
+
+// A write that goes through removes what killed writers left beside the file
+// (its own pattern, more than a minute old) and nothing else.
+TEST(GuardarDato, RemovesItsOwnStaleTemporaryFilesOnly) {
+    CarpetaTemporal t;
+    const std::string f = t.Ruta("luna.cfg");
+    const struct {
+        const char* nombre;
+        bool viejo;
+        bool queda;
+    } archivos[] = {
+        {"luna.cfg.4242-0.tmp", true, false},  {"luna.cfg.77-12.tmp", true, false},
+        {"luna.cfg.4243-0.tmp", false, true},  // a write under way right now
+        {"otro.cfg.4242-0.tmp", true, true},   {"luna.cfg.abc.tmp", true, true},
+        {"luna.cfg.1-2.tmp.bak", true, true},  {"luna.cfg.-2.tmp", true, true},
+        {"xluna.cfg.1-2.tmp", true, true},
+    };
+    const timespec hace2min[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    for (const auto& a : archivos) {
+        Escribir(t.Ruta(a.nombre), "x");
+        if (a.viejo) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, t.Ruta(a.nombre).c_str(), hace2min, 0), 0);
+        }
+    }
+    // A link with the pattern's name is not a file of ours to remove.
+    Escribir(t.Ruta("ajeno"), "x");
+    ASSERT_EQ(::symlink(t.Ruta("ajeno").c_str(), t.Ruta("luna.cfg.5-5.tmp").c_str()), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, t.Ruta("luna.cfg.5-5.tmp").c_str(), hace2min, AT_SYMLINK_NOFOLLOW), 0);
+
+    GuardarDato(f, "Inicio", "Activado", "1");
+
+    for (const auto& a : archivos) EXPECT_EQ(Existe(t.Ruta(a.nombre)), a.queda) << a.nombre;
+    struct stat st {};
+    EXPECT_EQ(::lstat(t.Ruta("luna.cfg.5-5.tmp").c_str(), &st), 0);
+    EXPECT_TRUE(Existe(t.Ruta("ajeno")));
 }
 
 // A process killed at a random moment of its writes, hundreds of times,
