@@ -11,6 +11,7 @@
 #include "services/reloj.h"
 #include "services/sonidos.h"
 #include "ui/aplicacion.h"
+#include "ui/guardia_pantalla.h"
 #include "ui/plataforma.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventanas.h"
@@ -18,7 +19,11 @@
 int main(int argc, char* argv[]) {
     std::vector<char*> argumentos = selvora::ArgumentosQt(argc, argv);
     int cuenta = static_cast<int>(argumentos.size()) - 1;
+    selvora::GuardiaDePantalla guardia(selvora::AvisoSinPantalla(
+        [](const char* nombre) { return std::string(qEnvironmentVariable(nombre).toLocal8Bit()); },
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc)));
     QApplication app(cuenta, argumentos.data());
+    guardia.Levantar();
     selvora::PrepararAplicacion(app);
     QApplication::setQuitOnLastWindowClosed(false);  // a hidden tray host keeps the program running
 

@@ -14,6 +14,19 @@ bool PreferirXwayland(const LeerVariable& variable, const std::vector<std::strin
     return !variable("WAYLAND_DISPLAY").empty() && !variable("DISPLAY").empty();
 }
 
+std::string AvisoSinPantalla(const LeerVariable& variable, const std::vector<std::string>& argumentos) {
+    std::string pantalla;
+    const auto opcion = std::find_if(argumentos.begin(), argumentos.end(), [](const std::string& a) {
+        return a == "-display" || a == "--display";
+    });
+    if (opcion != argumentos.end() && opcion + 1 != argumentos.end()) pantalla = *(opcion + 1);
+    if (pantalla.empty()) pantalla = variable("DISPLAY");
+    if (pantalla.empty()) pantalla = variable("WAYLAND_DISPLAY");
+    const std::string causa = "Selvora necesita un escritorio gráfico (X11 o Wayland).";
+    if (pantalla.empty()) return "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías). " + causa;
+    return "No se puede abrir la pantalla \"" + pantalla + "\". " + causa;
+}
+
 std::vector<char*> ArgumentosQt(int argc, char** argv) {
     std::vector<char*> argumentos(argv, argv + argc);
     const std::vector<std::string> textos(argv + std::min(argc, 1), argv + argc);

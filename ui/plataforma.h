@@ -24,4 +24,9 @@ bool PreferirXwayland(const LeerVariable& variable, const std::vector<std::strin
 /// programs this one starts keep the session's own choice.
 std::vector<char*> ArgumentosQt(int argc, char** argv);
 
+/// The one line the program ends with when the toolkit can open no display:
+/// it names the display it tried (a "-display" argument, else DISPLAY, else
+/// WAYLAND_DISPLAY), or says there is none.
+std::string AvisoSinPantalla(const LeerVariable& variable, const std::vector<std::string>& argumentos);
+
 }  // namespace selvora

@@ -38,6 +38,31 @@ TEST(PlataformaTest, XwaylandOnlyWhenBothDisplaysAndNoChoice) {
     }
 }
 
+// The line names the display the toolkit tried: -display first, then
+// DISPLAY, then WAYLAND_DISPLAY.
+TEST(PlataformaTest, TheNoDisplayLineNamesTheDisplayTried) {
+    const std::string causa = " Selvora necesita un escritorio gráfico (X11 o Wayland).";
+    const struct {
+        std::map<std::string, std::string> entorno;
+        std::vector<std::string> argumentos;
+        std::string aviso;
+    } casos[] = {
+        {{{"DISPLAY", ":55"}}, {}, "No se puede abrir la pantalla \":55\"." + causa},
+        {{{"DISPLAY", ":55"}, {"WAYLAND_DISPLAY", "wayland-1"}}, {}, "No se puede abrir la pantalla \":55\"." + causa},
+        {{{"WAYLAND_DISPLAY", "wayland-1"}}, {}, "No se puede abrir la pantalla \"wayland-1\"." + causa},
+        {{{"DISPLAY", ":55"}}, {"-display", ":7"}, "No se puede abrir la pantalla \":7\"." + causa},
+        {{{"DISPLAY", ":55"}}, {"-display"}, "No se puede abrir la pantalla \":55\"." + causa},
+        {{}, {}, "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías)." + causa},
+    };
+    for (const auto& caso : casos) {
+        const LeerVariable variable = [&](const char* nombre) {
+            const auto it = caso.entorno.find(nombre);
+            return it == caso.entorno.end() ? std::string() : it->second;
+        };
+        EXPECT_EQ(AvisoSinPantalla(variable, caso.argumentos), caso.aviso) << testing::PrintToString(caso.entorno);
+    }
+}
+
 TEST(PlataformaTest, ArgumentsKeepTheirOrderAndEndInNull) {
     ::setenv("WAYLAND_DISPLAY", "wayland-9", 1);
     ::setenv("DISPLAY", ":9", 1);
