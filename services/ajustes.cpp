@@ -31,26 +31,52 @@ bool EsCarpeta(const std::string& ruta) {
     return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Existe(const std::string& ruta) {
+    struct stat st {};
+    return ::lstat(ruta.c_str(), &st) == 0;
+}
+
 }  // namespace
 
+std::string Ajustes::Leer(const char* seccion, const char* clave) const {
+    const bool delPreajuste = !preajuste_.empty() && !Existe(archivo_);
+    return LeerDato(delPreajuste ? preajuste_ : archivo_, seccion, clave);
+}
+
+void Ajustes::Guardar(const char* seccion, const char* clave, const std::string& valor) const {
+    if (!preajuste_.empty()) CopiarSiFalta(preajuste_, archivo_);
+    GuardarDato(archivo_, seccion, clave, valor);
+}
+
 std::string Ajustes::Pais() const {
-    return LeerDato(archivo_, kSeccionPais, kClavePais);
+    return Leer(kSeccionPais, kClavePais);
 }
 
 void Ajustes::GuardarPais(const std::string& nombre) const {
-    GuardarDato(archivo_, kSeccionPais, kClavePais, nombre);
+    Guardar(kSeccionPais, kClavePais, nombre);
 }
 
 void Ajustes::GuardarInicioActivado(bool activado) const {
-    GuardarDato(archivo_, kSeccionInicio, kClaveInicio, activado ? "1" : "0");
+    Guardar(kSeccionInicio, kClaveInicio, activado ? "1" : "0");
 }
 
 bool Ajustes::InicioActivado() const {
-    return LeerHuso(LeerDato(archivo_, kSeccionInicio, kClaveInicio)) == std::optional<int16_t>(1);
+    return LeerHuso(Leer(kSeccionInicio, kClaveInicio)) == std::optional<int16_t>(1);
 }
 
 bool Ajustes::InicioActivadoEstricto() const {
-    return LeerDato(archivo_, kSeccionInicio, kClaveInicio) == "1";
+    return Leer(kSeccionInicio, kClaveInicio) == "1";
+}
+
+std::string PreajusteDe(const std::string& carpetaPrograma, const std::string& archivo) {
+    const std::string propio = carpetaPrograma + (carpetaPrograma.ends_with('/') ? "" : "/") + "luna.cfg";
+    struct stat st {};
+    if (propio == archivo || ::stat(propio.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return propio;
+}
+
+Ajustes AjustesDelPrograma() {
+    return Ajustes(ArchivoAjustes(), PreajusteDe(CarpetaPrograma(), ArchivoAjustes()));
 }
 
 std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char* xdgConfigHome,

@@ -16,8 +16,13 @@ namespace selvora {
 
 class Ajustes {
   public:
-    /// The settings kept in the file `archivo`.
-    explicit Ajustes(std::string archivo) : archivo_(std::move(archivo)) {}
+    /// The settings kept in the file `archivo`. With a `preajuste` (the
+    /// settings file of a program folder the user cannot write, set up by
+    /// whoever installed it), that file is read while `archivo` does not
+    /// exist; the first write copies it to `archivo`, which is read and
+    /// written from then on.
+    explicit Ajustes(std::string archivo, std::string preajuste = {})
+        : archivo_(std::move(archivo)), preajuste_(std::move(preajuste)) {}
 
     /// Section "Ajuste-Horario", key "Pais": the country chosen in the main
     /// window, by its name in the country table ("Perú"); empty when none.
@@ -39,7 +44,11 @@ class Ajustes {
     bool InicioActivadoEstricto() const;
 
   private:
+    std::string Leer(const char* seccion, const char* clave) const;
+    void Guardar(const char* seccion, const char* clave, const std::string& valor) const;
+
     std::string archivo_;
+    std::string preajuste_;
 };
 
 /// Where this process keeps its settings: "luna.cfg" in the program folder
@@ -47,6 +56,15 @@ class Ajustes {
 /// $XDG_CONFIG_HOME/selvora/luna.cfg (default ~/.config), whose folder is then
 /// created. Decided on the first call; every later call gives the same path.
 const std::string& ArchivoAjustes();
+
+/// The settings of this process: ArchivoAjustes(), and the program folder's
+/// own "luna.cfg" as its preset when the settings are kept elsewhere.
+Ajustes AjustesDelPrograma();
+
+/// The preset for settings kept in `archivo`: "luna.cfg" in
+/// `carpetaPrograma` when that is another file and a plain file there;
+/// otherwise empty.
+std::string PreajusteDe(const std::string& carpetaPrograma, const std::string& archivo);
 
 /// The decision behind ArchivoAjustes(), for a given program folder and
 /// environment (null for an unset variable).

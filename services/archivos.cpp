@@ -157,6 +157,14 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
     return Cp1252AUtf8(*valor);
 }
 
+void CopiarSiFalta(const std::string& origen, const std::string& destino) {
+    struct stat st {};
+    if (::lstat(destino.c_str(), &st) == 0) return;
+    std::string contenido;
+    if (LeerArchivo(origen, contenido) != Lectura::kLeido) return;
+    Reemplazar(destino, contenido);
+}
+
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor) {
     std::string s = Utf8ACp1252(seccion);

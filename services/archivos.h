@@ -21,4 +21,8 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
 
+/// Copies the file `origen` to `destino`, atomically, when there is no
+/// `destino` yet and `origen` can be read; otherwise does nothing.
+void CopiarSiFalta(const std::string& origen, const std::string& destino);
+
 }  // namespace selvora

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     selvora::LanzadorQt lanzador;
     selvora::Servicios servicios{sonidos,  inicio,  area,
                                  icono,    reloj,   mensajes,
-                                 lanzador, carpeta, selvora::Ajustes(selvora::ArchivoAjustes())};
+                                 lanzador, carpeta, selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

@@ -437,6 +437,35 @@ TEST(ArchivoAjustes, UnwritableFolderGoesToXdg) {
               t.Ruta("xdg/selvora/luna.cfg"));
 }
 
+// Settings kept outside a program folder that holds its own luna.cfg: that
+// file is read until the first write, which starts the user's file as a copy
+// of it; from then on the user's file is what is read, and the preset is
+// never written.
+TEST(ArchivoAjustes, APresetIsReadUntilTheFirstWriteCopiesIt) {
+    CarpetaTemporal t;
+    ASSERT_EQ(::mkdir(t.Ruta("programa").c_str(), 0755), 0);
+    const std::string preset = "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n";
+    Escribir(t.Ruta("programa/luna.cfg"), preset);
+    const std::string propio = t.Ruta("usuario.cfg");
+    EXPECT_EQ(PreajusteDe(t.Ruta("programa"), t.Ruta("programa/luna.cfg")), "");  // its own file: no preset
+    EXPECT_EQ(PreajusteDe(t.Ruta("vacia"), propio), "");                       // no file there
+    const Ajustes ajustes(propio, PreajusteDe(t.Ruta("programa"), propio));
+
+    EXPECT_EQ(ajustes.Pais(), "Chile");
+    EXPECT_TRUE(ajustes.InicioActivado());
+    EXPECT_FALSE(Existe(propio));  // reading writes nothing
+
+    ajustes.GuardarPais(kPeru);
+    EXPECT_EQ(Contenido(propio), "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n");
+    EXPECT_EQ(Contenido(t.Ruta("programa/luna.cfg")), preset);
+    // The preset changed later no longer counts.
+    Escribir(t.Ruta("programa/luna.cfg"), "[Ajuste-Horario]\r\nPais=Cuba\r\n");
+    EXPECT_EQ(ajustes.Pais(), kPeru);
+    ajustes.GuardarInicioActivado(false);
+    EXPECT_FALSE(ajustes.InicioActivado());
+    EXPECT_EQ(LeerDato(propio, "Ajuste-Horario", "Pais"), kPeru);
+}
+
 TEST(ArchivoAjustes, DecidedOnce) {
     const std::string& a = ArchivoAjustes();
     EXPECT_EQ(&a, &ArchivoAjustes());

@@ -124,6 +124,23 @@ TEST(Montajes, ReadOnlyFolder) {
     EXPECT_EQ(ElegirArchivoAjustes(carpeta, t.Ruta("xdg").c_str(), nullptr), t.Ruta("xdg/selvora/luna.cfg"));
 }
 
+// An installation with a preset country on a read-only medium: the preset is
+// read, and the first change starts the user's own file from it.
+TEST(Montajes, ReadOnlyFolderPresetIsReadAndCopiedOnTheFirstWrite) {
+    if (!Montajes()) GTEST_SKIP() << "run through fallos_montajes.sh";
+    const std::string carpeta = std::string(Montajes()) + "/solo_lectura";
+    CarpetaTemporal t;
+    const std::string propio = ElegirArchivoAjustes(carpeta, t.Ruta("xdg").c_str(), nullptr);
+    ASSERT_EQ(propio, t.Ruta("xdg/selvora/luna.cfg"));
+    const Ajustes ajustes(propio, PreajusteDe(carpeta, propio));
+    EXPECT_EQ(ajustes.Pais(), "Chile");
+    EXPECT_TRUE(ajustes.InicioActivado());
+    ajustes.GuardarPais("Cuba");
+    EXPECT_EQ(ajustes.Pais(), "Cuba");
+    EXPECT_TRUE(ajustes.InicioActivado());
+    EXPECT_EQ(Contenido(carpeta + "/luna.cfg"), kAntes);
+}
+
 TEST(Montajes, FullDisk) {
     if (!Montajes()) GTEST_SKIP() << "run through fallos_montajes.sh";
     const std::string carpeta = std::string(Montajes()) + "/lleno";
