@@ -125,7 +125,7 @@ std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {
 // when complete and on disk, so a crash or a full disk leaves the old file
 // whole. Paths are used as the bytes they are: a folder name that is not
 // UTF-8 (an old Latin-1 "Programación") would become another path in a QString.
-void Reemplazar(const std::string& archivo, const std::string& nuevo) {
+bool Reemplazar(const std::string& archivo, const std::string& nuevo) {
     struct stat st {};
     const bool existe = ::stat(archivo.c_str(), &st) == 0;
     std::string temporal;
@@ -133,17 +133,18 @@ void Reemplazar(const std::string& archivo, const std::string& nuevo) {
     for (int i = 0; i < 100 && fd < 0; ++i) {
         temporal = Temporal(archivo, i);
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return;
+        if (fd < 0 && errno != EEXIST) return false;
     }
-    if (fd < 0) return;
+    if (fd < 0) return false;
     bool bien =
         (!existe || ::fchmod(fd, st.st_mode & 07777) == 0) && EscribirTodo(fd, nuevo) && ::fsync(fd) == 0;
     bien = ::close(fd) == 0 && bien;
     if (!bien || ::rename(temporal.c_str(), archivo.c_str()) != 0) {
         ::unlink(temporal.c_str());
-        return;
+        return false;
     }
     BorrarTemporalesViejos(archivo);
+    return true;
 }
 
 }  // namespace
@@ -155,6 +156,18 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
     if (!valor) return {};
     if (valor->size() > kBuffer - 1) valor->resize(kBuffer - 1);
     return Cp1252AUtf8(*valor);
+}
+
+bool EscribirArchivo(const std::string& archivo, const std::string& contenido) {
+    return Reemplazar(archivo, contenido);
+}
+
+std::optional<std::string> LeerArchivoEntero(const std::string& archivo, std::size_t limite) {
+    struct stat st {};
+    if (::stat(archivo.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) > limite) return std::nullopt;
+    std::string contenido;
+    if (LeerArchivo(archivo, contenido) != Lectura::kLeido || contenido.size() > limite) return std::nullopt;
+    return contenido;
 }
 
 void CopiarSiFalta(const std::string& origen, const std::string& destino) {

@@ -3,6 +3,8 @@
 // are UTF-8. The keys the program keeps are named in ajustes.h.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace selvora {
@@ -20,6 +22,14 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
 /// or a text holds a line break or a NUL (see ini::Escribible).
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
+
+/// Writes `contenido` as the whole of `archivo`, atomically (beside it, then
+/// renamed over it); false when that could not be done, the old file whole.
+bool EscribirArchivo(const std::string& archivo, const std::string& contenido);
+
+/// The whole of the plain file `archivo`, when it can be read and holds at
+/// most `limite` bytes.
+std::optional<std::string> LeerArchivoEntero(const std::string& archivo, std::size_t limite);
 
 /// Copies the file `origen` to `destino`, atomically, when there is no
 /// `destino` yet and `origen` can be read; otherwise does nothing.

@@ -1,14 +1,13 @@
 #include "services/carpeta.h"
 
-#include <QCoreApplication>
-
 #include <filesystem>
 #include <system_error>
 
 namespace selvora {
 
 std::string CarpetaPrograma() {
-    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath().toStdString();
+    // The link's bytes, not the toolkit's text: a folder whose name is not
+    // UTF-8 (an old Latin-1 "Programación") stays the folder it is.
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return ".";

@@ -6,9 +6,8 @@
 
 namespace selvora {
 
-/// The program folder without a trailing separator ("/" for the root), as
-/// QCoreApplication::applicationDirPath() reports it, or from /proc/self/exe
-/// before the application object exists.
+/// The program folder without a trailing separator ("/" for the root): the
+/// folder of /proc/self/exe, as the bytes of its name.
 std::string CarpetaPrograma();
 
 /// The program folder with a trailing "/" (`carpeta` of the main window): the root

@@ -64,6 +64,38 @@ std::string DesescaparCadena(std::string_view s) {
 
 }  // namespace
 
+bool EsUtf8(std::string_view texto) {
+    for (size_t i = 0; i < texto.size();) {
+        const auto byte = [&](size_t k) { return static_cast<unsigned char>(texto[k]); };
+        const unsigned char b = byte(i);
+        size_t largo;
+        char32_t punto;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            largo = 2, punto = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            largo = 3, punto = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            largo = 4, punto = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + largo > texto.size()) return false;
+        for (size_t k = 1; k < largo; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+            punto = (punto << 6) | (byte(i + k) & 0x3F);
+        }
+        // Overlong forms, surrogates and points past U+10FFFF are not UTF-8.
+        if ((largo == 3 && punto < 0x800) || (largo == 4 && (punto < 0x10000 || punto > 0x10FFFF)) ||
+            (punto >= 0xD800 && punto <= 0xDFFF))
+            return false;
+        i += largo;
+    }
+    return true;
+}
+
 std::string CitarExec(const std::string& programa) {
     std::string citado = "\"";
     for (char c : programa) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace selvora {
 
@@ -13,6 +14,10 @@ namespace selvora {
 /// backquote, dollar and backslash escaped, "%" doubled, then the string
 /// escapes of the file (backslash, newline, tab, carriage return).
 std::string CitarExec(const std::string& programa);
+
+/// True when `texto` is well-formed UTF-8, as every value of a desktop entry
+/// must be.
+bool EsUtf8(std::string_view texto);
 
 /// The program an Exec key's file text runs, when it is a single argument
 /// (quoted or not); no value when it has several arguments or bad quoting.

@@ -28,6 +28,8 @@ class InicioSesionDoble : public InicioSesion {
     bool Renovar(const std::string& programa) override;
     bool Desactivar() override;
     std::optional<std::string> Activado() const override { return programa; }
+    /// As the desktop's: a path that is not UTF-8 cannot be named.
+    bool Admite(const std::string& p) const override { return !p.empty() && EsUtf8(p); }
 
     bool soloLectura = false;
     std::vector<std::string> llamadas;

@@ -24,6 +24,8 @@ class InicioSesion {
     virtual bool Desactivar() = 0;
     /// The program that starts at login, while one does.
     virtual std::optional<std::string> Activado() const = 0;
+    /// False for a program this kind of registration cannot name at all.
+    virtual bool Admite(const std::string& programa) const { return !programa.empty(); }
 };
 
 /// The XDG autostart entry "vorel.desktop".
@@ -34,14 +36,16 @@ class InicioSesionXdg : public InicioSesion {
     /// Entries in the folder `carpetaAutostart`.
     explicit InicioSesionXdg(std::string carpetaAutostart);
 
-    /// Refused for an empty path and for one that is not UTF-8, which a
-    /// desktop entry cannot hold.
+    /// Refused for a path Admite refuses.
     bool Activar(const std::string& programa) override;
     bool Renovar(const std::string& programa) override;
     bool Desactivar() override;
     /// None also when the desktop's settings switched the entry off
     /// ("Hidden=true", "X-GNOME-Autostart-enabled=false") or it has no Exec.
     std::optional<std::string> Activado() const override;
+    /// An empty path, or one that is not UTF-8, cannot be a desktop entry's
+    /// Exec: its values are UTF-8 text, with no escape for other bytes.
+    bool Admite(const std::string& programa) const override;
 
     /// The entry's file.
     const std::string& Entrada() const { return entrada_; }

@@ -1,22 +1,14 @@
+#include "services/archivos.h"
 #include "services/desktop_entry.h"
 #include "services/inicio_sesion.h"
 #include "services/xdg.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace selvora {
-namespace {
-
-bool Utf8Valido(const std::string& s) {
-    const QByteArray bytes(s.data(), static_cast<qsizetype>(s.size()));
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
-}
-
-}  // namespace
 
 InicioSesionXdg::InicioSesionXdg() : InicioSesionXdg(CarpetaConfiguracion() + "/autostart") {}
 
@@ -32,25 +24,26 @@ bool InicioSesionXdg::Renovar(const std::string& programa) {
     return Escribir(programa, contenido ? DesactivacionDe(*contenido) : Desactivacion{});
 }
 
+bool InicioSesionXdg::Admite(const std::string& programa) const {
+    return !programa.empty() && EsUtf8(programa);
+}
+
+// The entry's folder and file by the bytes of their names: a configuration
+// folder whose name is not UTF-8 is the folder it is.
 bool InicioSesionXdg::Escribir(const std::string& programa, Desactivacion desactivacion) {
-    if (programa.empty() || !Utf8Valido(programa)) return false;
-    if (!QDir().mkpath(QString::fromStdString(carpeta_))) return false;
-    const std::string texto = EntradaAutostart(programa, desactivacion);
-    QSaveFile archivo(QString::fromStdString(entrada_));
-    if (!archivo.open(QIODevice::WriteOnly)) return false;
-    archivo.write(texto.data(), static_cast<qint64>(texto.size()));
-    return archivo.commit();
+    if (!Admite(programa)) return false;
+    std::error_code error;
+    std::filesystem::create_directories(carpeta_, error);
+    if (error) return false;
+    return EscribirArchivo(entrada_, EntradaAutostart(programa, desactivacion));
 }
 
 bool InicioSesionXdg::Desactivar() {
-    return QFile::remove(QString::fromStdString(entrada_));
+    return ::unlink(entrada_.c_str()) == 0;
 }
 
 std::optional<std::string> InicioSesionXdg::Leer() const {
-    QFile archivo(QString::fromStdString(entrada_));
-    if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = archivo.read(1 << 20);  // an entry is a few lines; a larger file is not ours
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return LeerArchivoEntero(entrada_, 1 << 20);  // an entry is a few lines; a larger file is not ours
 }
 
 std::optional<std::string> InicioSesionXdg::Activado() const {

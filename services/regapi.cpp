@@ -46,14 +46,16 @@ std::string DatosInicio(const std::string& carpeta) {
     return carpeta + kValorInicio;
 }
 
-void AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::string& carpeta,
+bool AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::string& carpeta,
                              const Ajustes& ajustes) {
+    if (marcado && !inicio.Admite(DatosInicio(carpeta))) return false;
     if (marcado) {
         GuardarValorRegistro(inicio, kValorInicio, REG_SZ, DatosInicio(carpeta));
     } else {
         BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio);
     }
     ajustes.GuardarInicioActivado(marcado);
+    return true;
 }
 
 void RenovarInicioAutomatico(InicioSesion& inicio, const std::string& carpeta, const Ajustes& ajustes) {

@@ -61,8 +61,10 @@ std::string DatosInicio(const std::string& carpeta);
 
 /// The Click handling of `Check1`: ticked, registers the program of the
 /// folder `carpeta` and saves "Activado" as "1"; unticked, removes the
-/// registration and saves "0". A registration that fails changes nothing else.
-void AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::string& carpeta,
+/// registration and saves "0". A registration that fails changes nothing else;
+/// but a program folder the registration cannot name at all (not UTF-8)
+/// changes nothing, and the answer is false: the box goes back to unticked.
+bool AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::string& carpeta,
                              const Ajustes& ajustes);
 
 /// The same tick as the main window's load gives it when "Activado" is on:

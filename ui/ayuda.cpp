@@ -1,5 +1,7 @@
 #include "ayuda.h"
 
+#include "services/archivos.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -11,13 +13,14 @@ VentanaAyuda::VentanaAyuda(const std::string& ruta) {
     setAttribute(Qt::WA_DeleteOnClose);
     setOpenExternalLinks(false);
     resize(560, 520);
-    const QString archivo = QString::fromStdString(ruta);
-    QFile manual(archivo);
-    // A help file is never larger than this; a bigger one is not ours.
-    constexpr qint64 kMayorManual = 4 * 1024 * 1024;
-    if (manual.open(QIODevice::ReadOnly) && manual.size() <= kMayorManual) {
+    // Read by the bytes of its path: a program folder whose name is not
+    // UTF-8 holds its manual too. A help file is never larger than the
+    // limit; a bigger one is not ours.
+    const QString archivo = QString::fromLocal8Bit(ruta.data(), static_cast<qsizetype>(ruta.size()));
+    constexpr std::size_t kMayorManual = 4 * 1024 * 1024;
+    if (const std::optional<std::string> manual = LeerArchivoEntero(ruta, kMayorManual)) {
         setSearchPaths({QFileInfo(archivo).absolutePath()});
-        setHtml(QString::fromUtf8(manual.readAll()));
+        setHtml(QString::fromUtf8(manual->data(), static_cast<qsizetype>(manual->size())));
     } else {
         setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
                 archivo.toHtmlEscaped() + "</b>.</p><p>El programa sigue funcionando normalmente.</p>");

@@ -160,7 +160,8 @@ void Form1::SeleccionarPais() {
 }
 
 void Form1::CambiarInicioAutomatico() {
-    AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), servicios_.carpeta, servicios_.ajustes);
+    if (!AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), servicios_.carpeta, servicios_.ajustes))
+        Check1->setChecked(false);
 }
 
 void Form1::Refrescar() {

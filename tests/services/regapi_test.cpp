@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace selvora {
 namespace {
@@ -161,6 +162,56 @@ TEST_F(InicioSesionXdgTest, RefusesWhatAnEntryCannotHoldAndReadsHiddenAsOff) {
         entrada.write("Hidden=true\n");
     }
     EXPECT_EQ(r.Activado(), std::nullopt);
+}
+
+// A configuration folder whose name is not UTF-8 (Latin-1 "é"): the entry
+// goes into that very folder, is read back and removed there.
+TEST_F(InicioSesionXdgTest, AConfigurationFolderThatIsNotUtf8IsUsedByItsBytes) {
+    const std::string carpeta = t_.Ruta("conf\xe9/autostart");
+    InicioSesionXdg r(carpeta);
+    ASSERT_TRUE(r.Activar("/opt/selvora/vorel"));
+    EXPECT_EQ(r.Entrada(), carpeta + "/vorel.desktop");
+    EXPECT_NE(Contenido(r.Entrada()).find("/opt/selvora/vorel"), std::string::npos);
+    EXPECT_EQ(r.Activado(), "/opt/selvora/vorel");
+    EXPECT_TRUE(r.Desactivar());
+    EXPECT_FALSE(Existe(r.Entrada()));
+    EXPECT_EQ(r.Activado(), std::nullopt);
+}
+
+// A program folder whose name is not UTF-8 cannot be named in an entry: the
+// tick changes nothing and answers so, where a refused write of a name the
+// entry could hold still saves the setting.
+TEST(AplicarInicioAutomatico, AProgramFolderThatCannotBeNamedChangesNothing) {
+    CarpetaTemporal t;
+    const Ajustes ajustes(t.Ruta("luna.cfg"));
+    InicioSesionDoble inicio;
+    EXPECT_FALSE(AplicarInicioAutomatico(inicio, true, "/opt/Programaci\xf3n/", ajustes));
+    EXPECT_TRUE(inicio.llamadas.empty());
+    EXPECT_FALSE(Existe(t.Ruta("luna.cfg")));
+    EXPECT_TRUE(AplicarInicioAutomatico(inicio, true, "/opt/Programaci\xc3\xb3n/", ajustes));
+    EXPECT_EQ(inicio.programa, "/opt/Programaci\xc3\xb3n/vorel");
+    EXPECT_TRUE(AplicarInicioAutomatico(inicio, false, "/opt/Programaci\xf3n/", ajustes));
+    EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Inicio", "Activado"), "0");
+}
+
+TEST(DesktopEntry, Utf8IsCheckedByTheStandardsRules) {
+    const struct {
+        std::string texto;
+        bool utf8;
+    } casos[] = {
+        {"", true},
+        {"/opt/selvora/vorel", true},
+        {"/opt/Programaci\xc3\xb3n", true},
+        {"\xe2\x82\xac \xf0\x9f\x8c\x95", true},  // euro sign, full moon
+        {"/opt/Programaci\xf3n", false},             // Latin-1
+        {"\xc3", false},                             // cut short
+        {"\xc0\xaf", false},                         // overlong
+        {"\xe0\x80\xaf", false},                     // overlong
+        {"\xed\xa0\x80", false},                     // a surrogate
+        {"\xf4\x90\x80\x80", false},                 // past U+10FFFF
+        {"\xc3\xb3\xff", false},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(EsUtf8(caso.texto), caso.utf8) << testing::PrintToString(caso.texto);
 }
 
 // The entry names Selvora. Renewed at start it follows the program to its

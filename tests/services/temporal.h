@@ -3,7 +3,9 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <iterator>
 #include <string>
 
@@ -11,6 +13,13 @@ namespace selvora::prueba {
 
 class CarpetaTemporal {
   public:
+    // Removed by the bytes of the names in it: the toolkit's own clean-up
+    // cannot spell a name that is not UTF-8, and would leave it behind.
+    ~CarpetaTemporal() {
+        std::error_code error;
+        std::filesystem::remove_all(Ruta(), error);
+    }
+
     std::string Ruta(const std::string& nombre = "") const {
         std::string base = dir_.path().toStdString();
         return nombre.empty() ? base : base + "/" + nombre;

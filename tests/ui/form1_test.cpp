@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <QTest>
 
 #include <algorithm>
@@ -297,6 +299,32 @@ TEST(Form1, TheHelpWindowShowsTheProgramFoldersManual) {
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
+}
+
+// A program folder named in Latin-1 ("Programación" from an old archive):
+// the manual is found there, and a tick in the box, which no autostart entry
+// can name, leaves it unticked with nothing saved.
+TEST(Form1, AProgramFolderThatIsNotUtf8) {
+    QTemporaryDir base;
+    const std::string carpeta = base.path().toStdString() + "/Programaci\xf3n/";
+    ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0);
+    std::ofstream(carpeta + "manual.hlp") << "<h1>Ayuda de prueba</h1>";
+    Entorno e;
+    Servicios servicios = e.servicios;
+    servicios.carpeta = carpeta;
+    servicios.ajustes = selvora::Ajustes(carpeta + "luna.cfg");
+    Ventanas ventanas(servicios);
+    Form1* f = ventanas.MostrarForm1();
+    prueba::Clic(f->botonAyuda.zona);
+    ASSERT_NE(ventanas.ayuda(), nullptr);
+    EXPECT_TRUE(ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
+    f->Check1->click();
+    EXPECT_FALSE(f->Check1->isChecked());
+    EXPECT_EQ(e.inicio.programa, std::nullopt);
+    EXPECT_FALSE(std::ifstream(carpeta + "luna.cfg").good());
+    ventanas.ayuda()->close();
+    f->close();
+    std::filesystem::remove_all(carpeta);  // a name the temporary folder's own clean-up cannot spell
 }
 
 TEST(Form1, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
