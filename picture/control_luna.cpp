@@ -141,6 +141,9 @@ void ControlLuna::paintEvent(QPaintEvent*) {
         p.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap, "Sin imagen\npara esta fecha");
         return;
     }
+    // Only the pictures shown stay decoded: a panel left running for weeks
+    // would otherwise keep one more picture every day.
+    std::erase_if(cargadas_, [this](const auto& cargada) { return !visibles_.test(cargada.first.first); });
     QPainter p(this);
     for (const Casilla& casilla : CasillasVisibles()) {
         PintarBordeHundido(p, caja);

@@ -67,7 +67,7 @@ class ControlLuna : public QWidget {
     bool revisionPendiente_ = false;
     bool sinImagen_ = false;
     bool sinImagenPintado_ = false;
-    mutable std::map<std::pair<size_t, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded on first use
+    mutable std::map<std::pair<size_t, bool>, QPixmap> cargadas_;  // (slot, @2x): decoded when shown
 };
 
 /// The southern-hemisphere control.
