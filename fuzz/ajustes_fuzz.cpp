@@ -1,0 +1,69 @@
+// The settings' typed readers on any bytes as a settings file, read directly
+// and through a preset: they never crash; a country reads as UTF-8 and is written
+// back as it was read; start at login read
+// exactly ("1") is start at login read as a number; a preset reads as the
+// file itself until the first write, which keeps every key of it.
+#include "services/ajustes.h"
+#include "services/archivos.h"
+#include "services/cp1252.h"
+#include "services/desktop_entry.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const std::string& Carpeta() {
+    static const std::string carpeta = [] {
+        char plantilla[] = "/tmp/ajustes_fuzz-XXXXXX";
+        const char* hecha = ::mkdtemp(plantilla);
+        if (!hecha) std::abort();
+        return std::string(hecha);
+    }();
+    return carpeta;
+}
+
+void Escribir(const std::string& ruta, const uint8_t* datos, size_t largo) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datos),
+                                                                  static_cast<std::streamsize>(largo));
+}
+
+void Comprobar(bool condicion) {
+    if (!condicion) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+    const std::string preset = Carpeta() + "/preset.cfg", propio = Carpeta() + "/propio.cfg";
+    Escribir(preset, datos, largo);
+    ::unlink(propio.c_str());
+
+    const selvora::Ajustes directo(preset);
+    const std::string pais = directo.Pais();
+    const bool activado = directo.InicioActivado(), estricto = directo.InicioActivadoEstricto();
+    Comprobar(selvora::EsUtf8(pais));
+    Comprobar(!estricto || activado);
+
+    // Through the preset: the same answers, and nothing written by reading.
+    const selvora::Ajustes conPreset(propio, preset);
+    Comprobar(conPreset.Pais() == pais);
+    Comprobar(conPreset.InicioActivado() == activado && conPreset.InicioActivadoEstricto() == estricto);
+    Comprobar(::access(propio.c_str(), F_OK) != 0);
+
+    // The first write copies the preset: the country is still there.
+    conPreset.GuardarInicioActivado(!activado);
+    Comprobar(conPreset.InicioActivado() == !activado);
+    Comprobar(conPreset.Pais() == pais);
+
+    // A country read is written back as it was read, when the code page can
+    // hold every character of it (the five bytes code page 1252 leaves
+    // undefined read as control characters it does not write).
+    conPreset.GuardarPais(pais);
+    if (selvora::Cp1252AUtf8(selvora::Utf8ACp1252(pais)) == pais) Comprobar(conPreset.Pais() == pais);
+    return 0;
+}
