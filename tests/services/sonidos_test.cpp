@@ -17,14 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-// AddressSanitizer, as gcc and clang each announce it.
-#if defined(__SANITIZE_ADDRESS__)
-#define SELVORA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SELVORA_ASAN 1
-#endif
-#endif
+#include "tests/asan.h"
 
 namespace selvora {
 namespace {

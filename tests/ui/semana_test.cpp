@@ -21,13 +21,7 @@
 #include "ui/paises.h"
 #include "picture/control_luna.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SELVORA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SELVORA_ASAN 1
-#endif
-#endif
+#include "tests/asan.h"
 #ifdef SELVORA_ASAN
 #include <sanitizer/allocator_interface.h>
 #endif
