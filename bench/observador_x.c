@@ -3,7 +3,7 @@
 //   observador_x mapa <program> [args...]
 //     starts the program and prints the milliseconds from its exec to the
 //     mapping of its first window (the one whose _NET_WM_PID is the child's)
-//     and to the first picture drawn into that window, then ends it.
+//     and to the program's first picture of the whole window, then ends it.
 //   observador_x dibujos <window id> <seconds>
 //     watches what is drawn into the window for that long and prints, for
 //     each drawing, the milliseconds after the wall clock's second at which
@@ -79,13 +79,31 @@ static int Mapa(xcb_connection_t* c, xcb_screen_t* pantalla, char** programa) {
             const xcb_window_t w = ((xcb_map_notify_event_t*)e)->window;
             if (PidDe(c, w, atomoPid) == hijo) {
                 const double mapa = Ahora(CLOCK_MONOTONIC) - inicio;
-                // A window is drawn after it is mapped: whatever reaches it
-                // from now on is its first picture.
-                xcb_damage_create(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                // The server clears the window as it maps it; the program's
+                // own first picture of the whole window follows. The last
+                // picture of the whole window before a quiet 150 ms is it.
+                xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), NULL);
+                const int ancho = g ? g->width : 0, alto = g ? g->height : 0;
+                free(g);
+                xcb_damage_create(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                 xcb_flush(c);
                 free(e);
-                while ((e = xcb_wait_for_event(c)) && (e->response_type & 0x7f) != primerDano) free(e);
-                printf("%.1f %.1f\n", mapa, Ahora(CLOCK_MONOTONIC) - inicio);
+                double dibujo = mapa;
+                for (double quieto = Ahora(CLOCK_MONOTONIC) + 150; Ahora(CLOCK_MONOTONIC) < quieto;) {
+                    e = xcb_poll_for_event(c);
+                    if (!e) {
+                        usleep(200);
+                        continue;
+                    }
+                    const xcb_damage_notify_event_t* d = (const xcb_damage_notify_event_t*)e;
+                    if ((e->response_type & 0x7f) == primerDano && d->area.width == ancho && d->area.height == alto) {
+                        dibujo = Ahora(CLOCK_MONOTONIC) - inicio;
+                        quieto = Ahora(CLOCK_MONOTONIC) + 150;
+                    }
+                    free(e);
+                }
+                e = NULL;
+                printf("%.1f %.1f\n", mapa, dibujo);
                 resultado = 0;
                 free(e);
                 break;
