@@ -2,6 +2,9 @@
 // window is unloaded.
 #include <QApplication>
 
+#include <chrono>
+#include <cstdio>
+
 #include "services/ajustes.h"
 #include "services/area_notificacion_qt.h"
 #include "services/carpeta.h"
@@ -12,11 +15,24 @@
 #include "services/sonidos.h"
 #include "ui/aplicacion.h"
 #include "ui/guardia_pantalla.h"
+#include "ui/linea_ordenes.h"
 #include "ui/plataforma.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventanas.h"
 
 int main(int argc, char* argv[]) {
+    // At a terminal: an answer on standard output, no window, no display.
+    const std::vector<std::string> opciones(argv + std::min(argc, 1), argv + argc);
+    if (selvora::EsOrdenDeTerminal(opciones)) {
+        const selvora::RelojDelSistema reloj;
+        const selvora::Contexto contexto{selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
+                                         selvora::AjustesDelPrograma().Pais()};
+        const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
+        std::fputs(respuesta.salida.c_str(), stdout);
+        std::fputs(respuesta.errores.c_str(), stderr);
+        return respuesta.estado;
+    }
+
     std::vector<char*> argumentos = selvora::ArgumentosQt(argc, argv);
     int cuenta = static_cast<int>(argumentos.size()) - 1;
     selvora::GuardiaDePantalla guardia(selvora::AvisoSinPantalla(

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program and its display. Started with no display it can open (DISPLAY
 # naming no X server, or empty, and no Wayland), it ends with status 1 and one
-# Spanish line, with no abort. Running when its X server ends, it ends at once,
-# its settings whole and no temporary file left.
+# Spanish line, with no abort; "--fases" answers with no display at all.
+# Running when its X server ends, it ends at once, its settings whole and no
+# temporary file left.
 # Usage: pantalla.sh <bin dir>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$CARPETA/luna.cfg"
@@ -23,6 +24,18 @@ for pantalla in ":$libre" ""; do
   [ ! -s "$TRABAJO/salida" ] || { echo "DISPLAY='$pantalla': something on standard output"; exit 1; }
   echo "DISPLAY='$pantalla': $(cat "$TRABAJO/errores")"
 done
+
+# At a terminal with no display at all, the phases still come.
+estado=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$CARPETA/vorel" --fases 1/1/2004 --gmt -3 >"$TRABAJO/salida" 2>"$TRABAJO/errores" || estado=$?
+[ "$estado" = 0 ] && [ ! -s "$TRABAJO/errores" ] && [ "$(head -n 1 "$TRABAJO/salida")" = "Llena  7/1/2004  12hs 42min" ] || {
+  echo "--fases without a display: status $estado"; cat "$TRABAJO/salida" "$TRABAJO/errores"; exit 1; }
+lineas=$(wc -l <"$TRABAJO/salida")
+estado=0
+env -u DISPLAY "$CARPETA/vorel" --fases 1/13/2004 >"$TRABAJO/salida" 2>"$TRABAJO/errores" || estado=$?
+[ "$estado" = 2 ] && [ ! -s "$TRABAJO/salida" ] && [ "$(wc -l <"$TRABAJO/errores")" = 1 ] || {
+  echo "--fases with a bad date: status $estado"; cat "$TRABAJO/salida" "$TRABAJO/errores"; exit 1; }
+echo "--fases without a display: $lineas lines; a bad date: $(cat "$TRABAJO/errores")"
 
 # The X server ends under the running program.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$TRABAJO/numero" >/dev/null 2>&1 &

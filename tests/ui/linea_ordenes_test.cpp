@@ -1,0 +1,113 @@
+// The program at a terminal, against the date window's own table.
+#include "ui/linea_ordenes.h"
+
+#include <gtest/gtest.h>
+
+#include "entorno.h"
+#include "pantalla.h"
+#include "ui/form2.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+
+std::string ComoLineas(const prueba::TablaMostrada& tabla) {
+    std::string lineas;
+    for (const TextosColumna& fila : tabla) lineas += fila.nombre + "  " + fila.fecha + "  " + fila.hora + "\n";
+    return lineas;
+}
+
+// "--fases" prints, line by line, what the date window shows for the same
+// date and offset, or the same country picked in its list.
+TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
+    const struct {
+        const char* fecha;
+        const char* gmt;   // typed in the window's offset box, or
+        const char* pais;  // picked in its list
+    } casos[] = {
+        {"1/1/2004", "-3", nullptr},  {"21/1/2004", "0", nullptr},  {"29/2/2024", "+12", nullptr},
+        {"1/1/101", "0", nullptr},    {"31/12/9998", "-12", nullptr}, {"31/12/9998", "-32768", nullptr}, {"15/6/1969", nullptr, "Perú"},
+        {"07/03/2025", nullptr, "España"}, {"1/1/2000", nullptr, "Japón"},
+    };
+    for (const auto& caso : casos) {
+        Entorno e;
+        Form2* f = e.ventanas.MostrarForm2();
+        std::vector<std::string> argumentos{"--fases", caso.fecha};
+        if (caso.pais) {
+            f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromUtf8(caso.pais)));
+            emit f->Combo1->activated(f->Combo1->currentIndex());
+            argumentos.insert(argumentos.end(), {"--pais", caso.pais});
+        } else {
+            f->Text2->setText(caso.gmt);
+            argumentos.insert(argumentos.end(), {"--gmt", caso.gmt});
+        }
+        f->Text1->setText(caso.fecha);
+        prueba::Clic(f->botonCalcular.zona);
+        const Respuesta r = Responder(argumentos, {Fecha{}, ""});
+        if (f->Aviso->isVisible()) {
+            // The window refuses (phases past the year 9999): so does the terminal.
+            EXPECT_EQ(r.estado, 2) << caso.fecha;
+            EXPECT_TRUE(r.salida.empty()) << caso.fecha;
+        } else {
+            EXPECT_EQ(r.estado, 0) << caso.fecha << " " << r.errores;
+            EXPECT_EQ(r.salida, ComoLineas(prueba::Mostrada(*f))) << caso.fecha;
+            EXPECT_EQ(r.errores, "");
+        }
+        f->close();
+    }
+}
+
+// Without a date, today; without an offset, the saved country's, else -3,
+// as the main window.
+TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
+    const Fecha hoy = std::chrono::year{2004} / 1 / 21;
+    const auto fases = [&](std::vector<std::string> a, const std::string& pais) {
+        return Responder(a, {hoy, pais}).salida;
+    };
+    EXPECT_EQ(fases({"--fases"}, ""), fases({"--fases", "21/1/2004", "--gmt", "-3"}, ""));
+    EXPECT_EQ(fases({"--fases"}, "Perú"), fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
+    EXPECT_EQ(fases({"--fases"}, "Narnia"), fases({"--fases", "21/1/2004", "--gmt", "-3"}, ""));
+    EXPECT_EQ(fases({"--fases", "--pais", "Perú"}, "Chile"), fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
+    EXPECT_EQ(fases({"--fases", "--gmt", "0"}, ""), "Nueva  21/1/2004  21hs 7min\nCreciente  29/1/2004  6hs 5min\n"
+                                                    "Llena  6/2/2004  8hs 49min\nMenguante  13/2/2004  13hs 41min\n");
+}
+
+// Anything it cannot read: one Spanish line naming it, status 2, nothing on
+// standard output.
+TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
+    const struct {
+        std::vector<std::string> argumentos;
+        std::string linea;
+    } casos[] = {
+        {{"--fases", "32/1/2004"}, "fecha no entendida: \"32/1/2004\" (día/mes/año de 101 a 9998)"},
+        {{"--fases", "1/1/100"}, "fecha no entendida: \"1/1/100\" (día/mes/año de 101 a 9998)"},
+        {{"--fases", "--gmt", "x"}, "ajuste GMT no entendido: \"x\" (horas enteras, como -3)"},
+        {{"--fases", "--gmt"}, "falta el valor de --gmt"},
+        {{"--fases", "--pais", "peru"}, "país desconocido: \"peru\""},
+        {{"--fases", "--pais", "Chile", "--gmt", "1"}, "--pais y --gmt no van juntos: elija uno"},
+        {{"--fases", "--gmt", "1", "--gmt", "2"}, "la opción --gmt va una sola vez"},
+        {{"--fases", "1/1/2004", "2/1/2004"}, "sobra el argumento \"2/1/2004\": una sola fecha"},
+        {{"--fases", "--todo"}, "opción desconocida: \"--todo\""},
+        {{"--version", "x"}, "sobra el argumento \"x\" tras --version"},
+        {{"--ayuda"}, "opción desconocida: \"--ayuda\"; vea selvora --help"},
+        {{"--fases", "31/12/9998", "--gmt", "-32768"}, "con ese ajuste GMT las fases pasan del año 9999"},
+    };
+    for (const auto& caso : casos) {
+        const Respuesta r = Responder(caso.argumentos, {Fecha{}, ""});
+        EXPECT_EQ(r.estado, 2) << caso.linea;
+        EXPECT_EQ(r.salida, "") << caso.linea;
+        EXPECT_EQ(r.errores, "selvora: " + caso.linea + "\n");
+    }
+    EXPECT_EQ(Responder({"--version"}, {}).salida, "Selvora 1.0\n");
+    EXPECT_EQ(Responder({"--help"}, {}).estado, 0);
+    // Only the program's own options make a terminal run; the toolkit's go to the windows.
+    EXPECT_TRUE(EsOrdenDeTerminal({"--fases"}));
+    EXPECT_TRUE(EsOrdenDeTerminal({"--x"}));
+    EXPECT_FALSE(EsOrdenDeTerminal({}));
+    EXPECT_FALSE(EsOrdenDeTerminal({"-platform", "xcb"}));
+    EXPECT_FALSE(EsOrdenDeTerminal({"--platform", "xcb"}));
+}
+
+}  // namespace
+}  // namespace selvora

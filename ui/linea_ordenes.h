@@ -1,0 +1,36 @@
+// The program at a terminal: "--help", "--version" and "--fases" answer on
+// standard output without a window or a display; with no arguments (or only
+// the toolkit's own) the program opens its windows as always.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calendario.h"
+
+namespace selvora {
+
+/// What a terminal run prints and the status it ends with.
+struct Respuesta {
+    std::string salida;   ///< standard output
+    std::string errores;  ///< standard error: one line, or nothing
+    int estado = 0;       ///< 0 done, 2 a bad argument
+};
+
+/// What the command line needs from outside: today's local date, and the
+/// country saved in the settings (empty when none).
+struct Contexto {
+    Fecha hoy;
+    std::string paisGuardado;
+};
+
+/// True when the arguments ask for a terminal run: the first is one of the
+/// program's own options, or any argument that starts with "--" and is not
+/// one of the toolkit's.
+bool EsOrdenDeTerminal(const std::vector<std::string>& argumentos);
+
+/// The answer to the arguments (without the program name).
+Respuesta Responder(const std::vector<std::string>& argumentos, const Contexto& contexto);
+
+}  // namespace selvora
