@@ -26,13 +26,14 @@ constexpr off_t kTamanoMaximo = off_t{1} << 30;
 
 enum class Lectura { kLeido, kNoExiste, kError };
 
-// The whole file; kNoExiste when there is no file, kError when it cannot be read.
-Lectura LeerArchivo(const std::string& ruta, std::string& contenido) {
+// The whole file; kNoExiste when there is no file, kError when it cannot be
+// read or holds more than `limite` bytes.
+Lectura LeerArchivo(const std::string& ruta, std::string& contenido, off_t limite = kTamanoMaximo) {
     contenido.clear();
     int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? Lectura::kNoExiste : Lectura::kError;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kTamanoMaximo) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limite) {
         ::close(fd);
         return Lectura::kError;
     }
@@ -47,7 +48,7 @@ Lectura LeerArchivo(const std::string& ruta, std::string& contenido) {
         }
         if (n == 0) break;
         contenido.append(bloque, static_cast<size_t>(n));
-        if (contenido.size() > static_cast<size_t>(kTamanoMaximo)) {
+        if (contenido.size() > static_cast<size_t>(limite)) {
             ::close(fd);
             return Lectura::kError;
         }
@@ -121,11 +122,13 @@ std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {
     return destino;
 }
 
+}  // namespace
+
 // Writes beside the old file under a name of its own and renames over it only
 // when complete and on disk, so a crash or a full disk leaves the old file
 // whole. Paths are used as the bytes they are: a folder name that is not
 // UTF-8 (an old Latin-1 "Programación") would become another path in a QString.
-bool Reemplazar(const std::string& archivo, const std::string& nuevo) {
+bool EscribirArchivo(const std::string& archivo, const std::string& nuevo) {
     struct stat st {};
     const bool existe = ::stat(archivo.c_str(), &st) == 0;
     std::string temporal;
@@ -147,8 +150,6 @@ bool Reemplazar(const std::string& archivo, const std::string& nuevo) {
     return true;
 }
 
-}  // namespace
-
 std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave) {
     std::string contenido;
     if (LeerArchivo(archivo, contenido) != Lectura::kLeido) return {};
@@ -158,15 +159,9 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
     return Cp1252AUtf8(*valor);
 }
 
-bool EscribirArchivo(const std::string& archivo, const std::string& contenido) {
-    return Reemplazar(archivo, contenido);
-}
-
 std::optional<std::string> LeerArchivoEntero(const std::string& archivo, std::size_t limite) {
-    struct stat st {};
-    if (::stat(archivo.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) > limite) return std::nullopt;
     std::string contenido;
-    if (LeerArchivo(archivo, contenido) != Lectura::kLeido || contenido.size() > limite) return std::nullopt;
+    if (LeerArchivo(archivo, contenido, static_cast<off_t>(limite)) != Lectura::kLeido) return std::nullopt;
     return contenido;
 }
 
@@ -175,7 +170,7 @@ void CopiarSiFalta(const std::string& origen, const std::string& destino) {
     if (::lstat(destino.c_str(), &st) == 0) return;
     std::string contenido;
     if (LeerArchivo(origen, contenido) != Lectura::kLeido) return;
-    Reemplazar(destino, contenido);
+    EscribirArchivo(destino, contenido);
 }
 
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
@@ -193,7 +188,7 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     std::string nuevo = ini::Escribir(contenido, s, c, v);
     if (nuevo == contenido && !contenido.empty()) return;
 
-    Reemplazar(*destino, nuevo);
+    EscribirArchivo(*destino, nuevo);
 }
 
 }  // namespace selvora

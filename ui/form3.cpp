@@ -91,12 +91,11 @@ void Form3::Refrescar() {
     }
     if (!siguiente_) return;
     const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente_->fase, hemisferio_)) - 1);
-    const std::string& tip = tip_;
 
     // The add is refused while the icon is shown, before it reaches the tray;
     // after the tray lost the icon it puts it back with today's tool-tip.
-    servicios_.icono.AgregarIcono(this, iconos_[icono], tip);
-    const Entregado ahora{icono, tip};
+    servicios_.icono.AgregarIcono(this, iconos_[icono], tip_);
+    const Entregado ahora{icono, tip_};
     if (entregado_ != ahora) {
         servicios_.icono.CambiarIcono(iconos_[icono]);
         entregado_ = ahora;

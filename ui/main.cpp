@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     int cuenta = static_cast<int>(argumentos.size()) - 1;
     selvora::GuardiaDePantalla guardia(selvora::AvisoSinPantalla(
         [](const char* nombre) { return std::string(qEnvironmentVariable(nombre).toLocal8Bit()); },
-        std::vector<std::string>(argv + std::min(argc, 1), argv + argc)));
+        opciones));
     QApplication app(cuenta, argumentos.data());
     guardia.Levantar();
     selvora::PrepararAplicacion(app);
