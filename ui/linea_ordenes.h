@@ -1,8 +1,9 @@
-// The program at a terminal: "--help", "--version" and "--fases" answer on
-// standard output without a window or a display; with no arguments (or only
-// the toolkit's own) the program opens its windows as always.
+// The program at a terminal: "--help", "--version", "--fases" and
+// "--calendario" answer without a window or a display; with no arguments (or
+// only the toolkit's own) the program opens its windows as always.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,14 +16,16 @@ namespace selvora {
 struct Respuesta {
     std::string salida;   ///< standard output
     std::string errores;  ///< standard error: one line, or nothing
-    int estado = 0;       ///< 0 done, 2 a bad argument
+    int estado = 0;       ///< 0 done, 1 the file could not be written, 2 a bad argument
 };
 
-/// What the command line needs from outside: today's local date, and the
-/// country saved in the settings (empty when none).
+/// What the command line needs from outside: today's local date, the
+/// country saved in the settings (empty when none) and the moment of the run
+/// (the calendar file's stamp).
 struct Contexto {
     Fecha hoy;
     std::string paisGuardado;
+    std::chrono::sys_seconds ahora{};
 };
 
 /// True when the arguments ask for a terminal run: the first is one of the

@@ -25,10 +25,17 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> opciones(argv + std::min(argc, 1), argv + argc);
     if (selvora::EsOrdenDeTerminal(opciones)) {
         const selvora::RelojDelSistema reloj;
-        const selvora::Contexto contexto{selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
-                                         selvora::AjustesDelPrograma().Pais()};
+        const selvora::Contexto contexto{
+            selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
+            selvora::AjustesDelPrograma().Pais(),
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
         const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
-        std::fputs(respuesta.salida.c_str(), stdout);
+        std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);
+        // A full disk or a closed pipe is a failure, not an answer.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fputs("selvora: no se pudo escribir la salida estándar\n", stderr);
+            return respuesta.estado == 0 ? 1 : respuesta.estado;
+        }
         std::fputs(respuesta.errores.c_str(), stderr);
         return respuesta.estado;
     }

@@ -1,0 +1,51 @@
+#include "ui/fases_periodo.h"
+
+#include <algorithm>
+
+#include "calc/proxima_fase.h"
+
+namespace selvora {
+namespace {
+
+// The day after the date `local` was written with, by its numbers: the search
+// writes dates before 15/10/1582 in the Julian calendar, and the only such
+// date the Gregorian one lacks is 29 February of a century year, followed by
+// 1 March.
+Fecha DiaSiguiente(const HoraLocal& local) {
+    if (const std::optional<Fecha> fecha = FechaDe(local)) return SumarDias(*fecha, 1);
+    return ConstruirFecha(local.anio, local.mes + 1, 1);
+}
+
+bool Posterior(const HoraLocal& local, Fecha hasta) {
+    return local.FechaOrdenable() > std::tuple(static_cast<int>(hasta.year()),
+                                               static_cast<int>(static_cast<unsigned>(hasta.month())),
+                                               static_cast<int>(static_cast<unsigned>(hasta.day())));
+}
+
+}  // namespace
+
+std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, int16_t huso) {
+    std::vector<FaseFechada> fases;
+    for (const Fase fase : kFases) {
+        Fecha dia = desde;
+        while (DiferenciaDias(dia, hasta) >= 0) {
+            const std::optional<HoraLocal> local = BuscarProximaFase(dia, fase, huso);
+            if (!local) return std::nullopt;
+            if (Posterior(*local, hasta)) break;
+            fases.push_back({fase, *local});
+            dia = DiaSiguiente(*local);
+        }
+    }
+    std::ranges::sort(fases, {}, [huso](const FaseFechada& f) { return InstanteUniversal(f.local, huso); });
+    return fases;
+}
+
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso) {
+    using namespace std::chrono;
+    // Chronological day numbers count from noon of 1 January 4713 BC
+    // (Julian); 2440588 is 1 January 1970.
+    const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
+    return sys_days(days(dia)) + hours(local.hora - huso) + minutes(local.minutos);
+}
+
+}  // namespace selvora

@@ -1,0 +1,33 @@
+// Every principal phase whose local date falls in a period of dates: the
+// date window's search, repeated from the day after each phase it finds, so
+// each phase carries exactly the date and time that window would show.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "calc/calendario.h"
+#include "calc/fase.h"
+#include "calc/hora_local.h"
+
+namespace selvora {
+
+struct FaseFechada {
+    Fase fase;
+    HoraLocal local;
+    bool operator==(const FaseFechada&) const = default;
+};
+
+/// The phases whose local date at offset `huso` is from `desde` to `hasta`,
+/// both included, in the order of their instants. None when the search cannot
+/// answer for part of the period (an offset that carries it past the years
+/// 100 to 9999).
+std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, int16_t huso);
+
+/// The instant of `local` at offset `huso`, as seconds of universal time
+/// counted in the proleptic Gregorian calendar (a date the search wrote in
+/// the Julian calendar is converted, so the instant is the real one).
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso);
+
+}  // namespace selvora
