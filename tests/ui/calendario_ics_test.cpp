@@ -163,10 +163,11 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
                 const std::string manana = dia ? TextoFecha(SumarDias(*dia, 1))
                                                : "1/3/" + columnas[i].fecha.substr(columnas[i].fecha.rfind('/') + 1);
                 const TextosColumna despues = siguiente(manana, nombre);
-                if (i + 1 < columnas.size())
+                if (i + 1 < columnas.size()) {
                     EXPECT_EQ(despues, columnas[i + 1]) << nombre << " after " << columnas[i].fecha;
-                else if (const std::optional<Fecha> luego = LeerFecha(despues.fecha))
+                } else if (const std::optional<Fecha> luego = LeerFecha(despues.fecha)) {
                     EXPECT_GT(DiferenciaDias(hasta, *luego), 0) << nombre << " " << despues.fecha << " is missing";
+                }
             }
         }
         EXPECT_EQ(porFase.size(), 4u);
