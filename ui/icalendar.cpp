@@ -79,6 +79,9 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, int16_t hus
         linea("UID:" + instante + "-" + std::string(Nombres(f.fase).casilla) + "@selvora");
         linea("DTSTAMP:" + estampa);
         linea("DTSTART:" + instante);
+        // An instant, not an hour: some calendar programs give an event
+        // without an end an hour of its own.
+        linea("DURATION:PT0S");
         linea("SUMMARY;LANGUAGE=es:" + EscaparTexto(nombre));
         linea("DESCRIPTION;LANGUAGE=es:" +
               EscaparTexto(nombre + ": " + fecha + " " + hora + " (" + std::string(lugar) + ")"));
