@@ -10,11 +10,11 @@ PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
 for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
-         share/applications/selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
+         share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
          share/icons/hicolor/256x256/apps/selvora.png; do
   [ -e "$PREFIJO/$f" ] || { echo "missing $f"; exit 1; }
 done
-desktop-file-validate "$PREFIJO/share/applications/selvora.desktop"
+desktop-file-validate "$PREFIJO/share/applications/org.selvora.Selvora.desktop"
 
 # A staged install, as a package build makes it: the same files as above, all
 # inside DESTDIR and nothing at the final prefix itself, the install manifest
@@ -29,7 +29,7 @@ diff <(cd "$PREFIJO" && find . -type f | sed "s|^\.|$FINAL|" | sort) \
   { echo "the staged install did not put the installed files, and only them, under DESTDIR"; exit 1; }
 diff <(cd "$ETAPA" && find . -type f | sed 's|^\.||' | sort) <(sort "$BUILD/install_manifest.txt") ||
   { echo "the install manifest does not list what the staged install wrote"; exit 1; }
-escritorio="$ETAPA$FINAL/share/applications/selvora.desktop"
+escritorio="$ETAPA$FINAL/share/applications/org.selvora.Selvora.desktop"
 desktop-file-validate "$escritorio"
 [ "$(grep '^Exec=' "$escritorio")" = "Exec=\"$TRABAJO/final \\\\\$y/bin/selvora\"" ] ||
   { echo "the staged entry runs $(grep '^Exec=' "$escritorio"), not the launcher at its final place"; exit 1; }
