@@ -8,12 +8,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 # Only the tests need these: the desktops the end-to-end runs start (KWin and
 # GNOME Shell on Wayland, with Xwayland, and GNOME's tray) and what their
 # scripts build and use; the private bus, its watcher and a pinned clock of
-# the tray and single-program runs; the accessibility bus and its Python client.
+# the tray and single-program runs; the accessibility bus and its Python client;
+# the checkers of the metainfo and the manual page.
 TEST_PACKAGES=(
   kwin-wayland qdbus-qt6 gnome-shell gnome-shell-extension-appindicator
   libwayland-dev plasma-wayland-protocols python3
   dbus-daemon python3-dbus python3-gi faketime
   at-spi2-core python3-pyatspi
+  appstream groff man-db
 )
 install_missing "${TEST_PACKAGES[@]}"
 configure build
