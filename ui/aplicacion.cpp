@@ -19,7 +19,7 @@ QIcon IconoPrograma() {
 
 bool PrepararAplicacion(QApplication& app) {
     QApplication::setApplicationName("Selvora");
-    QGuiApplication::setDesktopFileName("selvora");
+    QGuiApplication::setDesktopFileName("org.selvora.Selvora");
     QApplication::setWindowIcon(IconoPrograma());
     RegistrarSustitucionesDeFuentes();
     InstalarAccesibilidad();

@@ -13,9 +13,10 @@ namespace selvora {
 QIcon IconoPrograma();
 
 /// Names the application "Selvora" (the tray item's id, the X window class)
-/// with the desktop entry "selvora", loads Qt's Spanish translations (the
-/// standard buttons read "Aceptar", not "OK") and gives every window the
-/// program's icon. True when the translations were found.
+/// with the desktop entry "org.selvora.Selvora" (named after the program's bus
+/// name), loads Qt's Spanish translations (the standard buttons read
+/// "Aceptar", not "OK") and gives every window the program's icon. True when
+/// the translations were found.
 bool PrepararAplicacion(QApplication& app);
 
 }  // namespace selvora

@@ -10,26 +10,35 @@ PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
 for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
-         share/applications/selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
-         share/icons/hicolor/256x256/apps/selvora.png; do
+         share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
+         share/icons/hicolor/256x256/apps/selvora.png share/metainfo/org.selvora.Selvora.metainfo.xml \
+         share/man/man1/selvora.1.gz share/man/man1/vorel.1.gz; do
   [ -e "$PREFIJO/$f" ] || { echo "missing $f"; exit 1; }
 done
-desktop-file-validate "$PREFIJO/share/applications/selvora.desktop"
+desktop-file-validate "$PREFIJO/share/applications/org.selvora.Selvora.desktop"
+# The second name of the manual page is a link beside the page, so that it
+# stays one page wherever the installation is moved or staged.
+[ "$(readlink "$PREFIJO/share/man/man1/vorel.1.gz")" = selvora.1.gz ] ||
+  { echo "vorel.1.gz is not a link to selvora.1.gz beside it"; exit 1; }
+gzip -t "$PREFIJO/share/man/man1/selvora.1.gz"
 
-# A staged install, as a package build makes it: the same files as above, all
-# inside DESTDIR and nothing at the final prefix itself, the install manifest
-# naming them by their final paths, and the entry running the launcher from its
-# final place (never created here).
+# A staged install, as a package build makes it: the same files and links as
+# above, all inside DESTDIR and nothing at the final prefix itself, the install
+# manifest naming them (links too, as CMake lists them) by their final paths,
+# the link still a link, and the entry running the launcher from its final
+# place (never created here).
 ETAPA="$TRABAJO/etapa"
 FINAL="$TRABAJO/final \$y"
 DESTDIR="$ETAPA" cmake --install "$BUILD" --prefix "$FINAL" >/dev/null
 [ ! -e "$FINAL" ] || { echo "a staged install wrote outside DESTDIR:"; find "$FINAL"; exit 1; }
-diff <(cd "$PREFIJO" && find . -type f | sed "s|^\.|$FINAL|" | sort) \
-     <(cd "$ETAPA" && find . -type f | sed 's|^\.||' | sort) ||
+diff <(cd "$PREFIJO" && find . ! -type d -printf '%y %p\n' | sed "s| \.| $FINAL|" | sort) \
+     <(cd "$ETAPA" && find . ! -type d -printf '%y %p\n' | sed 's| \.| |' | sort) ||
   { echo "the staged install did not put the installed files, and only them, under DESTDIR"; exit 1; }
-diff <(cd "$ETAPA" && find . -type f | sed 's|^\.||' | sort) <(sort "$BUILD/install_manifest.txt") ||
+diff <(cd "$ETAPA" && find . ! -type d | sed 's|^\.||' | sort) <(sort "$BUILD/install_manifest.txt") ||
   { echo "the install manifest does not list what the staged install wrote"; exit 1; }
-escritorio="$ETAPA$FINAL/share/applications/selvora.desktop"
+[ "$(readlink "$ETAPA$FINAL/share/man/man1/vorel.1.gz")" = selvora.1.gz ] ||
+  { echo "the staged vorel.1.gz is not a link to selvora.1.gz"; exit 1; }
+escritorio="$ETAPA$FINAL/share/applications/org.selvora.Selvora.desktop"
 desktop-file-validate "$escritorio"
 [ "$(grep '^Exec=' "$escritorio")" = "Exec=\"$TRABAJO/final \\\\\$y/bin/selvora\"" ] ||
   { echo "the staged entry runs $(grep '^Exec=' "$escritorio"), not the launcher at its final place"; exit 1; }
