@@ -27,7 +27,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 [ "${SANITIZERS:-1}" = 0 ] && exit 0
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 configure build-san -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$san" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSELVORA_BUILD_BENCH=OFF
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSELVORA_BUILD_BENCH=OFF -DSELVORA_HARDEN=OFF
 cmake --build build-san
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
