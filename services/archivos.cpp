@@ -109,18 +109,6 @@ void BorrarTemporalesViejos(const std::string& archivo) {
     ::closedir(dir);
 }
 
-// The file a write goes to: the file itself, or, for a link, the file it
-// leads to, so the link stays a link. A link that leads nowhere (dangling,
-// a loop) has no such file.
-std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {
-    struct stat st {};
-    if (::lstat(archivo.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return archivo;
-    char* real = ::realpath(archivo.c_str(), nullptr);
-    if (!real) return std::nullopt;
-    std::string destino = real;
-    std::free(real);
-    return destino;
-}
 
 }  // namespace
 
@@ -189,6 +177,16 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     if (nuevo == contenido && !contenido.empty()) return;
 
     EscribirArchivo(*destino, nuevo);
+}
+
+std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {
+    struct stat st {};
+    if (::lstat(archivo.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return archivo;
+    char* real = ::realpath(archivo.c_str(), nullptr);
+    if (!real) return std::nullopt;
+    std::string destino = real;
+    std::free(real);
+    return destino;
 }
 
 }  // namespace selvora

@@ -23,6 +23,11 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
 
+/// The file a write to `archivo` goes to: the file itself, or, for a link,
+/// the file it leads to, so the link stays a link. A link that leads nowhere
+/// (dangling, a loop) has no such file.
+std::optional<std::string> DestinoDeEscritura(const std::string& archivo);
+
 /// Writes `contenido` as the whole of `archivo`, atomically (beside it, then
 /// renamed over it); false when that could not be done, the old file whole.
 bool EscribirArchivo(const std::string& archivo, const std::string& contenido);

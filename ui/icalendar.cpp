@@ -63,7 +63,7 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, int16_t hus
     const auto linea = [&ics](std::string_view texto) { ics += PlegarLinea(texto); };
     linea("BEGIN:VCALENDAR");
     linea("VERSION:2.0");
-    linea("PRODID:-//Selvora//Selvora 1.0//ES");
+    linea("PRODID:-//Selvora//Selvora " SELVORA_VERSION "//ES");
     linea("CALSCALE:GREGORIAN");
     linea("METHOD:PUBLISH");
     linea("X-WR-CALNAME:Fases de la Luna");

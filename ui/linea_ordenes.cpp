@@ -39,7 +39,8 @@ constexpr const char* kAyuda =
 // The longest period --calendario writes: about 5,000 events.
 constexpr int kAniosDelCalendario = 100;
 
-constexpr const char* kVersion = "Selvora 1.0\n";
+// The project's version, from the build (CMake's project()).
+constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
 
 Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
@@ -144,7 +145,9 @@ Respuesta Calendario(const std::vector<std::string>& argumentos, const Contexto&
     }
     std::string ics = EscribirICalendar(*fases, *opciones.huso, opciones.lugar, contexto.ahora);
     if (!opciones.salida) return {std::move(ics), {}, 0};
-    if (!EscribirArchivo(*opciones.salida, ics))
+    // Through a link to its file, as the shell's ">" writes.
+    const std::optional<std::string> destino = DestinoDeEscritura(*opciones.salida);
+    if (!destino || !EscribirArchivo(*destino, ics))
         return {{}, "selvora: no se pudo escribir " + Citado(*opciones.salida) + "\n", 1};
     return {};
 }

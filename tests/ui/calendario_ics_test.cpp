@@ -2,7 +2,9 @@
 // its folding and escaping, its identifiers, and writing it to a file.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -291,6 +293,15 @@ TEST(Calendario, TheOutputFileIsWrittenWhole) {
     const std::string contenido((std::istreambuf_iterator<char>(leido)), {});
     EXPECT_EQ(contenido, Responder(a, contexto).salida);
     EXPECT_NE(contenido.find("(Chile\\, GMT -4)"), std::string::npos);
+
+    // Through a link, its file is written and the link stays.
+    const std::string enlace = carpeta.filePath("enlace.ics").toStdString();
+    ASSERT_EQ(::symlink("fases.ics", enlace.c_str()), 0);
+    EXPECT_EQ(Responder({"--calendario", "1/1/2031", "2/1/2031", "--salida", enlace}, contexto).estado, 0);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(enlace)).isSymLink());
+    std::ifstream porEnlace(archivo, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(porEnlace)), {}),
+              Responder({"--calendario", "1/1/2031", "2/1/2031"}, contexto).salida);
 
     const std::string imposible = carpeta.filePath("no/existe.ics").toStdString();
     const Respuesta fallo = Responder({"--calendario", "1/1/2030", "2/1/2030", "--salida", imposible}, contexto);
