@@ -109,7 +109,6 @@ void BorrarTemporalesViejos(const std::string& archivo) {
     ::closedir(dir);
 }
 
-
 }  // namespace
 
 // Writes beside the old file under a name of its own and renames over it only

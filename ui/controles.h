@@ -5,10 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-
 #include <QPixmap>
 #include <QString>
-
 
 namespace selvora {
 

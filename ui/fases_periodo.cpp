@@ -16,6 +16,17 @@ Fecha DiaSiguiente(const HoraLocal& local) {
     return ConstruirFecha(local.anio, local.mes + 1, 1);
 }
 
+// The instant of `local` at offset `huso` in universal time, counted in the
+// proleptic Gregorian calendar: a date the search wrote in the Julian
+// calendar is converted, so the instant is the real one.
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso) {
+    using namespace std::chrono;
+    // Chronological day numbers count from noon of 1 January 4713 BC
+    // (Julian); 2440588 is 1 January 1970.
+    const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
+    return sys_days(days(dia)) + hours(local.hora - huso) + minutes(local.minutos);
+}
+
 bool Posterior(const HoraLocal& local, Fecha hasta) {
     return local.FechaOrdenable() > std::tuple(static_cast<int>(hasta.year()),
                                                static_cast<int>(static_cast<unsigned>(hasta.month())),
@@ -32,20 +43,12 @@ std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta
             const std::optional<HoraLocal> local = BuscarProximaFase(dia, fase, huso);
             if (!local) return std::nullopt;
             if (Posterior(*local, hasta)) break;
-            fases.push_back({fase, *local});
+            fases.push_back({fase, *local, InstanteUniversal(*local, huso)});
             dia = DiaSiguiente(*local);
         }
     }
-    std::ranges::sort(fases, {}, [huso](const FaseFechada& f) { return InstanteUniversal(f.local, huso); });
+    std::ranges::sort(fases, {}, &FaseFechada::utc);
     return fases;
-}
-
-std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso) {
-    using namespace std::chrono;
-    // Chronological day numbers count from noon of 1 January 4713 BC
-    // (Julian); 2440588 is 1 January 1970.
-    const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
-    return sys_days(days(dia)) + hours(local.hora - huso) + minutes(local.minutos);
 }
 
 }  // namespace selvora

@@ -3,6 +3,7 @@
 // each phase carries exactly the date and time that window would show.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,7 +16,8 @@ namespace selvora {
 
 struct FaseFechada {
     Fase fase;
-    HoraLocal local;
+    HoraLocal local;               ///< as the date window shows it
+    std::chrono::sys_seconds utc;  ///< the same instant in universal time, Gregorian calendar
     bool operator==(const FaseFechada&) const = default;
 };
 
@@ -24,10 +26,5 @@ struct FaseFechada {
 /// answer for part of the period (an offset that carries it past the years
 /// 100 to 9999).
 std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, int16_t huso);
-
-/// The instant of `local` at offset `huso`, as seconds of universal time
-/// counted in the proleptic Gregorian calendar (a date the search wrote in
-/// the Julian calendar is converted, so the instant is the real one).
-std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso);
 
 }  // namespace selvora

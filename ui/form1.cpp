@@ -10,10 +10,10 @@
 #include "services/reloj.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
-#include "ui/timer_segundos.h"
 #include "ui/fuentes.h"
 #include "ui/paises.h"
 #include "ui/panel.h"
+#include "ui/timer_segundos.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "ui/timer_segundos.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "picture/hemisferio.h"
 #include "ui/servicios.h"
 #include "ui/tabla_fases.h"
+#include "ui/timer_segundos.h"
 #include "ui/ventana_sin_borde.h"
 
 namespace selvora {

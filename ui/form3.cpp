@@ -4,8 +4,8 @@
 #include "picture/siguiente_fase.h"
 #include "services/reloj.h"
 #include "ui/controles.h"
-#include "ui/timer_segundos.h"
 #include "ui/paises.h"
+#include "ui/timer_segundos.h"
 #include "ui/ventanas.h"
 
 namespace selvora {

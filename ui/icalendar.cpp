@@ -57,7 +57,7 @@ std::string EscaparTexto(std::string_view texto) {
     return escapado;
 }
 
-std::string EscribirICalendar(const std::vector<FaseFechada>& fases, int16_t huso, std::string_view lugar,
+std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string_view lugar,
                               std::chrono::sys_seconds sello) {
     std::string ics;
     const auto linea = [&ics](std::string_view texto) { ics += PlegarLinea(texto); };
@@ -69,7 +69,7 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, int16_t hus
     linea("X-WR-CALNAME:Fases de la Luna");
     const std::string estampa = FechaHoraUtc(sello);
     for (const FaseFechada& f : fases) {
-        const std::string instante = FechaHoraUtc(InstanteUniversal(f.local, huso));
+        const std::string instante = FechaHoraUtc(f.utc);
         const std::string nombre(Nombres(f.fase).bandeja);
         std::string fecha, hora;
         EscribirHoraLocal(f.local, fecha, hora);

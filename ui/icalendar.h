@@ -5,7 +5,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ namespace selvora {
 /// The whole file, lines ended by CRLF and folded at 75 octets. `lugar` says
 /// where the local times were taken ("Perú, GMT -5"); `sello` is the moment
 /// the file is written (each event's DTSTAMP).
-std::string EscribirICalendar(const std::vector<FaseFechada>& fases, int16_t huso, std::string_view lugar,
+std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string_view lugar,
                               std::chrono::sys_seconds sello);
 
 /// One content line folded as the format asks: at most 75 octets a line, each

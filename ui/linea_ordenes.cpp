@@ -50,6 +50,11 @@ std::string Citado(const std::string& texto) {
     return "\"" + texto + "\"";
 }
 
+// Where the times are taken: "Perú, GMT -5", or "GMT -3" for an offset alone.
+std::string Lugar(const std::string& pais, int16_t huso) {
+    return (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso);
+}
+
 // The arguments after the command: dates, the place (a country or an offset)
 // and, where the command writes a file, where to write it.
 struct Opciones {
@@ -81,12 +86,12 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
                 const AjustePais ajuste = AjustarPais(valor);
                 if (!ajuste.hemisferio) return Error("país desconocido: " + Citado(valor));
                 opciones.huso = ajuste.husoHoras;
-                opciones.lugar = valor + ", GMT " + ajuste.husoTexto;
+                opciones.lugar = Lugar(valor, ajuste.husoHoras);
             } else {
                 conGmt = true;
                 opciones.huso = LeerHuso(valor);
                 if (!opciones.huso) return Error("ajuste GMT no entendido: " + Citado(valor) + " (horas enteras, como -3)");
-                opciones.lugar = "GMT " + TextoHuso(*opciones.huso);
+                opciones.lugar = Lugar({}, *opciones.huso);
             }
         } else if (a.starts_with("--")) {
             return Error("opción desconocida: " + Citado(a));
@@ -102,8 +107,7 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
     if (!opciones.huso) {
         const AjustePais guardado = AjustarPais(contexto.paisGuardado);
         opciones.huso = guardado.hemisferio ? guardado.husoHoras : int16_t{-3};
-        opciones.lugar = guardado.hemisferio ? contexto.paisGuardado + ", GMT " + guardado.husoTexto
-                                              : "GMT " + TextoHuso(*opciones.huso);
+        opciones.lugar = Lugar(guardado.hemisferio ? contexto.paisGuardado : "", *opciones.huso);
     }
     return std::nullopt;
 }
@@ -138,12 +142,12 @@ Respuesta Calendario(const std::vector<std::string>& argumentos, const Contexto&
         return Error("de DESDE a HASTA van a lo sumo " + std::to_string(kAniosDelCalendario) + " años");
     const auto fases = FasesDelPeriodo(desde, hasta, *opciones.huso);
     if (!fases) return Error(kFueraDelCalendario);
+    // The file's instants are written with four-digit years.
     for (const FaseFechada& f : *fases) {
-        const auto anio = std::chrono::year_month_day(
-            std::chrono::floor<std::chrono::days>(InstanteUniversal(f.local, *opciones.huso))).year();
+        const auto anio = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.utc)).year();
         if (anio < std::chrono::year(1) || anio > std::chrono::year(9999)) return Error(kFueraDelCalendario);
     }
-    std::string ics = EscribirICalendar(*fases, *opciones.huso, opciones.lugar, contexto.ahora);
+    std::string ics = EscribirICalendar(*fases, opciones.lugar, contexto.ahora);
     if (!opciones.salida) return {std::move(ics), {}, 0};
     // Through a link to its file, as the shell's ">" writes.
     const std::optional<std::string> destino = DestinoDeEscritura(*opciones.salida);

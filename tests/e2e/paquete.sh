@@ -95,13 +95,12 @@ kill "${PIDS[-1]}" 2>/dev/null || true
 wait "${PIDS[-1]}" 2>/dev/null || true
 
 # Removed: every file and link of the package gone, and each folder it had
-# too, unless another package still owns it.
+# too, unless something else still lies in it or another package owns it.
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq selvora >>"$TRABAJO/apt.log" 2>&1 || { cat "$TRABAJO/apt.log"; exit 1; }
 while IFS= read -r f; do
   if [ -d "$f" ] && [ ! -L "$f" ]; then
-    [ -z "$(find "$f" -maxdepth 0 -empty 2>/dev/null)" ] || { echo "an empty folder left: $f"; exit 1; }
-    [ "$f" = /. ] || dpkg -S "$f" >/dev/null 2>&1 || [ "$(find "$f" -mindepth 1 | head -n 1)" ] ||
-      { echo "a folder of the package left: $f"; exit 1; }
+    [ -z "$(find "$f" -maxdepth 0 -empty)" ] || dpkg -S "$f" >/dev/null 2>&1 ||
+      { echo "a folder of the package left empty: $f"; exit 1; }
   elif [ -e "$f" ] || [ -L "$f" ]; then
     echo "left after removal: $f"
     exit 1
