@@ -17,9 +17,9 @@
 
 #include "entorno.h"
 #include "entradas.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
 #include "ui/fuentes.h"
+#include "ui/ventana_consulta.h"
+#include "ui/ventana_principal.h"
 
 namespace selvora {
 namespace {
@@ -54,9 +54,9 @@ void Medir(benchmark::State& state, const std::vector<Paso>& pasos) {
     state.SetLabel("slowest: " + peorNombre);
 }
 
-void BM_Form2Calcular(benchmark::State& state) {
+void BM_ConsultaCalcular(benchmark::State& state) {
     prueba::Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     std::vector<Paso> pasos;
     int pais = 0;
     for (const QString& fecha : prueba::FechasEscritas())
@@ -64,9 +64,9 @@ void BM_Form2Calcular(benchmark::State& state) {
             const int indice = pais++ % 23 - 1;
             pasos.push_back({fecha.left(20).toStdString() + " | " + huso.left(10).toStdString(),
                              [=] {
-                                 prueba::ElegirPais(f->Combo1, indice);
-                                 f->Text1->setText(fecha);
-                                 f->Text2->setText(huso);
+                                 prueba::ElegirPais(f->selectorPais, indice);
+                                 f->cajaFecha->setText(fecha);
+                                 f->cajaHuso->setText(huso);
                              },
                              [=] { prueba::Clic(f->botonCalcular.zona); }});
         }
@@ -74,27 +74,27 @@ void BM_Form2Calcular(benchmark::State& state) {
     f->close();
 }
 
-void BM_Form2Pais(benchmark::State& state) {
+void BM_ConsultaPais(benchmark::State& state) {
     prueba::Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     std::vector<Paso> pasos;
-    for (int i = 0; i < f->Combo1->count(); ++i)
-        pasos.push_back(
-            {f->Combo1->itemText(i).toStdString(), [] {}, [=] { prueba::ElegirPais(f->Combo1, i); }});
+    for (int i = 0; i < f->selectorPais->count(); ++i)
+        pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
+                         [=] { prueba::ElegirPais(f->selectorPais, i); }});
     Medir(state, pasos);
     f->close();
 }
 
 // The main window answers a pick or a typed offset on its next tick: the
 // pick (which saves the country) and that tick are timed together.
-void BM_Form1Pais(benchmark::State& state) {
+void BM_PrincipalPais(benchmark::State& state) {
     prueba::Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     std::vector<Paso> pasos;
-    for (int i = 0; i < f->Combo1->count(); ++i)
-        pasos.push_back({f->Combo1->itemText(i).toStdString(), [] {},
+    for (int i = 0; i < f->selectorPais->count(); ++i)
+        pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
                          [&e, f, i] {
-                             prueba::ElegirPais(f->Combo1, i);
+                             prueba::ElegirPais(f->selectorPais, i);
                              e.reloj.Avanzar(std::chrono::seconds{1});
                              f->Refrescar();
                          }});
@@ -102,12 +102,12 @@ void BM_Form1Pais(benchmark::State& state) {
     f->close();
 }
 
-void BM_Form1Huso(benchmark::State& state) {
+void BM_PrincipalHuso(benchmark::State& state) {
     prueba::Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     std::vector<Paso> pasos;
     for (const QString& huso : prueba::HusosEscritos())
-        pasos.push_back({huso.left(10).toStdString(), [=] { f->Text2->setText(huso); },
+        pasos.push_back({huso.left(10).toStdString(), [=] { f->cajaHuso->setText(huso); },
                          [&e, f] {
                              e.reloj.Avanzar(std::chrono::seconds{1});
                              f->Refrescar();
@@ -116,10 +116,10 @@ void BM_Form1Huso(benchmark::State& state) {
     f->close();
 }
 
-void BM_Form1Casilla(benchmark::State& state) {
+void BM_PrincipalCasilla(benchmark::State& state) {
     prueba::Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
-    Medir(state, {{"Check1", [] {}, [f] { f->Check1->click(); }}});
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    Medir(state, {{"casillaInicio", [] {}, [f] { f->casillaInicio->click(); }}});
     f->close();
 }
 
@@ -132,11 +132,12 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     selvora::RegistrarSustitucionesDeFuentes();
     using Medida = void (*)(benchmark::State&);
-    const std::pair<const char*, Medida> medidas[] = {{"Form2/Calcular", selvora::BM_Form2Calcular},
-                                                      {"Form2/Pais", selvora::BM_Form2Pais},
-                                                      {"Form1/Pais", selvora::BM_Form1Pais},
-                                                      {"Form1/Huso", selvora::BM_Form1Huso},
-                                                      {"Form1/Check1", selvora::BM_Form1Casilla}};
+    const std::pair<const char*, Medida> medidas[] = {
+        {"VentanaConsulta/Calcular", selvora::BM_ConsultaCalcular},
+        {"VentanaConsulta/Pais", selvora::BM_ConsultaPais},
+        {"VentanaPrincipal/Pais", selvora::BM_PrincipalPais},
+        {"VentanaPrincipal/Huso", selvora::BM_PrincipalHuso},
+        {"VentanaPrincipal/casillaInicio", selvora::BM_PrincipalCasilla}};
     for (const auto& [nombre, medida] : medidas)
         benchmark::RegisterBenchmark(nombre, medida)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

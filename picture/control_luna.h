@@ -1,6 +1,6 @@
 // The moon picture control: 108 stacked picture slots, of which the host makes
-// the one for a date visible. `UserControl2` holds the northern set of
-// pictures, `UserControl1` the southern one (the same pictures upside down).
+// the one for a date visible. `ControlLunaNorte` holds the northern set of
+// pictures, `ControlLunaSur` the southern one (the same pictures upside down).
 #pragma once
 
 #include <QPixmap>
@@ -71,17 +71,17 @@ class ControlLuna : public QWidget {
 };
 
 /// The southern-hemisphere control.
-class UserControl1 : public ControlLuna {
+class ControlLunaSur : public ControlLuna {
     Q_OBJECT
   public:
-    explicit UserControl1(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kSur, parent) {}
+    explicit ControlLunaSur(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kSur, parent) {}
 };
 
 /// The northern-hemisphere control.
-class UserControl2 : public ControlLuna {
+class ControlLunaNorte : public ControlLuna {
     Q_OBJECT
   public:
-    explicit UserControl2(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kNorte, parent) {}
+    explicit ControlLunaNorte(QWidget* parent = nullptr) : ControlLuna(Hemisferio::kNorte, parent) {}
 };
 
 }  // namespace selvora

@@ -59,7 +59,7 @@ bool GetKeyValue(InicioSesion& inicio, HKEY KeyRoot, const std::string& KeyName,
 /// followed by "vorel", the executable's name on Linux.
 std::string DatosInicio(const std::string& carpeta);
 
-/// The Click handling of `Check1`: ticked, registers the program of the
+/// The Click handling of `casillaInicio`: ticked, registers the program of the
 /// folder `carpeta` and saves "Activado" as "1"; unticked, removes the
 /// registration and saves "0". A registration that fails changes nothing else;
 /// but a program folder the registration cannot name at all (not UTF-8)

@@ -64,14 +64,13 @@ int main(int argc, char* argv[]) {
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos,  inicio,  area,
-                                 icono,    reloj,   mensajes,
-                                 lanzador, carpeta, selvora::AjustesDelPrograma()};
+    selvora::Servicios servicios{
+        sonidos, inicio, area, icono, reloj, mensajes, lanzador, carpeta, selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);
     QObject::connect(&instancia, &selvora::InstanciaUnica::MostrarPedido, &ventanas,
                      &selvora::Ventanas::TraerAlFrente);
-    ventanas.MostrarForm1();
+    ventanas.MostrarPrincipal();
     return app.exec();
 }

@@ -6,12 +6,12 @@
 #include <malloc.h>
 #endif
 
+#include "ui/acerca_de.h"
+#include "ui/anfitrion_bandeja.h"
 #include "ui/ayuda.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/frm_about.h"
 #include "ui/lugares.h"
+#include "ui/ventana_consulta.h"
+#include "ui/ventana_principal.h"
 #include "ui/ventana_x11.h"
 
 #include <QScreen>
@@ -26,31 +26,32 @@ Ventanas::~Ventanas() {
     // Closing down: the windows go without running their unload handling.
     delete ayuda_;
     delete acercaDe_;
-    delete form1_;
-    delete form2_;
-    delete form3_;
+    delete principal_;
+    delete consulta_;
+    delete anfitrion_;
 }
 
-Form1* Ventanas::MostrarForm1() {
-    if (!form1()) {
-        form1_ = new Form1(*this, servicios_);
-        Vigilar(form1_);
+VentanaPrincipal* Ventanas::MostrarPrincipal() {
+    if (!principal()) {
+        principal_ = new VentanaPrincipal(*this, servicios_);
+        Vigilar(principal_);
     }
-    form1_->show();
-    return form1_;
+    principal_->show();
+    return principal_;
 }
 
-Form2* Ventanas::MostrarForm2() {
-    if (!form2_) {
-        form2_ = new Form2(*this, servicios_);
-        Vigilar(form2_);
+VentanaConsulta* Ventanas::MostrarConsulta() {
+    if (!consulta_) {
+        consulta_ = new VentanaConsulta(*this, servicios_);
+        Vigilar(consulta_);
     }
-    form2_->show();
-    return form2_;
+    consulta_->show();
+    return consulta_;
 }
 
 void Ventanas::TraerAlFrente() {
-    QWidget* ventana = form2_ && !form1() ? static_cast<QWidget*>(form2_.data()) : MostrarForm1();
+    QWidget* ventana =
+        consulta_ && !principal() ? static_cast<QWidget*>(consulta_.data()) : MostrarPrincipal();
     ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
     ventana->show();
     ventana->raise();
@@ -62,40 +63,40 @@ void Ventanas::Salir() {
     emit SinVentanas();
 }
 
-Form3* Ventanas::CargarForm3() {
-    if (form3_) {
-        form3_->TomarPais();
-        return form3_;
+AnfitrionBandeja* Ventanas::CargarAnfitrion() {
+    if (anfitrion_) {
+        anfitrion_->TomarPais();
+        return anfitrion_;
     }
-    auto* host = new Form3(*this, servicios_);
+    auto* host = new AnfitrionBandeja(*this, servicios_);
     if (!host->Cargar()) {
         delete host;
         return nullptr;
     }
-    form3_ = host;
-    Vigilar(form3_);
-    return form3_;
+    anfitrion_ = host;
+    Vigilar(anfitrion_);
+    return anfitrion_;
 }
 
-void Ventanas::DescargarForm3() {
+void Ventanas::DescargarAnfitrion() {
     // Never from the host's own handlers, so it can go at once.
-    delete form3_;
+    delete anfitrion_;
 }
 
-Form3* Ventanas::form3() const {
-    return form3_;
+AnfitrionBandeja* Ventanas::anfitrion() const {
+    return anfitrion_;
 }
 
-FrmAbout* Ventanas::MostrarAcercaDe() {
+AcercaDe* Ventanas::MostrarAcercaDe() {
     if (!acercaDe_) {
-        acercaDe_ = new FrmAbout(*this, servicios_);
+        acercaDe_ = new AcercaDe(*this, servicios_);
         Vigilar(acercaDe_);
         // On Wayland the box cannot put the main window in the corner: it
         // belongs to the main window instead, so the compositor keeps it
         // with the window it covers and the two come forward together.
-        if (WaylandNativo() && form1()) {
+        if (WaylandNativo() && principal()) {
             acercaDe_->winId();
-            acercaDe_->windowHandle()->setTransientParent(form1()->windowHandle());
+            acercaDe_->windowHandle()->setTransientParent(principal()->windowHandle());
         }
     }
     acercaDe_->show();
@@ -109,7 +110,7 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
     // Beside the panel that asked for it, where that window, always on top,
     // does not cover it; and belonging to it, so that it can come in front.
-    QWidget* panel = form1() ? static_cast<QWidget*>(form1()) : form2_.data();
+    QWidget* panel = principal() ? static_cast<QWidget*>(principal()) : consulta_.data();
     if (panel && !ayuda_->isVisible()) {
         ayuda_->winId();
         ayuda_->windowHandle()->setTransientParent(panel->windowHandle());
@@ -126,15 +127,15 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     return ayuda_;
 }
 
-Form1* Ventanas::form1() const {
+VentanaPrincipal* Ventanas::principal() const {
     // A main window in the middle of its unload is gone already: showing the
     // main window then builds a new one.
-    return form1_ && !form1_->Descargado() ? form1_.data() : nullptr;
+    return principal_ && !principal_->Descargado() ? principal_.data() : nullptr;
 }
-Form2* Ventanas::form2() const {
-    return form2_;
+VentanaConsulta* Ventanas::consulta() const {
+    return consulta_;
 }
-FrmAbout* Ventanas::acercaDe() const {
+AcercaDe* Ventanas::acercaDe() const {
     return acercaDe_;
 }
 VentanaAyuda* Ventanas::ayuda() const {
@@ -142,8 +143,8 @@ VentanaAyuda* Ventanas::ayuda() const {
 }
 
 bool Ventanas::HayVentanasCargadas() const {
-    if (form3_) return true;  // the hidden tray host keeps the program running
-    return form1_ || form2_ || acercaDe_;
+    if (anfitrion_) return true;  // the hidden tray host keeps the program running
+    return principal_ || consulta_ || acercaDe_;
 }
 
 void Ventanas::Vigilar(QObject* ventana) {

@@ -11,10 +11,10 @@
 
 namespace selvora {
 
-class Form1;
-class Form2;
-class Form3;
-class FrmAbout;
+class VentanaPrincipal;
+class VentanaConsulta;
+class AnfitrionBandeja;
+class AcercaDe;
 class VentanaAyuda;
 
 class Ventanas : public QObject {
@@ -24,11 +24,11 @@ class Ventanas : public QObject {
     ~Ventanas() override;
 
     /// Shows the main window, loading it first when it is not loaded.
-    Form1* MostrarForm1();
+    VentanaPrincipal* MostrarPrincipal();
     /// Shows the date query window, loading it first when it is not loaded.
-    Form2* MostrarForm2();
+    VentanaConsulta* MostrarConsulta();
     /// Shows the About box (modeless), loading it first when needed.
-    FrmAbout* MostrarAcercaDe();
+    AcercaDe* MostrarAcercaDe();
     /// Shows the help window on the program folder's "manual.hlp".
     VentanaAyuda* MostrarAyuda();
 
@@ -43,15 +43,15 @@ class Ventanas : public QObject {
     /// Loads the tray host, hidden, when it is not loaded yet; a loaded one
     /// takes the saved country again. Null when its load gave up at once
     /// (start at login is off) and it is unloaded again.
-    Form3* CargarForm3();
+    AnfitrionBandeja* CargarAnfitrion();
     /// Unloads the tray host, when it is loaded.
-    void DescargarForm3();
-    Form3* form3() const;
+    void DescargarAnfitrion();
+    AnfitrionBandeja* anfitrion() const;
 
     /// The loaded windows; null when unloaded.
-    Form1* form1() const;
-    Form2* form2() const;
-    FrmAbout* acercaDe() const;
+    VentanaPrincipal* principal() const;
+    VentanaConsulta* consulta() const;
+    AcercaDe* acercaDe() const;
     VentanaAyuda* ayuda() const;
 
     /// True while some window that keeps the program running is loaded.
@@ -66,10 +66,10 @@ class Ventanas : public QObject {
     void VentanaDescargada();
 
     Servicios& servicios_;
-    QPointer<Form1> form1_;
-    QPointer<Form2> form2_;
-    QPointer<Form3> form3_;
-    QPointer<FrmAbout> acercaDe_;
+    QPointer<VentanaPrincipal> principal_;
+    QPointer<VentanaConsulta> consulta_;
+    QPointer<AnfitrionBandeja> anfitrion_;
+    QPointer<AcercaDe> acercaDe_;
     QPointer<VentanaAyuda> ayuda_;
     bool comprobando_ = false;  // a look for loaded windows is on its way
 };

@@ -3,7 +3,7 @@ the accessibility bus alone (AT-SPI, pyatspi): no pointer, no keyboard.
 
   accesible.py PID TABLA
 
-PID is the program's process; TABLA is tests/ui/form2_test.cpp, whose
+PID is the program's process; TABLA is tests/ui/ventana_consulta_test.cpp, whose
 kEnero2004 holds the four rows of the phase table for 1/1/2004 at GMT -3. The
 program must be started with its clock on 1/1/2004 and Argentina (GMT -3) as
 its saved country, so that the main window shows those same rows for today.

@@ -7,7 +7,7 @@
 # With the clock on 1/1/2004 and Argentina saved, the main window must show
 # its buttons with their captions and a Press action, the country list, the
 # offset box and the start-at-login box by their captions, the Moon's picture
-# named by what it shows, and the phase table of tests/ui/form2_test.cpp's
+# named by what it shows, and the phase table of tests/ui/ventana_consulta_test.cpp's
 # kEnero2004 read row by row, with no design-time "LabelN" name and no
 # background panel in the way. "Calcular Fase..." pressed through AT-SPI must
 # open the date window, where a date and an offset set through EditableText
@@ -24,7 +24,7 @@ fi
 source "$(dirname "$0")/entorno_x.sh" "$1"
 source "$(dirname "$0")/bus_sesion.sh"
 AYUDANTE="$(dirname "$0")/accesible.py"
-TABLA="$(dirname "$0")/../ui/form2_test.cpp"
+TABLA="$(dirname "$0")/../ui/ventana_consulta_test.cpp"
 
 # The processes whose parent is $1.
 hijos() {

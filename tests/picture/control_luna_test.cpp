@@ -36,8 +36,8 @@ std::pair<int, int> SombraPorLado(const QImage& imagen) {
 }
 
 TEST(ControlLuna, BothClassesShowTheSameSlot) {
-    UserControl1 sur;
-    UserControl2 norte;
+    ControlLunaSur sur;
+    ControlLunaNorte norte;
     const struct {
         const char* fecha;
         int16_t huso;
@@ -61,7 +61,7 @@ TEST(ControlLuna, BothClassesShowTheSameSlot) {
 }
 
 TEST(ControlLuna, LeadingZerosSelectTheSameSlot) {
-    UserControl2 conCeros, sinCeros;
+    ControlLunaNorte conCeros, sinCeros;
     conCeros.MostrarFase("05/01/2004", 2);
     sinCeros.MostrarFase("5/1/2004", 2);
     EXPECT_NE(Visibles(conCeros), "");
@@ -73,7 +73,7 @@ TEST(ControlLuna, MostrarFaseNeverHidesAndBorrarFasesClearsAll) {
     ventana.setAutoFillBackground(true);
     ventana.setPalette(QPalette(QColor(200, 0, 0)));
     ventana.resize(200, 200);
-    auto* control = new UserControl2(&ventana);
+    auto* control = new ControlLunaNorte(&ventana);
     control->setGeometry(10, 10, 105, 97);
     EXPECT_EQ(Visibles(*control), "");
     control->MostrarFase("10/1/2004", 0);
@@ -94,8 +94,8 @@ TEST(ControlLuna, MostrarFaseNeverHidesAndBorrarFasesClearsAll) {
 // from the right in the southern one, inside a sunken frame: the southern
 // picture is the northern one turned through 180 degrees.
 TEST(ControlLuna, PaintsThePictureOfItsHemisphere) {
-    UserControl1 sur;
-    UserControl2 norte;
+    ControlLunaSur sur;
+    ControlLunaNorte norte;
     const QImage guardada(SELVORA_ASSETS "/luna/LLM8_2.png");
     for (ControlLuna* control : {static_cast<ControlLuna*>(&sur), static_cast<ControlLuna*>(&norte)}) {
         control->resize(control->sizeHint());
@@ -120,8 +120,8 @@ TEST(ControlLuna, PaintsThePictureOfItsHemisphere) {
 // right in the north, on the left in the south; the day after the new moon both
 // show the dark disc.
 TEST(ControlLuna, SetsAreTurnedThrough180Degrees) {
-    UserControl1 sur;
-    UserControl2 norte;
+    ControlLunaSur sur;
+    ControlLunaNorte norte;
     const QImage n = norte.Imagen({"NC9", 4}, 1).toImage(), s = sur.Imagen({"NC9", 4}, 1).toImage();
     int derechaNorte = 0, izquierdaSur = 0, total = 0;
     for (int y = 0; y < 100; ++y)
@@ -138,7 +138,7 @@ TEST(ControlLuna, SetsAreTurnedThrough180Degrees) {
 
 // On a screen scaled 200 % the control paints the @2x picture pixel for pixel.
 TEST(ControlLuna, PaintsTheDoubleSizePictureOnAScaledScreen) {
-    UserControl2 control;
+    ControlLunaNorte control;
     control.resize(control.sizeHint());
     control.MostrarFase("10/1/2004", 0);
     QImage imagen(control.size() * 2, QImage::Format_ARGB32);
@@ -153,14 +153,14 @@ TEST(ControlLuna, PaintsTheDoubleSizePictureOnAScaledScreen) {
 }
 
 // Counts what reaches the screen.
-class ControlContado : public UserControl2 {
+class ControlContado : public ControlLunaNorte {
   public:
     int pintadas = 0;
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         ++pintadas;
-        UserControl2::paintEvent(event);
+        ControlLunaNorte::paintEvent(event);
     }
 };
 
@@ -192,7 +192,7 @@ TEST(ControlLuna, RepaintsOnlyWhenThePictureChanges) {
 }
 
 TEST(ControlLuna, HighResolutionPictures) {
-    UserControl2 control;
+    ControlLunaNorte control;
     const QPixmap simple = control.Imagen({"llena", -1}, 1.0), doble = control.Imagen({"llena", -1}, 2.0);
     EXPECT_EQ(simple.size(), QSize(100, 100));
     EXPECT_EQ(doble.size(), QSize(200, 200));
@@ -202,8 +202,8 @@ TEST(ControlLuna, HighResolutionPictures) {
 }
 
 TEST(ControlLuna, DesignSizes) {
-    EXPECT_EQ(UserControl1().sizeHint(), QSize(111, 110));
-    EXPECT_EQ(UserControl2().sizeHint(), QSize(105, 105));
+    EXPECT_EQ(ControlLunaSur().sizeHint(), QSize(111, 110));
+    EXPECT_EQ(ControlLunaNorte().sizeHint(), QSize(105, 105));
 }
 
 }  // namespace

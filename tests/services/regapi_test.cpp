@@ -1,4 +1,4 @@
-// GuardarValorRegistro, BorrarValorRegistro, GetKeyValue and the Check1
+// GuardarValorRegistro, BorrarValorRegistro, GetKeyValue and the casillaInicio
 // handling, over the start-at-login double and over the XDG autostart entry
 // in a temporary XDG_CONFIG_HOME.
 #include "services/regapi.h"
@@ -203,15 +203,16 @@ TEST(DesktopEntry, Utf8IsCheckedByTheStandardsRules) {
         {"/opt/selvora/vorel", true},
         {"/opt/Programaci\xc3\xb3n", true},
         {"\xe2\x82\xac \xf0\x9f\x8c\x95", true},  // euro sign, full moon
-        {"/opt/Programaci\xf3n", false},             // Latin-1
-        {"\xc3", false},                             // cut short
-        {"\xc0\xaf", false},                         // overlong
-        {"\xe0\x80\xaf", false},                     // overlong
-        {"\xed\xa0\x80", false},                     // a surrogate
-        {"\xf4\x90\x80\x80", false},                 // past U+10FFFF
+        {"/opt/Programaci\xf3n", false},          // Latin-1
+        {"\xc3", false},                          // cut short
+        {"\xc0\xaf", false},                      // overlong
+        {"\xe0\x80\xaf", false},                  // overlong
+        {"\xed\xa0\x80", false},                  // a surrogate
+        {"\xf4\x90\x80\x80", false},              // past U+10FFFF
         {"\xc3\xb3\xff", false},
     };
-    for (const auto& caso : casos) EXPECT_EQ(EsUtf8(caso.texto), caso.utf8) << testing::PrintToString(caso.texto);
+    for (const auto& caso : casos)
+        EXPECT_EQ(EsUtf8(caso.texto), caso.utf8) << testing::PrintToString(caso.texto);
 }
 
 // The entry names Selvora. Renewed at start it follows the program to its

@@ -2,9 +2,9 @@
 // its folding and escaping, its identifiers, and writing it to a file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -12,10 +12,10 @@
 
 #include "entorno.h"
 #include "pantalla.h"
-#include "ui/form2.h"
 #include "ui/icalendar.h"
 #include "ui/linea_ordenes.h"
 #include "ui/paises.h"
+#include "ui/ventana_consulta.h"
 
 namespace selvora {
 namespace {
@@ -85,8 +85,10 @@ std::string Utc(const std::string& fecha, const std::string& hora, int huso) {
     return texto;
 }
 
-const std::map<std::string, std::string> kNombreDeTabla = {
-    {"Luna Nueva", "Nueva"}, {"Cuarto Creciente", "Creciente"}, {"Luna Llena", "Llena"}, {"Cuarto Menguante", "Menguante"}};
+const std::map<std::string, std::string> kNombreDeTabla = {{"Luna Nueva", "Nueva"},
+                                                           {"Cuarto Creciente", "Creciente"},
+                                                           {"Luna Llena", "Llena"},
+                                                           {"Cuarto Menguante", "Menguante"}};
 
 // Every event is a phase the date window shows for the event's own date, at
 // the same local date and time; and for each phase, the window asked from
@@ -98,19 +100,16 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
         int huso;
         const char* pais;  // picked in the window's list (its own offset), else the offset typed
     } casos[] = {
-        {"1/1/2004", "31/3/2004", -3, nullptr},
-        {"15/12/2025", "15/2/2026", 0, nullptr},
-        {"1/9/1582", "31/10/1582", 0, nullptr},   // the calendar change
-        {"1/2/1500", "31/3/1500", 9, nullptr},    // 29/2/1500, written in the Julian calendar
-        {"1/1/101", "28/2/101", -12, nullptr},
-        {"1/11/9998", "31/12/9998", 14, nullptr},
-        {"1/6/1969", "31/7/1969", 0, "Perú"},
-        {"1/1/2027", "28/2/2027", 0, "España"},
+        {"1/1/2004", "31/3/2004", -3, nullptr}, {"15/12/2025", "15/2/2026", 0, nullptr},
+        {"1/9/1582", "31/10/1582", 0, nullptr},  // the calendar change
+        {"1/2/1500", "31/3/1500", 9, nullptr},   // 29/2/1500, written in the Julian calendar
+        {"1/1/101", "28/2/101", -12, nullptr},  {"1/11/9998", "31/12/9998", 14, nullptr},
+        {"1/6/1969", "31/7/1969", 0, "Perú"},   {"1/1/2027", "28/2/2027", 0, "España"},
     };
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     const auto ventana = [&](const std::string& fecha) {
-        f->Text1->setText(QString::fromStdString(fecha));
+        f->cajaFecha->setText(QString::fromStdString(fecha));
         prueba::Clic(f->botonCalcular.zona);
         return prueba::Mostrada(*f);
     };
@@ -119,11 +118,11 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
         if (caso.pais) caso.huso = BuscarPais(caso.pais)->husoHoras;
         std::vector<std::string> a{"--calendario", caso.desde, caso.hasta};
         if (caso.pais) {
-            f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromUtf8(caso.pais)));
-            emit f->Combo1->activated(f->Combo1->currentIndex());
+            f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));
+            emit f->selectorPais->activated(f->selectorPais->currentIndex());
             a.insert(a.end(), {"--pais", caso.pais});
         } else {
-            f->Text2->setText(QString::number(caso.huso));
+            f->cajaHuso->setText(QString::number(caso.huso));
             a.insert(a.end(), {"--gmt", std::to_string(caso.huso)});
         }
         const Respuesta r = Responder(a, {});
@@ -162,13 +161,15 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
             for (size_t i = 0; i < columnas.size(); ++i) {
                 // 29/2/1500 (Julian) is followed by 1/3/1500.
                 const std::optional<Fecha> dia = LeerFecha(columnas[i].fecha);
-                const std::string manana = dia ? TextoFecha(SumarDias(*dia, 1))
-                                               : "1/3/" + columnas[i].fecha.substr(columnas[i].fecha.rfind('/') + 1);
+                const std::string manana =
+                    dia ? TextoFecha(SumarDias(*dia, 1))
+                        : "1/3/" + columnas[i].fecha.substr(columnas[i].fecha.rfind('/') + 1);
                 const TextosColumna despues = siguiente(manana, nombre);
                 if (i + 1 < columnas.size()) {
                     EXPECT_EQ(despues, columnas[i + 1]) << nombre << " after " << columnas[i].fecha;
                 } else if (const std::optional<Fecha> luego = LeerFecha(despues.fecha)) {
-                    EXPECT_GT(DiferenciaDias(hasta, *luego), 0) << nombre << " " << despues.fecha << " is missing";
+                    EXPECT_GT(DiferenciaDias(hasta, *luego), 0)
+                        << nombre << " " << despues.fecha << " is missing";
                 }
             }
         }
@@ -202,8 +203,9 @@ TEST(Calendario, TheSamePhaseKeepsItsIdentifier) {
 
 TEST(Calendario, HeaderStampAndEscaping) {
     const std::string ics = Responder({"--calendario", "1/1/2004", "10/1/2004", "--pais", "Perú"},
-                                      {Fecha{}, "", std::chrono::sys_days(std::chrono::year{2026} / 12 / 13) +
-                                                        std::chrono::hours(18) + std::chrono::seconds(7)})
+                                      {Fecha{}, "",
+                                       std::chrono::sys_days(std::chrono::year{2026} / 12 / 13) +
+                                           std::chrono::hours(18) + std::chrono::seconds(7)})
                                 .salida;
     const std::vector<std::string> lineas = Desplegar(ics);
     ASSERT_GE(lineas.size(), 4u);
@@ -219,7 +221,10 @@ TEST(Calendario, HeaderStampAndEscaping) {
 
     const struct {
         std::string texto, escapado;
-    } textos[] = {{"a,b;c\\d", "a\\,b\\;c\\\\d"}, {"uno\ndos", "uno\\ndos"}, {"uno\r\ndos", "uno\\ndos"}, {"Perú", "Perú"}};
+    } textos[] = {{"a,b;c\\d", "a\\,b\\;c\\\\d"},
+                  {"uno\ndos", "uno\\ndos"},
+                  {"uno\r\ndos", "uno\\ndos"},
+                  {"Perú", "Perú"}};
     for (const auto& t : textos) EXPECT_EQ(EscaparTexto(t.texto), t.escapado);
 }
 
@@ -250,16 +255,20 @@ TEST(Calendario, BadPeriodsAndArguments) {
     } casos[] = {
         {{"--calendario"}, "--calendario necesita dos fechas: DESDE y HASTA"},
         {{"--calendario", "1/1/2004"}, "--calendario necesita dos fechas: DESDE y HASTA"},
-        {{"--calendario", "1/1/2004", "2/1/2004", "3/1/2004"}, "sobra el argumento \"3/1/2004\": dos fechas, DESDE y HASTA"},
+        {{"--calendario", "1/1/2004", "2/1/2004", "3/1/2004"},
+         "sobra el argumento \"3/1/2004\": dos fechas, DESDE y HASTA"},
         {{"--calendario", "2/1/2004", "1/1/2004"}, "HASTA (1/1/2004) es anterior a DESDE (2/1/2004)"},
         {{"--calendario", "1/1/2004", "2/1/2104"}, "de DESDE a HASTA van a lo sumo 100 años"},
         {{"--calendario", "29/2/2000", "2/3/2100"}, "de DESDE a HASTA van a lo sumo 100 años"},
-        {{"--calendario", "1/1/2004", "9/9/9999"}, "fecha no entendida: \"9/9/9999\" (día/mes/año de 101 a 9998)"},
+        {{"--calendario", "1/1/2004", "9/9/9999"},
+         "fecha no entendida: \"9/9/9999\" (día/mes/año de 101 a 9998)"},
         {{"--calendario", "1/1/2004", "1/2/2004", "--salida"}, "falta el valor de --salida"},
         {{"--calendario", "1/1/2004", "1/2/2004", "--salida", ""}, "falta el nombre del archivo de --salida"},
-        {{"--calendario", "1/1/2004", "1/2/2004", "--salida", "a", "--salida", "b"}, "la opción --salida va una sola vez"},
+        {{"--calendario", "1/1/2004", "1/2/2004", "--salida", "a", "--salida", "b"},
+         "la opción --salida va una sola vez"},
         {{"--fases", "1/1/2004", "--salida", "a"}, "opción desconocida: \"--salida\""},
-        {{"--calendario", "1/1/9998", "31/12/9998", "--gmt", "-32768"}, "con ese ajuste GMT las fases pasan del año 9999"},
+        {{"--calendario", "1/1/9998", "31/12/9998", "--gmt", "-32768"},
+         "con ese ajuste GMT las fases pasan del año 9999"},
     };
     for (const auto& caso : casos) {
         const Respuesta r = Responder(caso.argumentos, {});
@@ -304,7 +313,8 @@ TEST(Calendario, TheOutputFileIsWrittenWhole) {
               Responder({"--calendario", "1/1/2031", "2/1/2031"}, contexto).salida);
 
     const std::string imposible = carpeta.filePath("no/existe.ics").toStdString();
-    const Respuesta fallo = Responder({"--calendario", "1/1/2030", "2/1/2030", "--salida", imposible}, contexto);
+    const Respuesta fallo =
+        Responder({"--calendario", "1/1/2030", "2/1/2030", "--salida", imposible}, contexto);
     EXPECT_EQ(fallo.estado, 1);
     EXPECT_EQ(fallo.salida, "");
     EXPECT_EQ(fallo.errores, "selvora: no se pudo escribir \"" + imposible + "\"\n");

@@ -16,9 +16,9 @@
 #include "picture/control_luna.h"
 #include "services/regapi.h"
 #include "ui/fecha_consulta.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
 #include "ui/tabla_fases.h"
+#include "ui/ventana_consulta.h"
+#include "ui/ventana_principal.h"
 
 namespace selvora {
 namespace {
@@ -43,19 +43,20 @@ struct Respuestas {
     int tablas = 0, avisos = 0;
 };
 
-void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QString* huso, Respuestas& r) {
-    prueba::ElegirPais(f->Combo1, pais);
-    f->Text1->setText(fecha);
-    if (huso) f->Text2->setText(*huso);
-    const std::string escrita = f->Text1->text().toStdString();
-    const std::string husoEscrito = f->Text2->text().toStdString();
+void Consultar(Entorno& e, VentanaConsulta* f, int pais, const QString& fecha, const QString* huso,
+               Respuestas& r) {
+    prueba::ElegirPais(f->selectorPais, pais);
+    f->cajaFecha->setText(fecha);
+    if (huso) f->cajaHuso->setText(*huso);
+    const std::string escrita = f->cajaFecha->text().toStdString();
+    const std::string husoEscrito = f->cajaHuso->text().toStdString();
     const std::string caso = "pais " + std::to_string(pais) + " fecha '" + escrita.substr(0, 40) +
                              "' huso '" + husoEscrito.substr(0, 20) + "'";
     const Pantalla antes = Leer(*f);
 
     prueba::Clic(f->botonCalcular.zona);
 
-    ASSERT_EQ(e.ventanas.form2(), f) << caso;
+    ASSERT_EQ(e.ventanas.consulta(), f) << caso;
     ASSERT_TRUE(f->isVisible()) << caso;
     const std::optional<Fecha> leida = LeerFechaConsulta(escrita);
     const std::optional<int16_t> h = LeerHuso(husoEscrito);
@@ -64,9 +65,8 @@ void Consultar(Entorno& e, Form2* f, int pais, const QString& fecha, const QStri
         ++r.tablas;
         EXPECT_FALSE(f->Aviso->isVisible()) << caso;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(tabla)) << caso;
-        EXPECT_EQ(f->Label4->text(), f->Text1->text().trimmed()) << caso;
-        ControlLuna* visible =
-            f->HemisferioActual() == Hemisferio::kSur ? f->UserControl11 : f->UserControl21;
+        EXPECT_EQ(f->fechaConsultada->text(), f->cajaFecha->text().trimmed()) << caso;
+        ControlLuna* visible = f->HemisferioActual() == Hemisferio::kSur ? f->lunaSur : f->lunaNorte;
         EXPECT_TRUE(visible->isVisible()) << caso;
     } else {
         ++r.avisos;
@@ -80,10 +80,10 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     const std::string ajustes = e.LeerAjustes();
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     const std::vector<QString> fechas = prueba::FechasEscritas();
     const std::vector<QString> husos = prueba::HusosEscritos();
-    const int paises = f->Combo1->count();
+    const int paises = f->selectorPais->count();
     ASSERT_EQ(paises, 22);
 
     // Every date with every offset, the country going round the list (and
@@ -105,15 +105,15 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
 TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     Entorno e;
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form1* f = e.ventanas.MostrarForm1();
-    const int paises = f->Combo1->count();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    const int paises = f->selectorPais->count();
     ASSERT_EQ(paises, 22);
     for (int pais = 0; pais < paises; ++pais) {
-        prueba::ElegirPais(f->Combo1, pais);
-        EXPECT_EQ(e.servicios.ajustes.Pais(), f->Combo1->currentText().toStdString());
+        prueba::ElegirPais(f->selectorPais, pais);
+        EXPECT_EQ(e.servicios.ajustes.Pais(), f->selectorPais->currentText().toStdString());
         for (const QString& huso : prueba::HusosEscritos()) {
             const int16_t previo = f->HusoActual();
-            f->Text2->setText(huso);
+            f->cajaHuso->setText(huso);
             e.reloj.Avanzar(std::chrono::seconds{1});
             f->Refrescar();
             const int16_t esperado = LeerHuso(huso.toStdString()).value_or(previo);
@@ -121,9 +121,9 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
             EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), esperado)))
                 << huso.toStdString();
         }
-        f->Check1->click();
-        EXPECT_EQ(e.inicio.programa.has_value(), f->Check1->isChecked());
-        ASSERT_EQ(e.ventanas.form1(), f);
+        f->casillaInicio->click();
+        EXPECT_EQ(e.inicio.programa.has_value(), f->casillaInicio->isChecked());
+        ASSERT_EQ(e.ventanas.principal(), f);
     }
     EXPECT_EQ(fin.count(), 0);
 }

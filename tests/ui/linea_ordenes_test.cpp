@@ -5,7 +5,7 @@
 
 #include "entorno.h"
 #include "pantalla.h"
-#include "ui/form2.h"
+#include "ui/ventana_consulta.h"
 
 namespace selvora {
 namespace {
@@ -14,7 +14,8 @@ using prueba::Entorno;
 
 std::string ComoLineas(const prueba::TablaMostrada& tabla) {
     std::string lineas;
-    for (const TextosColumna& fila : tabla) lineas += fila.nombre + "  " + fila.fecha + "  " + fila.hora + "\n";
+    for (const TextosColumna& fila : tabla)
+        lineas += fila.nombre + "  " + fila.fecha + "  " + fila.hora + "\n";
     return lineas;
 }
 
@@ -26,23 +27,23 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         const char* gmt;   // typed in the window's offset box, or
         const char* pais;  // picked in its list
     } casos[] = {
-        {"1/1/2004", "-3", nullptr},  {"21/1/2004", "0", nullptr},  {"29/2/2024", "+12", nullptr},
-        {"1/1/101", "0", nullptr},    {"31/12/9998", "-12", nullptr}, {"31/12/9998", "-32768", nullptr}, {"15/6/1969", nullptr, "Perú"},
-        {"07/03/2025", nullptr, "España"}, {"1/1/2000", nullptr, "Japón"},
+        {"1/1/2004", "-3", nullptr},    {"21/1/2004", "0", nullptr},       {"29/2/2024", "+12", nullptr},
+        {"1/1/101", "0", nullptr},      {"31/12/9998", "-12", nullptr},    {"31/12/9998", "-32768", nullptr},
+        {"15/6/1969", nullptr, "Perú"}, {"07/03/2025", nullptr, "España"}, {"1/1/2000", nullptr, "Japón"},
     };
     for (const auto& caso : casos) {
         Entorno e;
-        Form2* f = e.ventanas.MostrarForm2();
+        VentanaConsulta* f = e.ventanas.MostrarConsulta();
         std::vector<std::string> argumentos{"--fases", caso.fecha};
         if (caso.pais) {
-            f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromUtf8(caso.pais)));
-            emit f->Combo1->activated(f->Combo1->currentIndex());
+            f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));
+            emit f->selectorPais->activated(f->selectorPais->currentIndex());
             argumentos.insert(argumentos.end(), {"--pais", caso.pais});
         } else {
-            f->Text2->setText(caso.gmt);
+            f->cajaHuso->setText(caso.gmt);
             argumentos.insert(argumentos.end(), {"--gmt", caso.gmt});
         }
-        f->Text1->setText(caso.fecha);
+        f->cajaFecha->setText(caso.fecha);
         prueba::Clic(f->botonCalcular.zona);
         const Respuesta r = Responder(argumentos, {Fecha{}, ""});
         if (f->Aviso->isVisible()) {
@@ -68,9 +69,11 @@ TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
     EXPECT_EQ(fases({"--fases"}, ""), fases({"--fases", "21/1/2004", "--gmt", "-3"}, ""));
     EXPECT_EQ(fases({"--fases"}, "Perú"), fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
     EXPECT_EQ(fases({"--fases"}, "Narnia"), fases({"--fases", "21/1/2004", "--gmt", "-3"}, ""));
-    EXPECT_EQ(fases({"--fases", "--pais", "Perú"}, "Chile"), fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
-    EXPECT_EQ(fases({"--fases", "--gmt", "0"}, ""), "Nueva  21/1/2004  21hs 7min\nCreciente  29/1/2004  6hs 5min\n"
-                                                    "Llena  6/2/2004  8hs 49min\nMenguante  13/2/2004  13hs 41min\n");
+    EXPECT_EQ(fases({"--fases", "--pais", "Perú"}, "Chile"),
+              fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
+    EXPECT_EQ(fases({"--fases", "--gmt", "0"}, ""),
+              "Nueva  21/1/2004  21hs 7min\nCreciente  29/1/2004  6hs 5min\n"
+              "Llena  6/2/2004  8hs 49min\nMenguante  13/2/2004  13hs 41min\n");
 }
 
 // Anything it cannot read: one Spanish line naming it, status 2, nothing on

@@ -8,8 +8,8 @@
 
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
-#include "ui/form2.h"
 #include "ui/tabla_fases.h"
+#include "ui/ventana_consulta.h"
 
 namespace selvora::prueba {
 
@@ -21,8 +21,8 @@ template <typename Ventana>
 TablaMostrada Mostrada(const Ventana& f) {
     TablaMostrada t;
     for (size_t k = 0; k < 4; ++k)
-        t[k] = {f.tabla1[k]->text().toStdString(), f.tabla2[k]->text().toStdString(),
-                f.tabla3[k]->text().toStdString()};
+        t[k] = {f.columnaFase[k]->text().toStdString(), f.columnaFecha[k]->text().toStdString(),
+                f.columnaHora[k]->text().toStdString()};
     return t;
 }
 
@@ -42,13 +42,13 @@ struct Pantalla {
     bool operator==(const Pantalla&) const = default;
 };
 
-inline Pantalla Leer(const Form2& f) {
+inline Pantalla Leer(const VentanaConsulta& f) {
     return {Mostrada(f),
-            f.Label4->text(),
-            f.UserControl11->isVisible(),
-            f.UserControl21->isVisible(),
-            f.UserControl11->CasillasVisibles(),
-            f.UserControl21->CasillasVisibles()};
+            f.fechaConsultada->text(),
+            f.lunaSur->isVisible(),
+            f.lunaNorte->isVisible(),
+            f.lunaSur->CasillasVisibles(),
+            f.lunaNorte->CasillasVisibles()};
 }
 
 }  // namespace selvora::prueba

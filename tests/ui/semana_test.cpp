@@ -15,11 +15,11 @@
 #include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
-#include "services/cp1252.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
-#include "ui/paises.h"
 #include "picture/control_luna.h"
+#include "services/cp1252.h"
+#include "ui/anfitrion_bandeja.h"
+#include "ui/paises.h"
+#include "ui/ventana_principal.h"
 
 #include "tests/asan.h"
 
@@ -44,18 +44,18 @@ QImage Imagen(const QIcon& icono) {
 }
 
 // The picture of the Moon as seen: the control shown, and its slots.
-bool Sur(const Form1& f) {
-    return f.UserControl11->isVisibleTo(&f);
+bool Sur(const VentanaPrincipal& f) {
+    return f.lunaSur->isVisibleTo(&f);
 }
-std::vector<Casilla> LunaVista(const Form1& f) {
-    return (Sur(f) ? f.UserControl11 : f.UserControl21)->CasillasVisibles();
+std::vector<Casilla> LunaVista(const VentanaPrincipal& f) {
+    return (Sur(f) ? f.lunaSur : f.lunaNorte)->CasillasVisibles();
 }
 
 // Both windows as they are opened fresh at `ahora` with `pais` saved.
 struct Fresco {
     std::string linea;
     prueba::TablaMostrada tabla;
-    bool sur;                    // the southern sky's picture is the one shown
+    bool sur;                   // the southern sky's picture is the one shown
     std::vector<Casilla> luna;  // and the slots it shows
     std::string tip;
     QImage icono;
@@ -65,13 +65,17 @@ Fresco AbrirFresco(Instante ahora, std::string_view pais) {
     Entorno e;
     e.reloj.Fijar(ahora);
     e.Ajustes(Ajustes(pais));
-    Form1* f = e.ventanas.MostrarForm1();
-    Form3* host = e.ventanas.CargarForm3();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     host->Refrescar();
-    Fresco fresco{f->Label1->text().toStdString(), prueba::Mostrada(*f), Sur(*f), LunaVista(*f), e.area.visible.Tip(),
+    Fresco fresco{f->lineaFecha->text().toStdString(),
+                  prueba::Mostrada(*f),
+                  Sur(*f),
+                  LunaVista(*f),
+                  e.area.visible.Tip(),
                   Imagen(e.area.visible.hIcon)};
     f->close();
-    e.ventanas.DescargarForm3();
+    e.ventanas.DescargarAnfitrion();
     prueba::Procesar();
     return fresco;
 }
@@ -91,8 +95,8 @@ Heap UnaSemana(bool comparar) {
     const Instante inicio = Momento(2024, 3, 10, 0, 0, 0);
     e.reloj.Fijar(inicio);
     e.Ajustes(Ajustes(kPaises[0].nombre));
-    Form1* f = e.ventanas.MostrarForm1();
-    Form3* host = e.ventanas.CargarForm3();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     EXPECT_NE(host, nullptr);
     if (!host) return heap;
     size_t pais = 0;
@@ -104,22 +108,23 @@ Heap UnaSemana(bool comparar) {
             // The next country, chosen in the main window and taken by the
             // tray host as when the main window closes into it.
             pais = (pais + 1) % kPaises.size();
-            const QString nombre = QString::fromUtf8(kPaises[pais].nombre.data(), kPaises[pais].nombre.size());
-            f->Combo1->setCurrentIndex(f->Combo1->findText(nombre));
-            emit f->Combo1->activated(f->Combo1->currentIndex());
+            const QString nombre =
+                QString::fromUtf8(kPaises[pais].nombre.data(), kPaises[pais].nombre.size());
+            f->selectorPais->setCurrentIndex(f->selectorPais->findText(nombre));
+            emit f->selectorPais->activated(f->selectorPais->currentIndex());
             host->TomarPais();
         }
         f->Refrescar();
         host->Refrescar();
-        if (f->Label1->text().toStdString() != LineaFechaHora(ahora)) {
-            ADD_FAILURE() << s << ": " << f->Label1->text().toStdString();
+        if (f->lineaFecha->text().toStdString() != LineaFechaHora(ahora)) {
+            ADD_FAILURE() << s << ": " << f->lineaFecha->text().toStdString();
             return heap;
         }
         const int enElDia = s % kDia;
         if (comparar && (s % 3600 == 0 || enElDia == kDia - 1 || enElDia == 1)) {
             const Fresco fresco = AbrirFresco(ahora, kPaises[pais].nombre);
             const auto donde = [&] { return std::to_string(s) + " s, " + std::string(kPaises[pais].nombre); };
-            EXPECT_EQ(f->Label1->text().toStdString(), fresco.linea) << donde();
+            EXPECT_EQ(f->lineaFecha->text().toStdString(), fresco.linea) << donde();
             EXPECT_EQ(prueba::Mostrada(*f), fresco.tabla) << donde();
             EXPECT_EQ(Sur(*f), fresco.sur) << donde();
             EXPECT_EQ(LunaVista(*f), fresco.luna) << donde();

@@ -13,20 +13,20 @@ namespace selvora {
 
 class Ventanas;
 
-class FrmAbout : public QDialog {
+class AcercaDe : public QDialog {
     Q_OBJECT
   public:
-    FrmAbout(Ventanas& ventanas, Servicios& servicios);
+    AcercaDe(Ventanas& ventanas, Servicios& servicios);
 
     /// Starts the system-information program, or says that there is none.
-    void StartSysInfo();
+    void AbrirInfoSistema();
 
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
+    QLabel* etiquetaTitulo = nullptr;
+    QLabel* etiquetaVersion = nullptr;
+    QLabel* etiquetaDescripcion = nullptr;
+    QLabel* etiquetaDerechos = nullptr;
+    QPushButton* botonAceptar = nullptr;
+    QPushButton* botonInfoSistema = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ventana_principal.h"
 
 #include <QCloseEvent>
 
@@ -19,7 +19,7 @@
 
 namespace selvora {
 
-Form1::Form1(Ventanas& ventanas, Servicios& servicios)
+VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
     : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo"), servicios.sonidos),
       ventanas_(ventanas),
       servicios_(servicios) {
@@ -28,42 +28,44 @@ Form1::Form1(Ventanas& ventanas, Servicios& servicios)
     CrearPaneles();
     CrearBotones();
     CrearControles();
-    OrdenDeTabulacion({Combo1, Text2, Check1, botonCalcular.zona, botonAyuda.zona, botonAcerca.zona,
-                       botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    OrdenDeTabulacion({selectorPais, cajaHuso, casillaInicio, botonCalcular.zona, botonAyuda.zona,
+                       botonAcerca.zona, botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
     // The country list first: no caret blinks until the user goes to a box.
-    Combo1->setFocus();
+    selectorPais->setFocus();
     Cargar();
     // Woken as each second of the wall clock begins, and at once when the
     // offset or the country changes; asleep in between.
     Refrescar();
-    Timer1 = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
+    segundero = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
 }
 
-void Form1::CrearPaneles() {
+void VentanaPrincipal::CrearPaneles() {
     const Estilo panel{kNegro, kVerde, SansSerif(), true};
-    Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));  // Label2
-    Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));  // Label23
+    Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));
+    Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);    // Label4
-    CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);  // Label8
-    CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);   // Label10
+    CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);  // fechaConsultada
+    CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);
+    CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);
     CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
-                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});   // Label3
-    CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});  // Label9
-    Label1 = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
-                           {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
+                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    lineaFecha = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
+                               {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
 }
 
-void Form1::CrearBotones() {
+void VentanaPrincipal::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
-    botonCalcular =
-        AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1, "boton_calcular_fase_luz", lugar1, &calcular);
-    botonAyuda = AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
+    botonCalcular = AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1,
+                                 "boton_calcular_fase_luz", lugar1, &calcular);
+    botonAyuda =
+        AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
 
-    const std::array<QLabel**, 4> columnas[] = {{&tabla1[0], &tabla1[1], &tabla1[2], &tabla1[3]},
-                                                {&tabla2[0], &tabla2[1], &tabla2[2], &tabla2[3]},
-                                                {&tabla3[0], &tabla3[1], &tabla3[2], &tabla3[3]}};
+    const std::array<QLabel**, 4> columnas[] = {
+        {&columnaFase[0], &columnaFase[1], &columnaFase[2], &columnaFase[3]},
+        {&columnaFecha[0], &columnaFecha[1], &columnaFecha[2], &columnaFecha[3]},
+        {&columnaHora[0], &columnaHora[1], &columnaHora[2], &columnaHora[3]}};
     const int izquierdas[] = {360, 1560, 2760};
     // Row by row, the order a screen reader reads them in.
     for (int k = 0; k < 4; ++k)
@@ -71,19 +73,19 @@ void Form1::CrearBotones() {
             *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
                                             {kNegro, kCian, SansSerif(), true});
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);  // Label5
-    CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);           // Label6
+    CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);
+    CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);
 
-    botonMinimizar =
-        AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345), "glifo_minimizar_luz");
-    botonMaximizar =
-        AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345), "glifo_maximizar_luz");
+    botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345),
+                                  "glifo_minimizar_luz");
+    botonMaximizar = AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345),
+                                  "glifo_maximizar_luz");
     botonCerrar =
         AgregarBoton("Cerrar", Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
-    botonAcerca =
-        AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, "boton_acerca_luz", lugar4, &acerca);
+    botonAcerca = AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, "boton_acerca_luz",
+                               lugar4, &acerca);
 
     AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
     AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });
@@ -93,87 +95,88 @@ void Form1::CrearBotones() {
     AlPulsar(botonCerrar, [this] { close(); });
 }
 
-void Form1::CrearControles() {
-    Text2 = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
-    TomarRaton(Text2);
-    connect(Text2, &QLineEdit::textChanged, this, [this] {
+void VentanaPrincipal::CrearControles() {
+    cajaHuso = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
+    TomarRaton(cajaHuso);
+    connect(cajaHuso, &QLineEdit::textChanged, this, [this] {
         entradaCambiada_ = true;
-        if (Timer1) Refrescar();  // once the window is built
+        if (segundero) Refrescar();  // once the window is built
     });
 
-    Nombrar(Text2, "GMT");
-    Combo1 = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
-    Nombrar(Combo1, "Ajuste horario según");
-    TomarRaton(Combo1);
-    connect(Combo1, &QComboBox::activated, this, &Form1::SeleccionarPais);
+    Nombrar(cajaHuso, "GMT");
+    selectorPais = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
+    Nombrar(selectorPais, "Ajuste horario según");
+    TomarRaton(selectorPais);
+    connect(selectorPais, &QComboBox::activated, this, &VentanaPrincipal::SeleccionarPais);
 
-    UserControl11 = new ControlLuna(Hemisferio::kSur, this);
-    UserControl11->setGeometry(Twips(4200, 1080, 1575, 1455));
-    TomarRaton(UserControl11);
+    lunaSur = new ControlLuna(Hemisferio::kSur, this);
+    lunaSur->setGeometry(Twips(4200, 1080, 1575, 1455));
+    TomarRaton(lunaSur);
 
-    Check1 = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
-    Check1->setGeometry(Twips(840, 3090, 4215, 375));
-    Check1->setFont(SansSerif());
+    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
+    casillaInicio->setGeometry(Twips(840, 3090, 4215, 375));
+    casillaInicio->setFont(SansSerif());
     // The box itself drawn in the label's green, so it shows on black; ticked,
     // a tick inside the same square, so the caption stays where it is. The
     // focus lights the caption.
-    Check1->setStyleSheet(
+    casillaInicio->setStyleSheet(
         QString("QCheckBox { background-color: %1; color: %2; spacing: 5px; }"
                 "QCheckBox:focus { color: %3; }"
                 "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid %2; "
                 "background: %1; }"
                 "QCheckBox::indicator:checked { image: url(:/arte/casilla_marca.png); }")
             .arg(kNegro.name(), kVerde.name(), kAmarillo.name()));
-    TomarRaton(Check1);
-    connect(Check1, &QCheckBox::clicked, this, &Form1::CambiarInicioAutomatico);
+    TomarRaton(casillaInicio);
+    connect(casillaInicio, &QCheckBox::clicked, this, &VentanaPrincipal::CambiarInicioAutomatico);
 
-    UserControl21 = new ControlLuna(Hemisferio::kNorte, this);
-    UserControl21->setGeometry(Twips(4200, 1080, 1575, 1455));
-    TomarRaton(UserControl21);
+    lunaNorte = new ControlLuna(Hemisferio::kNorte, this);
+    lunaNorte->setGeometry(Twips(4200, 1080, 1575, 1455));
+    TomarRaton(lunaNorte);
 }
 
-void Form1::Cargar() {
+void VentanaPrincipal::Cargar() {
     // Always on top comes with the window's flags; it opens in the middle of
     // the screen, as it asks to.
     Centrar(this);
 
     // A saved country that is not in the list, or no settings at all, leave
     // the design values: no country, offset "-3", the northern hemisphere.
-    if (ElegirPaisGuardado(Combo1, servicios_.ajustes)) SeleccionarPais();
+    if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
 
     // Ticked, it registers again, as a user's tick does, but leaves a
     // registration switched off in the desktop's own settings off.
     if (servicios_.ajustes.InicioActivado()) {
-        Check1->setChecked(true);
+        casillaInicio->setChecked(true);
         RenovarInicioAutomatico(servicios_.inicio, servicios_.carpeta, servicios_.ajustes);
     }
 }
 
-void Form1::SeleccionarPais() {
-    const std::string nombre = Combo1->currentText().toStdString();
+void VentanaPrincipal::SeleccionarPais() {
+    const std::string nombre = selectorPais->currentText().toStdString();
     const AjustePais ajuste = AjustarPais(nombre);
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
     entradaCambiada_ = true;
-    Text2->setText(QString::fromStdString(ajuste.husoTexto));
-    if (Timer1) Refrescar();  // the hemisphere may change with the same offset
+    cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
+    if (segundero) Refrescar();  // the hemisphere may change with the same offset
     servicios_.ajustes.GuardarPais(nombre);
 }
 
-void Form1::CambiarInicioAutomatico() {
-    if (!AplicarInicioAutomatico(servicios_.inicio, Check1->isChecked(), servicios_.carpeta, servicios_.ajustes))
-        Check1->setChecked(false);
+void VentanaPrincipal::CambiarInicioAutomatico() {
+    if (!AplicarInicioAutomatico(servicios_.inicio, casillaInicio->isChecked(), servicios_.carpeta,
+                                 servicios_.ajustes))
+        casillaInicio->setChecked(false);
 }
 
-void Form1::Refrescar() {
+void VentanaPrincipal::Refrescar() {
     // Between seconds, with the offset box and the country untouched, a tick
     // would show exactly what is on the screen: it ends here.
     const Instante ahora = servicios_.reloj.Ahora();
     if (ahora == segundoMostrado_ && !entradaCambiada_) return;
     entradaCambiada_ = false;
     // An offset that cannot be read keeps the last good one, and the box says so.
-    const std::optional<int16_t> huso = LeerHuso(Text2->text().toStdString());
+    const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
     if (huso) husoActual_ = *huso;
-    MarcarIlegible(Text2, !huso, "Ajuste GMT no entendido: horas enteras, como -3");
+    MarcarIlegible(cajaHuso, !huso, "Ajuste GMT no entendido: horas enteras, como -3");
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};
 
     // The table and the picture depend only on the date, the offset and the
@@ -181,34 +184,34 @@ void Form1::Refrescar() {
     const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_};
     if (mostrado_ != ahoraMostrado) {
         mostrado_ = ahoraMostrado;
-        MostrarTabla(tabla1, tabla2, tabla3, CalcularTablaFases(fechaHoy_, husoActual_));
-        MostrarLuna(UserControl11, UserControl21, hemisferio_, fechaHoy_, husoActual_, "La Luna hoy");
+        MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
+        MostrarLuna(lunaSur, lunaNorte, hemisferio_, fechaHoy_, husoActual_, "La Luna hoy");
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;
-        PonerTexto(Label1, QString::fromStdString(LineaFechaHora(ahora)));
+        PonerTexto(lineaFecha, QString::fromStdString(LineaFechaHora(ahora)));
     }
 }
 
-void Form1::AbrirCalcular() {
+void VentanaPrincipal::AbrirCalcular() {
     // The date query window takes this window's place: this one is unloaded.
-    ventanas_.MostrarForm2();
+    ventanas_.MostrarConsulta();
     hide();
     close();
 }
 
-void Form1::closeEvent(QCloseEvent* e) {
+void VentanaPrincipal::closeEvent(QCloseEvent* e) {
     // Unload, whatever closed the window: it goes for good. Ticked, the
     // program lives on in the notification area; unticked, the tray host goes
     // too, or its next tick would put the icon back and keep the program
     // running with no window.
     descargado_ = true;
-    Timer1->Parar();
-    if (Check1->isChecked()) {
-        ventanas_.CargarForm3();
+    segundero->Parar();
+    if (casillaInicio->isChecked()) {
+        ventanas_.CargarAnfitrion();
     } else {
         servicios_.icono.QuitarIcono();
-        ventanas_.DescargarForm3();
+        ventanas_.DescargarAnfitrion();
     }
     e->accept();
 }

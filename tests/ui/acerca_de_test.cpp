@@ -1,4 +1,4 @@
-#include "ui/frm_about.h"
+#include "ui/acerca_de.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
@@ -11,31 +11,31 @@ namespace {
 
 using prueba::Entorno;
 
-TEST(FrmAbout, ShowsItsTexts) {
+TEST(AcercaDe, ShowsItsTexts) {
     Entorno e;
-    FrmAbout* a = e.ventanas.MostrarAcercaDe();
+    AcercaDe* a = e.ventanas.MostrarAcercaDe();
     EXPECT_EQ(a->windowTitle(), "Acerca de Selvora");
-    EXPECT_EQ(a->lblTitle->text(), "Selvora");
-    EXPECT_EQ(a->lblVersion->text(), "Versión 1.0");
+    EXPECT_EQ(a->etiquetaTitulo->text(), "Selvora");
+    EXPECT_EQ(a->etiquetaVersion->text(), "Versión 1.0");
     EXPECT_EQ(
-        a->lblDescription->text(),
+        a->etiquetaDescripcion->text(),
         "  Este programa fue implementado utilizando algunas fórmulas del libro de Jean Meeus (Astronomical "
         "Formulae for Calculators).\n\n  Muestra gráficamente y en tiempo real la fase actual de la Luna "
         "según el país (y el huso horario).\n\n  También cuenta con la posibilidad de calcular, mostrar y "
         "desplegar  las fases siguientes a una fecha dada.");
-    EXPECT_EQ(a->lblDisclaimer->text().count('\n'), 1);
-    EXPECT_EQ(a->cmdSysInfo->text(), "&Info. del sistema...");
+    EXPECT_EQ(a->etiquetaDerechos->text().count('\n'), 1);
+    EXPECT_EQ(a->botonInfoSistema->text(), "&Info. del sistema...");
 }
 
-TEST(FrmAbout, EnterAndEscapeCloseIt) {
+TEST(AcercaDe, EnterAndEscapeCloseIt) {
     // Enter closes the box also after "Info. del sistema..." had the focus;
     // Space there still asks for the system information.
     for (bool enInfo : {false, true}) {
         for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             Entorno e;
-            FrmAbout* a = e.ventanas.MostrarAcercaDe();
-            QWidget* foco = enInfo ? static_cast<QWidget*>(a->cmdSysInfo) : a;
-            if (enInfo) a->cmdSysInfo->setFocus();
+            AcercaDe* a = e.ventanas.MostrarAcercaDe();
+            QWidget* foco = enInfo ? static_cast<QWidget*>(a->botonInfoSistema) : a;
+            if (enInfo) a->botonInfoSistema->setFocus();
             QTest::keyClick(foco, tecla);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(e.ventanas.acercaDe(), nullptr) << tecla << " " << enInfo;
@@ -44,19 +44,19 @@ TEST(FrmAbout, EnterAndEscapeCloseIt) {
         }
     }
     Entorno e;
-    FrmAbout* a = e.ventanas.MostrarAcercaDe();
-    a->cmdSysInfo->setFocus();
-    QTest::keyClick(a->cmdSysInfo, Qt::Key_Space);
+    AcercaDe* a = e.ventanas.MostrarAcercaDe();
+    a->botonInfoSistema->setFocus();
+    QTest::keyClick(a->botonInfoSistema, Qt::Key_Space);
     EXPECT_EQ(e.mensajes.mostrados.size() + e.lanzador.iniciados.size(), 1u);
     EXPECT_NE(e.ventanas.acercaDe(), nullptr);
 }
 
-TEST(FrmAbout, SystemInformationFromADesktopProgramOrTheMessage) {
+TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
     {
         Entorno e;
-        FrmAbout* a = e.ventanas.MostrarAcercaDe();
-        a->cmdSysInfo->click();
-        a->cmdSysInfo->click();
+        AcercaDe* a = e.ventanas.MostrarAcercaDe();
+        a->botonInfoSistema->click();
+        a->botonInfoSistema->click();
         EXPECT_EQ(e.mensajes.mostrados,
                   std::vector<std::string>(
                       2, "vorel: La información del sistema no está disponible en este momento"));
@@ -65,7 +65,7 @@ TEST(FrmAbout, SystemInformationFromADesktopProgramOrTheMessage) {
     {
         Entorno e;
         e.lanzador.enRuta = {"gnome-system-monitor", "kinfocenter"};
-        e.ventanas.MostrarAcercaDe()->cmdSysInfo->click();
+        e.ventanas.MostrarAcercaDe()->botonInfoSistema->click();
         EXPECT_EQ(e.lanzador.iniciados, std::vector<std::string>{"/usr/bin/kinfocenter"});
         EXPECT_TRUE(e.mensajes.mostrados.empty());
     }
@@ -73,7 +73,7 @@ TEST(FrmAbout, SystemInformationFromADesktopProgramOrTheMessage) {
         Entorno e;
         e.lanzador.enRuta = {"hardinfo"};
         e.lanzador.arrancan = false;  // found, but it does not start
-        e.ventanas.MostrarAcercaDe()->cmdSysInfo->click();
+        e.ventanas.MostrarAcercaDe()->botonInfoSistema->click();
         EXPECT_EQ(e.mensajes.mostrados.size(), 1u);
     }
 }

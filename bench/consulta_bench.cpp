@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "entorno.h"
-#include "ui/form2.h"
 #include "ui/fuentes.h"
+#include "ui/ventana_consulta.h"
 
 namespace selvora {
 namespace {
@@ -57,13 +57,13 @@ void Clic(QWidget* w) {
     prueba::Raton(w, QEvent::MouseButtonRelease, centro, Qt::LeftButton, Qt::NoButton);
 }
 
-void Escribir(Form2* f, const QString& fecha, const QString& huso) {
-    f->Text1->setText(fecha);
-    f->Text2->setText(huso);
+void Escribir(VentanaConsulta* f, const QString& fecha, const QString& huso) {
+    f->cajaFecha->setText(fecha);
+    f->cajaHuso->setText(huso);
     QApplication::processEvents();
 }
 
-void Pulsar(Form2* f) {
+void Pulsar(VentanaConsulta* f) {
     Clic(f->botonCalcular.zona);
     QApplication::processEvents();  // the repaint belongs to the answer
 }
@@ -71,7 +71,7 @@ void Pulsar(Form2* f) {
 void BM_Calcular(benchmark::State& state, const Caso& caso) {
     prueba::Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     QApplication::processEvents();
     bool par = false;
     double peor = 0;

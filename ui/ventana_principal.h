@@ -24,12 +24,12 @@ namespace selvora {
 class ControlLuna;
 class Ventanas;
 
-class Form1 : public VentanaSinBorde {
+class VentanaPrincipal : public VentanaSinBorde {
     Q_OBJECT
   public:
-    Form1(Ventanas& ventanas, Servicios& servicios);
+    VentanaPrincipal(Ventanas& ventanas, Servicios& servicios);
 
-    /// One tick of the live refresh: Timer1 calls it as each second of the
+    /// One tick of the live refresh: segundero calls it as each second of the
     /// wall clock begins, and a change of offset or country at once.
     void Refrescar();
 
@@ -39,21 +39,21 @@ class Form1 : public VentanaSinBorde {
     /// True from the start of the unload on.
     bool Descargado() const { return descargado_; }
 
-    // The controls, named as designed, for the windows that reach them and for tests.
-    QLabel* Label1 = nullptr;  // date-and-time line
-    std::array<QLabel*, 4> tabla1{}, tabla2{}, tabla3{};
-    QComboBox* Combo1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    ControlLuna* UserControl11 = nullptr;  // southern set
-    ControlLuna* UserControl21 = nullptr;  // northern set
-    TimerDeSegundos* Timer1 = nullptr;
-    BotonImagen botonCalcular;   // Image3, Image2, Image1
-    BotonImagen botonAyuda;      // Image9, Image8, Image7
-    BotonImagen botonAcerca;     // Image6, Image5, Image4
-    BotonImagen botonMinimizar;  // Image13, Image10
-    BotonImagen botonMaximizar;  // Image14, Image11
-    BotonImagen botonCerrar;     // Image15, Image12
+    // The controls, for the windows that reach them and for tests.
+    QLabel* lineaFecha = nullptr;  // date-and-time line
+    std::array<QLabel*, 4> columnaFase{}, columnaFecha{}, columnaHora{};
+    QComboBox* selectorPais = nullptr;
+    QLineEdit* cajaHuso = nullptr;
+    QCheckBox* casillaInicio = nullptr;
+    ControlLuna* lunaSur = nullptr;    // southern set
+    ControlLuna* lunaNorte = nullptr;  // northern set
+    TimerDeSegundos* segundero = nullptr;
+    BotonImagen botonCalcular;
+    BotonImagen botonAyuda;
+    BotonImagen botonAcerca;
+    BotonImagen botonMinimizar;
+    BotonImagen botonMaximizar;
+    BotonImagen botonCerrar;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -64,8 +64,8 @@ class Form1 : public VentanaSinBorde {
     void CrearControles();
     void Cargar();
 
-    void SeleccionarPais();          // Click of Combo1
-    void CambiarInicioAutomatico();  // Click of Check1
+    void SeleccionarPais();          // a country picked in the selector
+    void CambiarInicioAutomatico();  // the start-at-login box ticked or unticked
     void AbrirCalcular();
 
     Ventanas& ventanas_;

@@ -21,10 +21,10 @@ namespace selvora {
 
 class Ventanas;
 
-class Form3 : public VentanaIcono {
+class AnfitrionBandeja : public VentanaIcono {
     Q_OBJECT
   public:
-    Form3(Ventanas& ventanas, Servicios& servicios);
+    AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios);
 
     /// The load: reads the saved country and the start-at-login flag. With
     /// the flag off it shows the main window, removes the icon and returns
@@ -36,7 +36,7 @@ class Form3 : public VentanaIcono {
     /// changed meanwhile, so it is read again and the icon follows at once.
     void TomarPais();
 
-    /// One tick of Timer1, as each second of the wall clock begins.
+    /// One tick of segundero, as each second of the wall clock begins.
     void Refrescar();
 
     /// A mouse message on the icon: only the release of the left button
@@ -51,7 +51,7 @@ class Form3 : public VentanaIcono {
     int16_t HusoActual() const { return husoActual_; }
     Hemisferio HemisferioActual() const { return hemisferio_; }
 
-    TimerDeSegundos* Timer1 = nullptr;  ///< made by the load
+    TimerDeSegundos* segundero = nullptr;  ///< made by the load
 
   private:
     void LeerPais();

@@ -1,4 +1,4 @@
-#include "ui/form3.h"
+#include "ui/anfitrion_bandeja.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "entorno.h"
-#include "ui/form1.h"
+#include "ui/ventana_principal.h"
 
 namespace selvora {
 namespace {
@@ -49,7 +49,7 @@ void MensajeAlIcono(const Entorno& e, int mensaje) {
     QCoreApplication::processEvents();
 }
 
-TEST(Form3, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
+TEST(AnfitrionBandeja, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
     // The name follows the phase; the lit half follows the hemisphere. The
     // offset moves the date: the first quarter of 17/1/2024 21:54 at GMT-6
     // falls on the 18th from GMT-3 on.
@@ -78,7 +78,7 @@ TEST(Form3, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
         Entorno e;
         e.Ajustes(AjustesActivados(c.pais));
         e.reloj.Fijar(c.ahora);
-        Form3* host = e.ventanas.CargarForm3();
+        AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
         ASSERT_NE(host, nullptr) << caso;
         EXPECT_TRUE(e.area.llamadas.empty()) << caso;  // the first icon comes with the first tick
         host->Refrescar();
@@ -89,17 +89,17 @@ TEST(Form3, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
     }
 }
 
-TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
+TEST(AnfitrionBandeja, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     // Full moon on 25/1/2024 at 14:56 in Argentina.
     Entorno e;
     e.Ajustes(AjustesActivados("Argentina"));
     e.reloj.Fijar(Momento(2024, 1, 25, 15, 0, 0));
     e.reloj.hasta = std::chrono::milliseconds{400};
-    Form3* host = e.ventanas.CargarForm3();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     // Aimed at the wall clock's next second, not a second after the load.
-    EXPECT_TRUE(host->Timer1->Activo());
-    EXPECT_EQ(host->Timer1->Espera(), std::chrono::milliseconds{400});
+    EXPECT_TRUE(host->segundero->Activo());
+    EXPECT_EQ(host->segundero->Espera(), std::chrono::milliseconds{400});
     host->Refrescar();
     EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
@@ -110,19 +110,19 @@ TEST(Form3, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
     EXPECT_EQ(host->FechaHoy(), *LeerFecha("26/1/2024"));
     EXPECT_EQ(e.area.visible.Tip(), "2/2/2024  Cuarto Menguante");
     EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
-    EXPECT_EQ(e.ventanas.form3(), host);
+    EXPECT_EQ(e.ventanas.anfitrion(), host);
     // The timer keeps turning with the second by itself.
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(450);
-    EXPECT_TRUE(host->Timer1->Activo());
-    EXPECT_EQ(host->Timer1->Espera(), std::chrono::milliseconds{1});
+    EXPECT_TRUE(host->segundero->Activo());
+    EXPECT_EQ(host->segundero->Espera(), std::chrono::milliseconds{1});
 }
 
-TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
+TEST(AnfitrionBandeja, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
     Entorno e;
     e.Ajustes(AjustesActivados("Argentina"));
     e.reloj.Fijar(Momento(2024, 1, 12, 23, 59, 50));
-    Form3* host = e.ventanas.CargarForm3();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     const size_t primeras = Aceptadas(e.area);
@@ -150,7 +150,7 @@ TEST(Form3, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack) {
     EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
 }
 
-TEST(Form3, OnlyActivadoOneKeepsTheHostLoaded) {
+TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
     const struct {
         const char* ajustes;
         bool cargado;
@@ -167,60 +167,60 @@ TEST(Form3, OnlyActivadoOneKeepsTheHostLoaded) {
         Entorno e;
         e.Ajustes(c.ajustes);
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-        Form3* host = e.ventanas.CargarForm3();
+        AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
         Procesar();
         EXPECT_EQ(host != nullptr, c.cargado) << c.ajustes;
-        EXPECT_EQ(e.ventanas.form3() != nullptr, c.cargado) << c.ajustes;
+        EXPECT_EQ(e.ventanas.anfitrion() != nullptr, c.cargado) << c.ajustes;
         // Giving up, the host shows the main window and removes the icon.
-        EXPECT_EQ(e.ventanas.form1() != nullptr, !c.cargado) << c.ajustes;
+        EXPECT_EQ(e.ventanas.principal() != nullptr, !c.cargado) << c.ajustes;
         const bool quitado = !e.area.llamadas.empty() && e.area.llamadas.back().mensaje == NIM_DELETE;
         EXPECT_EQ(quitado, !c.cargado) << c.ajustes;
         EXPECT_EQ(fin.count(), 0) << c.ajustes;
     }
 }
 
-TEST(Form3, OnlyReleasingTheLeftButtonOnTheIconBringsBackTheMainWindow) {
+TEST(AnfitrionBandeja, OnlyReleasingTheLeftButtonOnTheIconBringsBackTheMainWindow) {
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
-    Form3* host = e.ventanas.CargarForm3();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     for (int mensaje : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MBUTTONUP}) {
         MensajeAlIcono(e, mensaje);
-        EXPECT_EQ(e.ventanas.form1(), nullptr) << mensaje;
+        EXPECT_EQ(e.ventanas.principal(), nullptr) << mensaje;
     }
     MensajeAlIcono(e, WM_LBUTTONUP);
-    Form1* f = e.ventanas.form1();
+    VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(e.ventanas.form3(), host);  // the host and its icon stay
+    EXPECT_EQ(e.ventanas.anfitrion(), host);  // the host and its icon stay
     EXPECT_TRUE(e.area.IconoPresente());
 
     f->showMinimized();
     MensajeAlIcono(e, WM_LBUTTONUP);
-    EXPECT_EQ(e.ventanas.form1(), f);
+    EXPECT_EQ(e.ventanas.principal(), f);
     EXPECT_TRUE(f->isMinimized());
 }
 
 // The two ways the main window closes: its close glyph, and the window manager.
-void CerrarConGlifo(Form1* f) {
+void CerrarConGlifo(VentanaPrincipal* f) {
     prueba::Clic(f->botonCerrar.zona);
 }
-void CerrarConGestor(Form1* f) {
+void CerrarConGestor(VentanaPrincipal* f) {
     f->close();
 }
 
-TEST(Form3, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
-    for (void (*cerrar)(Form1*) : {CerrarConGlifo, CerrarConGestor}) {
+TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
+    for (void (*cerrar)(VentanaPrincipal*) : {CerrarConGlifo, CerrarConGestor}) {
         Entorno e;
         e.Ajustes(AjustesActivados("Chile"));
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-        Form1* f = e.ventanas.MostrarForm1();
-        ASSERT_TRUE(f->Check1->isChecked());
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        ASSERT_TRUE(f->casillaInicio->isChecked());
         cerrar(f);
         Procesar();
-        EXPECT_EQ(e.ventanas.form1(), nullptr);
-        Form3* host = e.ventanas.form3();
+        EXPECT_EQ(e.ventanas.principal(), nullptr);
+        AnfitrionBandeja* host = e.ventanas.anfitrion();
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(fin.count(), 0);
         host->Refrescar();
@@ -228,87 +228,88 @@ TEST(Form3, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
 
         // Back from the icon and closed again, ticked: the same host stays.
         MensajeAlIcono(e, WM_LBUTTONUP);
-        ASSERT_NE(e.ventanas.form1(), nullptr);
-        cerrar(e.ventanas.form1());
+        ASSERT_NE(e.ventanas.principal(), nullptr);
+        cerrar(e.ventanas.principal());
         Procesar();
-        EXPECT_EQ(e.ventanas.form3(), host);
+        EXPECT_EQ(e.ventanas.anfitrion(), host);
         EXPECT_EQ(fin.count(), 0);
 
         // Back again, unticked and closed: no icon, no host, no program.
         MensajeAlIcono(e, WM_LBUTTONUP);
-        Form1* otra = e.ventanas.form1();
+        VentanaPrincipal* otra = e.ventanas.principal();
         ASSERT_NE(otra, nullptr);
-        otra->Check1->click();
+        otra->casillaInicio->click();
         cerrar(otra);
         Procesar();
         EXPECT_FALSE(e.area.IconoPresente());
-        EXPECT_EQ(e.ventanas.form3(), nullptr);
+        EXPECT_EQ(e.ventanas.anfitrion(), nullptr);
         EXPECT_EQ(fin.count(), 1);
     }
 }
 
-TEST(Form3, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
+TEST(AnfitrionBandeja, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     // The box is ticked but the settings no longer say so (edited by hand, or
     // not writable): the host gives up, and a new main window takes its place.
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form1* f = e.ventanas.MostrarForm1();
-    ASSERT_TRUE(f->Check1->isChecked());
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    ASSERT_TRUE(f->casillaInicio->isChecked());
     e.Ajustes("[Inicio]\r\nActivado=0\r\n");
     CerrarConGlifo(f);
     Procesar();
-    Form1* nueva = e.ventanas.form1();
+    VentanaPrincipal* nueva = e.ventanas.principal();
     ASSERT_NE(nueva, nullptr);
     EXPECT_NE(nueva, f);
     EXPECT_TRUE(nueva->isVisible());
-    EXPECT_FALSE(nueva->Check1->isChecked());
-    EXPECT_EQ(e.ventanas.form3(), nullptr);
+    EXPECT_FALSE(nueva->casillaInicio->isChecked());
+    EXPECT_EQ(e.ventanas.anfitrion(), nullptr);
     EXPECT_EQ(fin.count(), 0);
 }
 
 // Every size a tray asks for, each the phase's own picture at that size.
-TEST(Form3, TheIconComesAtEveryTraySize) {
+TEST(AnfitrionBandeja, TheIconComesAtEveryTraySize) {
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     e.reloj.Fijar(Momento(2024, 1, 20, 9, 0, 0));  // next: the full moon of the 25th
-    Form3* host = e.ventanas.CargarForm3();
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     const QIcon icono = e.area.visible.hIcon;
     QList<QSize> lados = icono.availableSizes();
     std::sort(lados.begin(), lados.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    EXPECT_EQ(lados, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {44, 44}, {48, 48}, {64, 64}, {96, 96}}));
+    EXPECT_EQ(lados,
+              (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {44, 44}, {48, 48}, {64, 64}, {96, 96}}));
     const QImage grande = icono.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(grande, QImage(":/arte/bandeja_llena_48.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 // A country chosen in the main window's list, as a person chooses it.
-void Elegir(Form1* f, const char* pais) {
-    f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromUtf8(pais)));
-    emit f->Combo1->activated(f->Combo1->currentIndex());
+void Elegir(VentanaPrincipal* f, const char* pais) {
+    f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(pais)));
+    emit f->selectorPais->activated(f->selectorPais->currentIndex());
 }
 
-TEST(Form3, ClosingIntoTheLoadedHostTakesTheNewCountry) {
+TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     // The first quarter of 17/1/2024 21:54 GMT-6 falls on the 17th in
     // Guatemala and on the 18th in Spain, where the north sees the other half lit.
     Entorno e;
     e.Ajustes(AjustesActivados("Guatemala"));
     e.reloj.Fijar(Momento(2024, 1, 12, 9, 0, 0));
-    CerrarConGlifo(e.ventanas.MostrarForm1());
+    CerrarConGlifo(e.ventanas.MostrarPrincipal());
     Procesar();
-    Form3* host = e.ventanas.form3();
+    AnfitrionBandeja* host = e.ventanas.anfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     EXPECT_EQ(e.area.visible.Tip(), "17/1/2024  Cuarto Creciente");
 
     MensajeAlIcono(e, WM_LBUTTONUP);
-    Form1* f = e.ventanas.form1();
+    VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     Elegir(f, "Perú");
     CerrarConGlifo(f);
     Procesar();
-    ASSERT_EQ(e.ventanas.form3(), host);
+    ASSERT_EQ(e.ventanas.anfitrion(), host);
     EXPECT_EQ(host->HusoActual(), -5);
     EXPECT_EQ(host->HemisferioActual(), Hemisferio::kSur);
     // At once, not a second later.
@@ -316,7 +317,7 @@ TEST(Form3, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_izquierda");
 
     MensajeAlIcono(e, WM_LBUTTONUP);
-    f = e.ventanas.form1();
+    f = e.ventanas.principal();
     Elegir(f, "España");
     CerrarConGlifo(f);
     Procesar();
@@ -324,18 +325,18 @@ TEST(Form3, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
 }
 
-TEST(Form3, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) {
+TEST(AnfitrionBandeja, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) {
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    CerrarConGlifo(e.ventanas.MostrarForm1());
+    CerrarConGlifo(e.ventanas.MostrarPrincipal());
     Procesar();
-    Form3* host = e.ventanas.form3();
+    AnfitrionBandeja* host = e.ventanas.anfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
 
     host->MenuMostrar();
-    Form1* f = e.ventanas.form1();
+    VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(e.area.IconoPresente());  // the host and its icon stay

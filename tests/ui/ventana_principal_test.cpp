@@ -1,27 +1,27 @@
-#include "ui/form1.h"
+#include "ui/ventana_principal.h"
 
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <QTest>
+#include <filesystem>
 
-#include <algorithm>
-#include <QLineEdit>
-#include <QComboBox>
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
 #include "services/regapi.h"
+#include "ui/acerca_de.h"
 #include "ui/ayuda.h"
-#include "ui/form2.h"
-#include "ui/frm_about.h"
 #include "ui/tabla_fases.h"
+#include "ui/ventana_consulta.h"
 
 namespace selvora {
 namespace {
@@ -33,7 +33,7 @@ using prueba::Mostrada;
 using prueba::Procesar;
 using prueba::TablaMostrada;
 
-TEST(Form1, StartUpAppliesTheSavedCountry) {
+TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
     const struct {
         const char* ajustes;  // luna.cfg as CP1252 bytes
         const char* pais;
@@ -54,19 +54,19 @@ TEST(Form1, StartUpAppliesTheSavedCountry) {
     for (const auto& c : casos) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
-        Form1* f = e.ventanas.MostrarForm1();
-        EXPECT_EQ(f->Combo1->currentText().toStdString(), c.pais) << c.pais;
-        EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais) << c.pais;
+        EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
-        EXPECT_EQ(f->UserControl11->isVisible(), c.sur) << c.pais;
-        EXPECT_EQ(f->UserControl21->isVisible(), !c.sur) << c.pais;
+        EXPECT_EQ(f->lunaSur->isVisible(), c.sur) << c.pais;
+        EXPECT_EQ(f->lunaNorte->isVisible(), !c.sur) << c.pais;
         if (!c.ajustes) {
             EXPECT_FALSE(QFile::exists(QString::fromStdString(e.Ruta("luna.cfg"))));
         }
     }
 }
 
-TEST(Form1, StartUpAppliesTheSavedStartAtLogin) {
+TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
     const struct {
         const char* activado;
         bool marcada;
@@ -78,8 +78,8 @@ TEST(Form1, StartUpAppliesTheSavedStartAtLogin) {
     for (const auto& c : casos) {
         Entorno e;
         e.Ajustes(std::string("[Inicio]\r\nActivado=") + c.activado + "\r\n");
-        Form1* f = e.ventanas.MostrarForm1();
-        EXPECT_EQ(f->Check1->isChecked(), c.marcada) << c.activado;
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        EXPECT_EQ(f->casillaInicio->isChecked(), c.marcada) << c.activado;
         // Only a ticked box registers again; nothing else touches the registry.
         EXPECT_EQ(e.inicio.programa.has_value(), c.marcada) << c.activado;
         EXPECT_EQ(e.inicio.llamadas.empty(), !c.marcada) << c.activado;
@@ -88,44 +88,44 @@ TEST(Form1, StartUpAppliesTheSavedStartAtLogin) {
     }
 }
 
-TEST(Form1, TheCheckBoxRegistersAndRecords) {
+TEST(VentanaPrincipal, TheCheckBoxRegistersAndRecords) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
-    f->Check1->click();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    f->casillaInicio->click();
     EXPECT_EQ(e.inicio.programa, e.servicios.carpeta + "vorel");
     EXPECT_NE(e.LeerAjustes().find("[Inicio]\r\nActivado=1\r\n"), std::string::npos);
-    f->Check1->click();
+    f->casillaInicio->click();
     EXPECT_EQ(e.inicio.programa, std::nullopt);
     EXPECT_NE(e.LeerAjustes().find("Activado=0\r\n"), std::string::npos);
 }
 
-TEST(Form1, ChoosingACountrySavesItAndChangesTheOffset) {
+TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
-    f->Combo1->setCurrentIndex(f->Combo1->findText("Perú"));
-    emit f->Combo1->activated(f->Combo1->currentIndex());
-    EXPECT_EQ(f->Text2->text(), "-5");
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
+    emit f->selectorPais->activated(f->selectorPais->currentIndex());
+    EXPECT_EQ(f->cajaHuso->text(), "-5");
     EXPECT_EQ(f->HemisferioActual(), Hemisferio::kSur);
     EXPECT_NE(e.LeerAjustes().find("[Ajuste-Horario]\r\nPais=Per\xfa\r\n"), std::string::npos);
     f->Refrescar();
-    EXPECT_TRUE(f->UserControl11->isVisible());
-    EXPECT_FALSE(f->UserControl21->isVisible());
+    EXPECT_TRUE(f->lunaSur->isVisible());
+    EXPECT_FALSE(f->lunaNorte->isVisible());
 }
 
-TEST(Form1, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
+TEST(VentanaPrincipal, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     const TablaMostrada esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
                                      {"Menguante", "15/1/2004", "1hs 48min"},
                                      {"Nueva", "21/1/2004", "18hs 7min"},
                                      {"Creciente", "29/1/2004", "3hs 5min"}}};
     EXPECT_EQ(Mostrada(*f), esperada);
-    EXPECT_EQ(f->Label1->text(), "jueves 1 de enero del 2004   12:00:00");
-    ASSERT_EQ(f->UserControl11->CasillasVisibles().size(), 1u);
+    EXPECT_EQ(f->lineaFecha->text(), "jueves 1 de enero del 2004   12:00:00");
+    ASSERT_EQ(f->lunaSur->CasillasVisibles().size(), 1u);
 }
 
-TEST(Form1, EveryTickShowsWhatAFullRecomputationWould) {
+TEST(VentanaPrincipal, EveryTickShowsWhatAFullRecomputationWould) {
     // Across midnight of the new year, second by second: the line and the
     // table move together, although the table is only recomputed on change.
     const struct {
@@ -139,35 +139,36 @@ TEST(Form1, EveryTickShowsWhatAFullRecomputationWould) {
         Entorno e;
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n");
         e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 57));
-        Form1* f = e.ventanas.MostrarForm1();
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
         ASSERT_EQ(f->HusoActual(), huso) << pais;
         for (int s = 0; s < 5; ++s) {
             const Instante ahora = e.reloj.Ahora();
             f->Refrescar();
             const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
             EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, huso)));
-            EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora));
+            EXPECT_EQ(f->lineaFecha->text().toStdString(), LineaFechaHora(ahora));
             EXPECT_EQ(f->FechaHoy(), hoy);
             e.reloj.Avanzar(std::chrono::seconds{1});
         }
-        EXPECT_EQ(f->Label1->text(), "lunes 1 de enero del 2024   00:00:01");
+        EXPECT_EQ(f->lineaFecha->text(), "lunes 1 de enero del 2024   00:00:01");
         EXPECT_EQ(f->FechaHoy(), *LeerFecha("1/1/2024"));
     }
 }
 
-// Timer1 wakes as each second of the wall clock begins, whatever the clock
+// segundero wakes as each second of the wall clock begins, whatever the clock
 // did since: set forwards by hours, back by a minute. Every tick shows what a
 // full recomputation does, and re-aims the timer at the next second.
-TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
+TEST(VentanaPrincipal, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 59));
     e.reloj.hasta = std::chrono::milliseconds{250};
-    Form1* f = e.ventanas.MostrarForm1();
-    EXPECT_FALSE(f->Timer1->DelSistema());
-    EXPECT_EQ(f->Timer1->Espera(), std::chrono::milliseconds{250});
-    const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5}, -std::chrono::minutes{1},
-                                           std::chrono::seconds{1}, std::chrono::hours{24 * 40}};
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    EXPECT_FALSE(f->segundero->DelSistema());
+    EXPECT_EQ(f->segundero->Espera(), std::chrono::milliseconds{250});
+    const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5},
+                                           -std::chrono::minutes{1}, std::chrono::seconds{1},
+                                           std::chrono::hours{24 * 40}};
     // Let the first, 250 ms away, fire; from then on the turns come quickly.
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(300);
@@ -179,52 +180,52 @@ TEST(Form1, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
         QTest::qWait(40);
         const Instante ahora = e.reloj.Ahora();
         const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
-        EXPECT_EQ(f->Label1->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
+        EXPECT_EQ(f->lineaFecha->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, -3))) << salto.count();
-        EXPECT_TRUE(f->Timer1->Activo());
-        EXPECT_EQ(f->Timer1->Espera(), std::chrono::milliseconds{hasta});
+        EXPECT_TRUE(f->segundero->Activo());
+        EXPECT_EQ(f->segundero->Espera(), std::chrono::milliseconds{hasta});
     }
 }
 
 // A new offset or country shows at once, not at the next second.
-TEST(Form1, AChangeOfOffsetOrCountryShowsAtOnce) {
+TEST(VentanaPrincipal, AChangeOfOffsetOrCountryShowsAtOnce) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
-    Form1* f = e.ventanas.MostrarForm1();
-    f->Text2->setText("+2");
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    f->cajaHuso->setText("+2");
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), 2)));
-    f->Combo1->setCurrentIndex(f->Combo1->findText("Perú"));
-    emit f->Combo1->activated(f->Combo1->currentIndex());
+    f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
+    emit f->selectorPais->activated(f->selectorPais->currentIndex());
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), -5)));
-    EXPECT_TRUE(f->UserControl11->isVisibleTo(f));  // the southern sky at once too
+    EXPECT_TRUE(f->lunaSur->isVisibleTo(f));  // the southern sky at once too
 }
 
-TEST(Form1, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
+TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     const struct {
         const char* texto;
         int16_t huso;
         bool ilegible;  // the box shows it is not understood
-    } pasos[] = {{"+5", 5, false},         {"-", 5, true},        {"", 5, true},
-                 {"99999", 5, true},       {"abc", 5, true},      {" -7 ", -7, false},
-                 {"32767", 32767, false},  {"-32768", -32768, false}, {"32768", -32768, true},
-                 {"1.5", -32768, true},    {"+14", 14, false}};
+    } pasos[] = {
+        {"+5", 5, false},        {"-", 5, true},        {"", 5, true},           {"99999", 5, true},
+        {"abc", 5, true},        {" -7 ", -7, false},   {"32767", 32767, false}, {"-32768", -32768, false},
+        {"32768", -32768, true}, {"1.5", -32768, true}, {"+14", 14, false}};
     for (const auto& p : pasos) {
-        f->Text2->setText(p.texto);
+        f->cajaHuso->setText(p.texto);
         f->Refrescar();
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
-        EXPECT_EQ(f->Text2->property("ilegible").toBool(), p.ilegible) << p.texto;
-        EXPECT_EQ(f->Text2->toolTip().isEmpty(), !p.ilegible) << p.texto;
+        EXPECT_EQ(f->cajaHuso->property("ilegible").toBool(), p.ilegible) << p.texto;
+        EXPECT_EQ(f->cajaHuso->toolTip().isEmpty(), !p.ilegible) << p.texto;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
     }
 }
 
-TEST(Form1, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
+TEST(VentanaPrincipal, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     using prueba::Raton;
     Raton(f->botonAyuda.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
     Raton(f->botonCerrar.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
@@ -232,15 +233,15 @@ TEST(Form1, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
     EXPECT_TRUE(f->botonCerrar.encendido->isVisible());
     EXPECT_FALSE(f->botonCalcular.encendido->isVisible());
     // A label takes its own moves: the lights stay.
-    Raton(f->Label1, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->lineaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(f->botonAyuda.encendido->isVisible());
     Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
     for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
 }
 
-TEST(Form1, DraggingTakesTheLeftButtonAloneOnTheSurface) {
+TEST(VentanaPrincipal, DraggingTakesTheLeftButtonAloneOnTheSurface) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     using prueba::Raton;
     const QPoint inicio = f->pos();
     Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton, Qt::RightButton);
@@ -256,9 +257,9 @@ TEST(Form1, DraggingTakesTheLeftButtonAloneOnTheSurface) {
     EXPECT_EQ(f->pos(), inicio + QPoint(30, 20));
 }
 
-TEST(Form1, EveryButtonClicksBeforeItActs) {
+TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     const QPoint lugar = f->pos();
     prueba::Clic(f->botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
@@ -274,14 +275,14 @@ TEST(Form1, EveryButtonClicksBeforeItActs) {
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("No se encontró el archivo de ayuda"));
-    EXPECT_NE(e.ventanas.form1(), nullptr);
+    EXPECT_NE(e.ventanas.principal(), nullptr);
 
     prueba::Clic(f->botonMinimizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 4u);
     EXPECT_TRUE(f->isMinimized());
 }
 
-TEST(Form1, TheHelpWindowClosesWithEscape) {
+TEST(VentanaPrincipal, TheHelpWindowClosesWithEscape) {
     Entorno e;
     VentanaAyuda* ayuda = e.ventanas.MostrarAyuda();
     QTest::keyClick(ayuda, Qt::Key_Down);
@@ -291,11 +292,11 @@ TEST(Form1, TheHelpWindowClosesWithEscape) {
     EXPECT_EQ(e.ventanas.ayuda(), nullptr);
 }
 
-TEST(Form1, TheHelpWindowShowsTheProgramFoldersManual) {
+TEST(VentanaPrincipal, TheHelpWindowShowsTheProgramFoldersManual) {
     Entorno e;
     std::ofstream(e.Ruta("manual.hlp"))
         << "<h1>Ayuda de prueba</h1><p>Texto con acentos: fase creciente.</p>";
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
@@ -304,7 +305,7 @@ TEST(Form1, TheHelpWindowShowsTheProgramFoldersManual) {
 // A program folder named in Latin-1 ("Programación" from an old archive):
 // the manual is found there, and a tick in the box, which no autostart entry
 // can name, leaves it unticked with nothing saved.
-TEST(Form1, AProgramFolderThatIsNotUtf8) {
+TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
     QTemporaryDir base;
     const std::string carpeta = base.path().toStdString() + "/Programaci\xf3n/";
     ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0);
@@ -314,12 +315,12 @@ TEST(Form1, AProgramFolderThatIsNotUtf8) {
     servicios.carpeta = carpeta;
     servicios.ajustes = selvora::Ajustes(carpeta + "luna.cfg");
     Ventanas ventanas(servicios);
-    Form1* f = ventanas.MostrarForm1();
+    VentanaPrincipal* f = ventanas.MostrarPrincipal();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(ventanas.ayuda(), nullptr);
     EXPECT_TRUE(ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
-    f->Check1->click();
-    EXPECT_FALSE(f->Check1->isChecked());
+    f->casillaInicio->click();
+    EXPECT_FALSE(f->casillaInicio->isChecked());
     EXPECT_EQ(e.inicio.programa, std::nullopt);
     EXPECT_FALSE(std::ifstream(carpeta + "luna.cfg").good());
     ventanas.ayuda()->close();
@@ -327,14 +328,14 @@ TEST(Form1, AProgramFolderThatIsNotUtf8) {
     std::filesystem::remove_all(carpeta);  // a name the temporary folder's own clean-up cannot spell
 }
 
-TEST(Form1, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
+TEST(VentanaPrincipal, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
     Entorno e;
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     prueba::Clic(f->botonAcerca.zona);
     prueba::Clic(f->botonCerrar.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.form1(), nullptr);
+    EXPECT_EQ(e.ventanas.principal(), nullptr);
     EXPECT_EQ(fin.count(), 0);  // the About box is still loaded
     e.ventanas.acercaDe()->close();
     Procesar();
@@ -342,39 +343,39 @@ TEST(Form1, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
 
     // Shown again, the main window is built afresh and reads the settings again.
     e.Ajustes("[Ajuste-Horario]\r\nPais=Portugal\r\n");
-    Form1* otra = e.ventanas.MostrarForm1();
-    EXPECT_EQ(otra->Text2->text(), "+1");
+    VentanaPrincipal* otra = e.ventanas.MostrarPrincipal();
+    EXPECT_EQ(otra->cajaHuso->text(), "+1");
 }
 
 // What a second start of the program asks of the running one.
-TEST(Form1, BroughtToTheFrontFromAnyState) {
+TEST(VentanaPrincipal, BroughtToTheFrontFromAnyState) {
     {  // minimised: restored
         Entorno e;
-        Form1* f = e.ventanas.MostrarForm1();
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
         f->setWindowState(Qt::WindowMinimized);
         e.ventanas.TraerAlFrente();
-        EXPECT_EQ(e.ventanas.form1(), f);
+        EXPECT_EQ(e.ventanas.principal(), f);
         EXPECT_FALSE(f->windowState() & Qt::WindowMinimized);
         EXPECT_TRUE(f->isVisible());
     }
     {  // only in the tray: the main window is loaded, the host stays
         Entorno e;
         e.Ajustes("[Inicio]\r\nActivado=1\r\n");
-        e.ventanas.MostrarForm1()->close();
+        e.ventanas.MostrarPrincipal()->close();
         Procesar();
-        ASSERT_EQ(e.ventanas.form1(), nullptr);
-        ASSERT_NE(e.ventanas.form3(), nullptr);
+        ASSERT_EQ(e.ventanas.principal(), nullptr);
+        ASSERT_NE(e.ventanas.anfitrion(), nullptr);
         e.ventanas.TraerAlFrente();
-        ASSERT_NE(e.ventanas.form1(), nullptr);
-        EXPECT_TRUE(e.ventanas.form1()->isVisible());
-        EXPECT_NE(e.ventanas.form3(), nullptr);
+        ASSERT_NE(e.ventanas.principal(), nullptr);
+        EXPECT_TRUE(e.ventanas.principal()->isVisible());
+        EXPECT_NE(e.ventanas.anfitrion(), nullptr);
     }
     {  // the date window open in the main window's place: that one
         Entorno e;
-        Form2* consulta = e.ventanas.MostrarForm2();
+        VentanaConsulta* consulta = e.ventanas.MostrarConsulta();
         consulta->setWindowState(Qt::WindowMinimized);
         e.ventanas.TraerAlFrente();
-        EXPECT_EQ(e.ventanas.form1(), nullptr);
+        EXPECT_EQ(e.ventanas.principal(), nullptr);
         EXPECT_FALSE(consulta->windowState() & Qt::WindowMinimized);
     }
 }
@@ -391,39 +392,40 @@ std::string Nombre(QWidget* w) {
 // The controls Tab visits from `primero`, until it comes back to it.
 std::vector<std::string> Recorrido(QWidget* primero) {
     std::vector<std::string> nombres{Nombre(primero)};
-    for (QWidget* w = primero->nextInFocusChain(); w != primero && nombres.size() < 40; w = w->nextInFocusChain())
+    for (QWidget* w = primero->nextInFocusChain(); w != primero && nombres.size() < 40;
+         w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(primero->window()) && w->isEnabled())
             nombres.push_back(Nombre(w));
     return nombres;
 }
 
-TEST(Form1, TabReachesEveryControlInOrder) {
+TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
-    EXPECT_EQ(Recorrido(f->Combo1),
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    EXPECT_EQ(Recorrido(f->selectorPais),
               (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar Windows",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
                                         "Cerrar"}));
-    Form2* consulta = e.ventanas.MostrarForm2();
-    EXPECT_EQ(Recorrido(consulta->Text1),
-              (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar", "Maximizar",
-                                        "Cerrar"}));
+    VentanaConsulta* consulta = e.ventanas.MostrarConsulta();
+    EXPECT_EQ(Recorrido(consulta->cajaFecha),
+              (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar",
+                                        "Maximizar", "Cerrar"}));
 }
 
 // Space and Enter on a focused image button are a click, sound first; a
 // screen reader sees a push button with its caption and a press action that
 // works.
-TEST(Form1, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
+TEST(VentanaPrincipal, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
     for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         Entorno e;
-        Form1* f = e.ventanas.MostrarForm1();
+        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
         f->botonAcerca.zona->setFocus();
         QTest::keyClick(f->botonAcerca.zona, tecla);
         EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << tecla;
         EXPECT_NE(e.ventanas.acercaDe(), nullptr) << tecla;
     }
     Entorno e;
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(f->botonAyuda.zona);
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(boton->role(), QAccessible::Button);
@@ -439,21 +441,21 @@ TEST(Form1, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
 
 // What a screen reader reads of the main window: the boxes by their
 // captions, the picture by what it shows, no background panel.
-TEST(Form1, ScreenReadersReadCaptionsThePictureAndNoPanels) {
+TEST(VentanaPrincipal, ScreenReadersReadCaptionsThePictureAndNoPanels) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2026, 12, 17, 12, 0, 0));  // the day of a first quarter
-    Form1* f = e.ventanas.MostrarForm1();
+    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     f->Refrescar();
-    QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->Text2);
+    QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->cajaHuso);
     EXPECT_EQ(huso->text(QAccessible::Name), "GMT");
     // A combo box is named by the label that points at it.
-    QAccessibleInterface* pais = QAccessible::queryAccessibleInterface(f->Combo1);
+    QAccessibleInterface* pais = QAccessible::queryAccessibleInterface(f->selectorPais);
     const auto rotulos = pais->relations(QAccessible::Label);
     ASSERT_EQ(rotulos.size(), 1);
     EXPECT_EQ(rotulos.first().first->text(QAccessible::Name), "Ajuste horario según");
 
-    QAccessibleInterface* luna = QAccessible::queryAccessibleInterface(f->UserControl11);
+    QAccessibleInterface* luna = QAccessible::queryAccessibleInterface(f->lunaSur);
     EXPECT_EQ(luna->role(), QAccessible::Graphic);
     EXPECT_EQ(luna->text(QAccessible::Name), "La Luna hoy: cuarto creciente");
 

@@ -1,18 +1,18 @@
-#include "ui/form2.h"
+#include "ui/ventana_consulta.h"
 
 #include <gtest/gtest.h>
-#include <QTest>
 #include <QComboBox>
-#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTest>
 
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
-#include "ui/form1.h"
 #include "ui/tabla_fases.h"
+#include "ui/ventana_principal.h"
 
 namespace selvora {
 namespace {
@@ -25,9 +25,9 @@ using prueba::Pantalla;
 using prueba::Procesar;
 using prueba::TablaMostrada;
 
-Form2* Calcular(Form2* f, const QString& fecha, const QString& huso) {
-    f->Text1->setText(fecha);
-    f->Text2->setText(huso);
+VentanaConsulta* Calcular(VentanaConsulta* f, const QString& fecha, const QString& huso) {
+    f->cajaFecha->setText(fecha);
+    f->cajaHuso->setText(huso);
     prueba::Clic(f->botonCalcular.zona);
     return f;
 }
@@ -39,7 +39,7 @@ const TablaMostrada kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
                                    {"Nueva", "21/1/2004", "18hs 7min"},
                                    {"Creciente", "29/1/2004", "3hs 5min"}}};
 
-TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
+TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
     const struct {
         const char* ajustes;
         const char* pais;
@@ -57,24 +57,24 @@ TEST(Form2, OpensWithTheSavedCountryAndNothingElse) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
         const std::string antes = e.LeerAjustes();
-        Form2* f = e.ventanas.MostrarForm2();
-        EXPECT_EQ(f->Combo1->currentText().toStdString(), c.pais);
-        EXPECT_EQ(f->Combo1->count(), 22);
-        EXPECT_EQ(f->Combo1->itemText(0), "Argentina");
-        EXPECT_EQ(f->Combo1->itemText(21), "Portugal");
-        EXPECT_EQ(f->Text2->text().toStdString(), c.huso) << c.pais;
+        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais);
+        EXPECT_EQ(f->selectorPais->count(), 22);
+        EXPECT_EQ(f->selectorPais->itemText(0), "Argentina");
+        EXPECT_EQ(f->selectorPais->itemText(21), "Portugal");
+        EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
-        EXPECT_EQ(f->Text1->text(), "");
-        EXPECT_EQ(f->Label4->text(), "");
+        EXPECT_EQ(f->cajaFecha->text(), "");
+        EXPECT_EQ(f->fechaConsultada->text(), "");
         EXPECT_EQ(Mostrada(*f), TablaMostrada{});
         EXPECT_FALSE(f->Aviso->isVisible());
         EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
     }
 }
 
-TEST(Form2, IsABorderlessWindowOfItsOwnThatDoesNotStayOnTop) {
+TEST(VentanaConsulta, IsABorderlessWindowOfItsOwnThatDoesNotStayOnTop) {
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     EXPECT_EQ(f->size(), QSize(405, 282));
     EXPECT_EQ(f->windowTitle(), "Selvora");
     EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
@@ -82,39 +82,39 @@ TEST(Form2, IsABorderlessWindowOfItsOwnThatDoesNotStayOnTop) {
     EXPECT_FALSE(f->windowIcon().isNull());
 }
 
-TEST(Form2, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) {
+TEST(VentanaConsulta, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     const std::string antes = e.LeerAjustes();
-    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+    VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
     const Pantalla resultado = Leer(*f);
 
-    f->Combo1->setCurrentIndex(f->Combo1->findText("España"));
-    emit f->Combo1->activated(f->Combo1->currentIndex());
-    EXPECT_EQ(f->Text2->text(), "+2");
+    f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
+    emit f->selectorPais->activated(f->selectorPais->currentIndex());
+    EXPECT_EQ(f->cajaHuso->text(), "+2");
     EXPECT_EQ(f->HemisferioActual(), Hemisferio::kNorte);
     EXPECT_EQ(Leer(*f), resultado);
     EXPECT_EQ(e.LeerAjustes(), antes);
 
     prueba::Clic(f->botonCalcular.zona);
-    EXPECT_TRUE(f->UserControl21->isVisible());
-    EXPECT_FALSE(f->UserControl11->isVisible());
+    EXPECT_TRUE(f->lunaNorte->isVisible());
+    EXPECT_FALSE(f->lunaSur->isVisible());
     EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 
     // The next opening starts from the saved country again.
     f->close();
     Procesar();
-    EXPECT_EQ(e.ventanas.MostrarForm2()->Text2->text(), "-3");
+    EXPECT_EQ(e.ventanas.MostrarConsulta()->cajaHuso->text(), "-3");
 }
 
-TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
+TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     for (const char* escrita : {"1/1/2004", "01/01/2004", "  1/1/2004 ", "0001/01/02004"}) {
         Calcular(f, escrita, "-3");
         EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
-        EXPECT_EQ(f->Label4->text(), QString(escrita).trimmed());
+        EXPECT_EQ(f->fechaConsultada->text(), QString(escrita).trimmed());
         EXPECT_FALSE(f->Aviso->isVisible());
     }
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>(4, "click.wav"));
@@ -122,7 +122,7 @@ TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     // A phase on the typed day is the first row, its date as the search writes it.
     Calcular(f, "07/01/2004", "-3");
     EXPECT_EQ(Mostrada(*f)[0], kEnero2004[0]);
-    EXPECT_EQ(f->Label4->text(), "07/01/2004");
+    EXPECT_EQ(f->fechaConsultada->text(), "07/01/2004");
 
     // The offset can move a phase to the day before or change only its hour.
     Calcular(f, "1/1/2004", "-6");
@@ -131,7 +131,7 @@ TEST(Form2, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 }
 
-TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
+TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     const struct {
         const char* ajustes;
         int16_t huso;
@@ -147,11 +147,11 @@ TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     for (const auto& c : casos) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
-        Form2* f = e.ventanas.MostrarForm2();
+        VentanaConsulta* f = e.ventanas.MostrarConsulta();
         for (const auto& fecha : fechas) {
-            Calcular(f, fecha.escrita, f->Text2->text());
-            ControlLuna* visible = c.sur ? f->UserControl11 : f->UserControl21;
-            ControlLuna* oculto = c.sur ? f->UserControl21 : f->UserControl11;
+            Calcular(f, fecha.escrita, f->cajaHuso->text());
+            ControlLuna* visible = c.sur ? f->lunaSur : f->lunaNorte;
+            ControlLuna* oculto = c.sur ? f->lunaNorte : f->lunaSur;
             EXPECT_TRUE(visible->isVisible()) << fecha.escrita;
             EXPECT_FALSE(oculto->isVisible()) << fecha.escrita;
             const auto casilla = ElegirCasilla(std::string(fecha.leida), c.huso);
@@ -161,13 +161,13 @@ TEST(Form2, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     }
 }
 
-TEST(Form2, EnterInEitherBoxIsCalcular) {
+TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
     for (bool enHuso : {false, true}) {
         Entorno e;
-        Form2* f = e.ventanas.MostrarForm2();
-        f->Text1->setText("1/1/2004");
-        f->Text2->setText("-3");
-        QLineEdit* caja = enHuso ? f->Text2 : f->Text1;
+        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        f->cajaFecha->setText("1/1/2004");
+        f->cajaHuso->setText("-3");
+        QLineEdit* caja = enHuso ? f->cajaHuso : f->cajaFecha;
         QTest::keyClick(caja, Qt::Key_Return);
         EXPECT_EQ(Mostrada(*f), kEnero2004) << enHuso;
         EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << enHuso;
@@ -176,10 +176,10 @@ TEST(Form2, EnterInEitherBoxIsCalcular) {
     }
 }
 
-TEST(Form2, AnEmptyDateAsksForOne) {
+TEST(VentanaConsulta, AnEmptyDateAsksForOne) {
     for (const char* vacia : {"", "   "}) {
         Entorno e;
-        Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+        VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
         const Pantalla resultado = Leer(*f);
         Calcular(f, vacia, "-3");
         EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
@@ -189,7 +189,7 @@ TEST(Form2, AnEmptyDateAsksForOne) {
     }
 }
 
-TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
+TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
     enum Caja { kFecha, kHuso, kAmbas };
     const struct {
         QString fecha, huso;
@@ -217,7 +217,7 @@ TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
     };
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form2* f = Calcular(e.ventanas.MostrarForm2(), "1/1/2004", "-3");
+    VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
     const Pantalla resultado = Leer(*f);
     ASSERT_EQ(resultado.tabla, kEnero2004);
     for (const auto& c : casos) {
@@ -234,16 +234,16 @@ TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         EXPECT_LE(f->Aviso->fontMetrics().horizontalAdvance(aviso), f->Aviso->contentsRect().width())
             << aviso.toStdString() << " is cut off";
         // The box to correct comes with its text selected, ready to be typed over.
-        QLineEdit* caja = c.mala == kHuso ? f->Text2 : f->Text1;
+        QLineEdit* caja = c.mala == kHuso ? f->cajaHuso : f->cajaFecha;
         EXPECT_EQ(caja->selectedText(), caja->text()) << nombre;
         // The text stays as typed, up to what the box holds.
-        EXPECT_EQ(f->Text1->text(), c.fecha.left(f->Text1->maxLength())) << nombre;
+        EXPECT_EQ(f->cajaFecha->text(), c.fecha.left(f->cajaFecha->maxLength())) << nombre;
     }
     // Typing again takes the message away; a good date brings a result back.
-    f->Text1->setText("15/1/2004");
+    f->cajaFecha->setText("15/1/2004");
     EXPECT_FALSE(f->Aviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
-    f->Text1->setText("x");
+    f->cajaFecha->setText("x");
     prueba::Clic(f->botonCalcular.zona);
     EXPECT_TRUE(f->Aviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
@@ -251,9 +251,9 @@ TEST(Form2, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
     EXPECT_EQ(Leer(*f), resultado);
 }
 
-TEST(Form2, TheExtremesTheWindowAcceptsGiveAFullTable) {
+TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     const struct {
         const char* fecha;
         const char* huso;
@@ -261,10 +261,10 @@ TEST(Form2, TheExtremesTheWindowAcceptsGiveAFullTable) {
     for (const auto& c : casos) {
         Calcular(f, c.fecha, c.huso);
         EXPECT_FALSE(f->Aviso->isVisible()) << c.fecha << " " << c.huso;
-        EXPECT_EQ(f->Label4->text(), c.fecha);
+        EXPECT_EQ(f->fechaConsultada->text(), c.fecha);
         for (size_t k = 0; k < 4; ++k) {
-            EXPECT_FALSE(f->tabla2[k]->text().isEmpty()) << c.fecha << " " << c.huso;
-            EXPECT_FALSE(f->tabla3[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+            EXPECT_FALSE(f->columnaFecha[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+            EXPECT_FALSE(f->columnaHora[k]->text().isEmpty()) << c.fecha << " " << c.huso;
         }
     }
 }
@@ -272,66 +272,66 @@ TEST(Form2, TheExtremesTheWindowAcceptsGiveAFullTable) {
 // The first days of year 101 have no picture (their interval begins in year
 // 100): the picture says so, to the eye and to a screen reader, and the next
 // date with a picture shows it again.
-TEST(Form2, ADateWithoutAPictureSaysSo) {
+TEST(VentanaConsulta, ADateWithoutAPictureSaysSo) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004"}) {
         Calcular(f, fecha, "-3");
-        const ControlLuna* luna = f->UserControl11;
+        const ControlLuna* luna = f->lunaSur;
         ASSERT_TRUE(luna->isVisibleTo(f)) << fecha;
         EXPECT_NE(luna->CasillasVisibles().empty(), !luna->SinImagen()) << fecha;
         EXPECT_EQ(luna->accessibleName().endsWith(": sin imagen"), luna->SinImagen()) << fecha;
         EXPECT_TRUE(luna->accessibleName().startsWith(QString("La Luna el ") + fecha)) << fecha;
     }
-    EXPECT_FALSE(f->UserControl11->SinImagen());
+    EXPECT_FALSE(f->lunaSur->SinImagen());
     Calcular(f, "1/1/101", "-3");
-    EXPECT_TRUE(f->UserControl11->SinImagen());
+    EXPECT_TRUE(f->lunaSur->SinImagen());
 }
 
-TEST(Form2, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
+TEST(VentanaConsulta, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form1* principal = e.ventanas.MostrarForm1();
+    VentanaPrincipal* principal = e.ventanas.MostrarPrincipal();
     prueba::Clic(principal->botonCalcular.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.form1(), nullptr);
-    ASSERT_NE(e.ventanas.form2(), nullptr);
-    EXPECT_TRUE(e.ventanas.form2()->isVisible());
-    EXPECT_EQ(e.ventanas.form2()->Text2->text(), "-5");
+    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    ASSERT_NE(e.ventanas.consulta(), nullptr);
+    EXPECT_TRUE(e.ventanas.consulta()->isVisible());
+    EXPECT_EQ(e.ventanas.consulta()->cajaHuso->text(), "-5");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
 }
 
-TEST(Form2, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
+TEST(VentanaConsulta, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    Form2* f = e.ventanas.MostrarForm2();
-    f->Combo1->setCurrentIndex(f->Combo1->findText("España"));
-    emit f->Combo1->activated(f->Combo1->currentIndex());
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
+    emit f->selectorPais->activated(f->selectorPais->currentIndex());
     prueba::Clic(f->botonSalir.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.form2(), nullptr);
-    ASSERT_NE(e.ventanas.form1(), nullptr);
-    EXPECT_EQ(e.ventanas.form1()->Combo1->currentText(), "Perú");
+    EXPECT_EQ(e.ventanas.consulta(), nullptr);
+    ASSERT_NE(e.ventanas.principal(), nullptr);
+    EXPECT_EQ(e.ventanas.principal()->selectorPais->currentText(), "Perú");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
 
-    prueba::Clic(e.ventanas.form1()->botonCalcular.zona);
+    prueba::Clic(e.ventanas.principal()->botonCalcular.zona);
     Procesar();
-    prueba::Clic(e.ventanas.form2()->botonCerrar.zona);
+    prueba::Clic(e.ventanas.consulta()->botonCerrar.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.form1(), nullptr);
-    EXPECT_EQ(e.ventanas.form2(), nullptr);
+    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    EXPECT_EQ(e.ventanas.consulta(), nullptr);
     EXPECT_EQ(fin.count(), 1);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
 }
 
-TEST(Form2, MinimiseAndMaximiseGlyphs) {
+TEST(VentanaConsulta, MinimiseAndMaximiseGlyphs) {
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     const QPoint lugar = f->pos();
     prueba::Clic(f->botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
@@ -344,12 +344,12 @@ TEST(Form2, MinimiseAndMaximiseGlyphs) {
     // Restored the way the taskbar does it, the window is whole again.
     f->showNormal();
     EXPECT_FALSE(f->isMinimized());
-    EXPECT_EQ(e.ventanas.form2(), f);
+    EXPECT_EQ(e.ventanas.consulta(), f);
 }
 
-TEST(Form2, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
+TEST(VentanaConsulta, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     using prueba::Raton;
     for (const BotonImagen* b :
          {&f->botonCalcular, &f->botonSalir, &f->botonMinimizar, &f->botonMaximizar, &f->botonCerrar}) {
@@ -357,16 +357,16 @@ TEST(Form2, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
         Raton(b->zona, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
         EXPECT_TRUE(b->encendido->isVisible());
     }
-    Raton(f->Label4, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    Raton(f->Text1, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->fechaConsultada, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->cajaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(f->botonCalcular.encendido->isVisible());
     Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
     for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
 }
 
-TEST(Form2, DraggingTakesTheLeftButtonAloneOnTheBackground) {
+TEST(VentanaConsulta, DraggingTakesTheLeftButtonAloneOnTheBackground) {
     Entorno e;
-    Form2* f = e.ventanas.MostrarForm2();
+    VentanaConsulta* f = e.ventanas.MostrarConsulta();
     using prueba::Raton;
     const QPoint inicio = f->pos();
     for (Qt::MouseButtons botones : {Qt::MouseButtons(Qt::RightButton), Qt::LeftButton | Qt::RightButton}) {
@@ -376,9 +376,9 @@ TEST(Form2, DraggingTakesTheLeftButtonAloneOnTheBackground) {
         EXPECT_EQ(f->pos(), inicio);
     }
     // Over a label nothing moves either.
-    Raton(f->Label4, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    Raton(f->Label4, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
-    Raton(f->Label4, QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
+    Raton(f->fechaConsultada, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Raton(f->fechaConsultada, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
+    Raton(f->fechaConsultada, QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(f->pos(), inicio);
     Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
     Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
@@ -388,10 +388,10 @@ TEST(Form2, DraggingTakesTheLeftButtonAloneOnTheBackground) {
 
 // Every country's name fits whole in the closed box of both windows, whose
 // place is the designed one.
-TEST(Form2, EveryCountryFitsInTheClosedBox) {
+TEST(VentanaConsulta, EveryCountryFitsInTheClosedBox) {
     Entorno e;
-    Form1* principal = e.ventanas.MostrarForm1();
-    for (QComboBox* caja : {principal->Combo1, e.ventanas.MostrarForm2()->Combo1}) {
+    VentanaPrincipal* principal = e.ventanas.MostrarPrincipal();
+    for (QComboBox* caja : {principal->selectorPais, e.ventanas.MostrarConsulta()->selectorPais}) {
         caja->ensurePolished();
         QStyleOptionComboBox opcion;
         opcion.initFrom(caja);
@@ -400,7 +400,8 @@ TEST(Form2, EveryCountryFitsInTheClosedBox) {
         const QFontMetrics medidas(caja->font());
         EXPECT_EQ(caja->width(), 81);
         for (int k = 0; k < caja->count(); ++k)
-            EXPECT_LE(medidas.horizontalAdvance(caja->itemText(k)), texto.width()) << caja->itemText(k).toStdString();
+            EXPECT_LE(medidas.horizontalAdvance(caja->itemText(k)), texto.width())
+                << caja->itemText(k).toStdString();
     }
 }
 

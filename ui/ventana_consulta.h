@@ -18,29 +18,29 @@ namespace selvora {
 class ControlLuna;
 class Ventanas;
 
-class Form2 : public VentanaSinBorde {
+class VentanaConsulta : public VentanaSinBorde {
     Q_OBJECT
   public:
-    Form2(Ventanas& ventanas, Servicios& servicios);
+    VentanaConsulta(Ventanas& ventanas, Servicios& servicios);
 
     /// The hemisphere of the country chosen here; the north until one is.
     Hemisferio HemisferioActual() const { return hemisferio_; }
 
-    // The controls, named as designed, for tests.
-    QLabel* Label4 = nullptr;  // the date of the last result, as it was typed
-    std::array<QLabel*, 4> tabla1{}, tabla2{}, tabla3{};
-    QLineEdit* Text1 = nullptr;  // the date to query
-    QComboBox* Combo1 = nullptr;
-    QLineEdit* Text2 = nullptr;            // the GMT offset
-    ControlLuna* UserControl11 = nullptr;  // southern set
-    ControlLuna* UserControl21 = nullptr;  // northern set
+    // The controls, for tests.
+    QLabel* fechaConsultada = nullptr;  // the date of the last result, as it was typed
+    std::array<QLabel*, 4> columnaFase{}, columnaFecha{}, columnaHora{};
+    QLineEdit* cajaFecha = nullptr;  // the date to query
+    QComboBox* selectorPais = nullptr;
+    QLineEdit* cajaHuso = nullptr;     // the GMT offset
+    ControlLuna* lunaSur = nullptr;    // southern set
+    ControlLuna* lunaNorte = nullptr;  // northern set
     /// Says which box was not understood; hidden while there is nothing to say.
     QLabel* Aviso = nullptr;
-    BotonImagen botonCalcular;   // Image3, Image2, Image1
-    BotonImagen botonSalir;      // Image6, Image5, Image4
-    BotonImagen botonMinimizar;  // Image12, Image11
-    BotonImagen botonMaximizar;  // Image10, Image9
-    BotonImagen botonCerrar;     // Image8, Image7
+    BotonImagen botonCalcular;
+    BotonImagen botonSalir;
+    BotonImagen botonMinimizar;
+    BotonImagen botonMaximizar;
+    BotonImagen botonCerrar;
 
   private:
     void CrearPaneles();
@@ -49,7 +49,7 @@ class Form2 : public VentanaSinBorde {
     void CrearBotones();
     void Cargar();
 
-    void SeleccionarPais();  // Click of Combo1
+    void SeleccionarPais();  // a country picked in the selector
     void Calcular();
     void Salir();
     void Avisar(const QString& texto, QLineEdit* caja);

@@ -1,16 +1,16 @@
-#include "frm_about.h"
+#include "acerca_de.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
-#include <QPainter>
 
 #include "picture/twips.h"
 #include "services/regapi.h"
 #include "ui/controles.h"
-#include "ui/form1.h"
-#include "ui/lugares.h"
 #include "ui/fuentes.h"
+#include "ui/lugares.h"
+#include "ui/ventana_principal.h"
 #include "ui/ventana_x11.h"
 #include "ui/ventanas.h"
 
@@ -36,7 +36,7 @@ QString SinRetornos(const char* texto) {
 
 }  // namespace
 
-FrmAbout::FrmAbout(Ventanas& ventanas, Servicios& servicios)
+AcercaDe::AcercaDe(Ventanas& ventanas, Servicios& servicios)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ventanas_(ventanas),
@@ -59,64 +59,64 @@ FrmAbout::FrmAbout(Ventanas& ventanas, Servicios& servicios)
     Cargar();
 }
 
-void FrmAbout::CrearControles() {
-    auto* picIcon = new QLabel(this);
-    picIcon->setGeometry(Twips(240, 240, 540, 540));
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(Arte("icono"));
+void AcercaDe::CrearControles() {
+    auto* imagenIcono = new QLabel(this);
+    imagenIcono->setGeometry(Twips(240, 240, 540, 540));
+    imagenIcono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    imagenIcono->setLineWidth(2);
+    imagenIcono->setAlignment(Qt::AlignCenter);
+    imagenIcono->setPixmap(Arte("icono"));
 
     const QFont normal = Fuente("MS Sans Serif", 8.25, false);
-    lblTitle = new QLabel("Selvora", this);
-    lblTitle->setGeometry(Twips(1050, 240, 3885, 480));
-    lblTitle->setFont(Fuente("MS Sans Serif", 13.5, false));
-    lblVersion = new QLabel("Versión 1.0", this);
-    lblVersion->setGeometry(Twips(1050, 780, 3885, 225));
-    lblVersion->setFont(normal);
-    lblDescription = new QLabel(this);
-    lblDescription->setGeometry(Twips(210, 1125, 5445, 1650));
-    lblDisclaimer = new QLabel(this);
-    lblDisclaimer->setGeometry(Twips(120, 3240, 3870, 705));
-    for (QLabel* l : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
+    etiquetaTitulo = new QLabel("Selvora", this);
+    etiquetaTitulo->setGeometry(Twips(1050, 240, 3885, 480));
+    etiquetaTitulo->setFont(Fuente("MS Sans Serif", 13.5, false));
+    etiquetaVersion = new QLabel("Versión 1.0", this);
+    etiquetaVersion->setGeometry(Twips(1050, 780, 3885, 225));
+    etiquetaVersion->setFont(normal);
+    etiquetaDescripcion = new QLabel(this);
+    etiquetaDescripcion->setGeometry(Twips(210, 1125, 5445, 1650));
+    etiquetaDerechos = new QLabel(this);
+    etiquetaDerechos->setGeometry(Twips(120, 3240, 3870, 705));
+    for (QLabel* l : {etiquetaTitulo, etiquetaVersion, etiquetaDescripcion, etiquetaDerechos}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setStyleSheet("color: #000000;");
     }
-    lblDescription->setFont(normal);
-    lblDescription->setWordWrap(true);
-    lblDisclaimer->setFont(normal);
-    lblDisclaimer->setWordWrap(true);
+    etiquetaDescripcion->setFont(normal);
+    etiquetaDescripcion->setWordWrap(true);
+    etiquetaDerechos->setFont(normal);
+    etiquetaDerechos->setWordWrap(true);
 
-    cmdOK = new QPushButton("Aceptar", this);
-    cmdOK->setGeometry(Twips(4200, 3120, 1500, 345));
-    cmdOK->setFont(normal);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
-    cmdSysInfo = new QPushButton("&Info. del sistema...", this);
-    cmdSysInfo->setGeometry(Twips(4200, 3600, 1485, 345));
-    cmdSysInfo->setFont(normal);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
+    botonAceptar = new QPushButton("Aceptar", this);
+    botonAceptar->setGeometry(Twips(4200, 3120, 1500, 345));
+    botonAceptar->setFont(normal);
+    botonAceptar->setDefault(true);
+    connect(botonAceptar, &QPushButton::clicked, this, &QDialog::close);
+    botonInfoSistema = new QPushButton("&Info. del sistema...", this);
+    botonInfoSistema->setGeometry(Twips(4200, 3600, 1485, 345));
+    botonInfoSistema->setFont(normal);
+    connect(botonInfoSistema, &QPushButton::clicked, this, &AcercaDe::AbrirInfoSistema);
     // Enter always means "Aceptar", wherever the focus is: a focused
     // "Info. del sistema..." takes Space, not Enter.
-    cmdSysInfo->setAutoDefault(false);
-    setTabOrder(cmdOK, cmdSysInfo);
-    cmdOK->setFocus();
+    botonInfoSistema->setAutoDefault(false);
+    setTabOrder(botonAceptar, botonInfoSistema);
+    botonAceptar->setFocus();
 }
 
-void FrmAbout::Cargar() {
+void AcercaDe::Cargar() {
     // Opening the box puts the main window back in the top-left corner, on top.
-    if (Form1* principal = ventanas_.form1()) {
+    if (VentanaPrincipal* principal = ventanas_.principal()) {
         principal->move(0, 0);
         principal->raise();
     }
     setWindowTitle("Acerca de Selvora");
-    lblDescription->setText(SinRetornos(kDescripcionAcercaDe));
-    lblDisclaimer->setText(
+    etiquetaDescripcion->setText(SinRetornos(kDescripcionAcercaDe));
+    etiquetaDerechos->setText(
         "Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.\n"
         "Hecho en Buenos Aires, Argentina.");
 }
 
-void FrmAbout::paintEvent(QPaintEvent* e) {
+void AcercaDe::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
     // The etched separator: a white line under a grey one.
     QPainter pintor(this);
@@ -126,7 +126,7 @@ void FrmAbout::paintEvent(QPaintEvent* e) {
     pintor.drawLine(Px(90), Px(3000), Px(5760), Px(3000));
 }
 
-void FrmAbout::StartSysInfo() {
+void AcercaDe::AbrirInfoSistema() {
     // A tool registered where Windows keeps its system-information program is
     // started as it stands; no such value exists here, so a system-information
     // program of the desktop is looked for instead.

@@ -1,4 +1,4 @@
-#include "form3.h"
+#include "anfitrion_bandeja.h"
 
 #include "calc/fase.h"
 #include "picture/siguiente_fase.h"
@@ -39,32 +39,33 @@ QIcon IconoBandeja(const QString& nombre) {
     QIcon icono;
     icono.addPixmap(ArteEnPixeles(nombre));          // 16
     icono.addPixmap(ArteEnPixeles(nombre + "@2x"));  // 32
-    for (int lado : {22, 24, 44, 48, 64, 96}) icono.addPixmap(ArteEnPixeles(QString("%1_%2").arg(nombre).arg(lado)));
+    for (int lado : {22, 24, 44, 48, 64, 96})
+        icono.addPixmap(ArteEnPixeles(QString("%1_%2").arg(nombre).arg(lado)));
     return icono;
 }
 
 }  // namespace
 
-Form3::Form3(Ventanas& ventanas, Servicios& servicios) : ventanas_(ventanas), servicios_(servicios) {
-    for (size_t k = 0; k < iconos_.size(); ++k)
-        iconos_[k] = IconoBandeja(kArteIconos[k]);
+AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
+    : ventanas_(ventanas), servicios_(servicios) {
+    for (size_t k = 0; k < iconos_.size(); ++k) iconos_[k] = IconoBandeja(kArteIconos[k]);
 }
 
-bool Form3::Cargar() {
+bool AnfitrionBandeja::Cargar() {
     if (!servicios_.ajustes.InicioActivadoEstricto()) {
-        ventanas_.MostrarForm1();
+        ventanas_.MostrarPrincipal();
         servicios_.icono.QuitarIcono();
         return false;
     }
     // Each second as the wall clock's second begins, so the icon turns with
     // the date within milliseconds of midnight.
-    Timer1 = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
+    segundero = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     LeerPais();
     return true;
 }
 
-void Form3::LeerPais() {
+void AnfitrionBandeja::LeerPais() {
     // An unlisted name leaves what was there: GMT and the northern
     // hemisphere after creation.
     if (const std::optional<Pais> fila = BuscarPais(servicios_.ajustes.Pais())) {
@@ -73,12 +74,12 @@ void Form3::LeerPais() {
     }
 }
 
-void Form3::TomarPais() {
+void AnfitrionBandeja::TomarPais() {
     LeerPais();
     Refrescar();
 }
 
-void Form3::Refrescar() {
+void AnfitrionBandeja::Refrescar() {
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(servicios_.reloj.Ahora())};
     // None near the ends of the calculable years: the icon stays as it was.
     // The next phase changes only with the date or the offset: searched again
@@ -102,17 +103,17 @@ void Form3::Refrescar() {
     }
 }
 
-void Form3::MensajeIcono(int mensaje) {
+void AnfitrionBandeja::MensajeIcono(int mensaje) {
     // Showing a main window that is already shown changes nothing: a
     // minimised one stays minimised.
-    if (mensaje == WM_LBUTTONUP) ventanas_.MostrarForm1();
+    if (mensaje == WM_LBUTTONUP) ventanas_.MostrarPrincipal();
 }
 
-void Form3::MenuMostrar() {
+void AnfitrionBandeja::MenuMostrar() {
     ventanas_.TraerAlFrente();
 }
 
-void Form3::MenuSalir() {
+void AnfitrionBandeja::MenuSalir() {
     ventanas_.Salir();
 }
 

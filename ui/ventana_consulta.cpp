@@ -1,0 +1,190 @@
+#include "ventana_consulta.h"
+
+#include <optional>
+
+#include "calc/textos.h"
+#include "picture/control_luna.h"
+#include "picture/twips.h"
+#include "ui/accesibilidad.h"
+#include "ui/controles.h"
+#include "ui/fecha_consulta.h"
+#include "ui/fuentes.h"
+#include "ui/paises.h"
+#include "ui/panel.h"
+#include "ui/tabla_fases.h"
+#include "ui/ventanas.h"
+#include "ui/vista_fases.h"
+
+namespace selvora {
+
+namespace {
+
+// Room for a date padded with zeros and blanks, and no more: an endless
+// pasted text would only make every repaint of the box slower.
+constexpr int kLargoMaximo = 100;
+
+}  // namespace
+
+VentanaConsulta::VentanaConsulta(Ventanas& ventanas, Servicios& servicios)
+    : VentanaSinBorde(QSize(Px(6075), Px(4230)), Arte("fondo"), servicios.sonidos),
+      ventanas_(ventanas),
+      servicios_(servicios) {
+    // It stands in for the main window but, being a place to work, does not
+    // stay above the user's other windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setWindowTitle("Selvora");
+    // Built from the bottom of the stack up: later controls lie above earlier ones.
+    CrearPaneles();
+    CrearTabla();
+    CrearEntradas();
+    CrearBotones();
+    OrdenDeTabulacion({cajaFecha, selectorPais, cajaHuso, botonCalcular.zona, botonSalir.zona,
+                       botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    Cargar();
+}
+
+void VentanaConsulta::CrearPaneles() {
+    const Estilo panel{kNegro, kNegro, SansSerif(), true};
+    Decorativo(CrearEtiqueta(this, Twips(120, 720, 4095, 1695), "", panel));
+    Decorativo(CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "Label2", panel));  // drawn black on black
+}
+
+void VentanaConsulta::CrearTabla() {
+    const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
+    CrearEtiqueta(this, Twips(240, 840, 3855, 255), "Próximas cuatro fases", cabecera);
+    CrearEtiqueta(this, Twips(240, 1080, 1215, 255), "Luna", cabecera);
+    CrearEtiqueta(this, Twips(1440, 1080, 1335, 255), "Fecha", cabecera);
+    CrearEtiqueta(this, Twips(2760, 1080, 1335, 255), "Hora", cabecera);
+    const Estilo celda{kNegro, kCian, SansSerif(), true};
+    for (int k = 0; k < 4; ++k) {
+        const int arriba = 1320 + 240 * k;
+        columnaFase[k] = CrearEtiqueta(this, Twips(240, arriba, 1215, 255), "", celda);
+        columnaFecha[k] = CrearEtiqueta(this, Twips(1440, arriba, 1335, 255), "", celda);
+        columnaHora[k] = CrearEtiqueta(this, Twips(2760, arriba, 1335, 255), "", celda);
+    }
+    fechaConsultada = CrearEtiqueta(this, Twips(4440, 720, 1455, 255), "", cabecera);
+
+    // Both controls share one place; the first result shows one and hides the other.
+    lunaSur = new ControlLuna(Hemisferio::kSur, this);
+    lunaSur->setGeometry(Twips(4440, 960, 1455, 1455));
+    TomarRaton(lunaSur);
+    lunaNorte = new ControlLuna(Hemisferio::kNorte, this);
+    lunaNorte->setGeometry(Twips(4440, 960, 1455, 1455));
+    TomarRaton(lunaNorte);
+}
+
+void VentanaConsulta::CrearEntradas() {
+    CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
+    cajaFecha = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
+    Nombrar(cajaFecha, "Fecha: (dd/mm/aaaa):");
+    cajaFecha->setMaxLength(kLargoMaximo);
+    cajaFecha->setFont(SansSerif());
+    TomarRaton(cajaFecha);
+
+    CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
+                  {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    selectorPais = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
+    Nombrar(selectorPais, "Ajuste horario según");
+    TomarRaton(selectorPais);
+    connect(selectorPais, &QComboBox::activated, this, &VentanaConsulta::SeleccionarPais);
+
+    CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 375, 315));
+    Nombrar(cajaHuso, "GMT");
+    cajaHuso->setMaxLength(kLargoMaximo);
+    TomarRaton(cajaHuso);
+
+    cajaFecha->setFocus();
+
+    CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
+                  {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});
+
+    // In the strip of the input panel above the date box, where the message
+    // sits next to the boxes it is about.
+    Aviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
+    Aviso->hide();
+    // Whatever the message said no longer holds once either box changes.
+    connect(cajaFecha, &QLineEdit::textChanged, Aviso, &QLabel::hide);
+    connect(cajaHuso, &QLineEdit::textChanged, Aviso, &QLabel::hide);
+}
+
+void VentanaConsulta::CrearBotones() {
+    const QRect lugarCalcular = Twips(4560, 2640, 1380, 480), lugarSalir = Twips(4560, 3240, 1380, 480);
+    const QPixmap calcular = Arte("boton_calcular"), salir = Arte("boton_salir");
+    botonCalcular = AgregarBoton("Calcular", Twips(4560, 2640, 1335, 495), lugarCalcular,
+                                 "boton_calcular_luz", lugarCalcular, &calcular);
+    botonSalir = AgregarBoton("Salir", Twips(4560, 3240, 1335, 495), lugarSalir, "boton_salir_luz",
+                              lugarSalir, &salir);
+    // Left to right, so each glyph's hot area lies above the lit picture of
+    // the glyph to its left, which overlaps it by a pixel.
+    botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345),
+                                  "glifo_minimizar_luz");
+    botonMaximizar = AgregarBoton("Maximizar", Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345),
+                                  "glifo_maximizar_luz");
+    botonCerrar =
+        AgregarBoton("Cerrar", Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
+
+    AlPulsar(botonCalcular, [this] { Calcular(); });
+    // Enter in the date or the offset box is a click on "Calcular", sound and all.
+    connect(cajaFecha, &QLineEdit::returnPressed, botonCalcular.zona, &ZonaActiva::Click);
+    connect(cajaHuso, &QLineEdit::returnPressed, botonCalcular.zona, &ZonaActiva::Click);
+    AlPulsar(botonSalir, [this] { Salir(); });
+    AlPulsar(botonMinimizar, [this] { Minimizar(); });
+    // Clicks like its look-alike on the main window, and does nothing else.
+    AlPulsar(botonMaximizar);
+    AlPulsar(botonCerrar, [this] { close(); });
+}
+
+void VentanaConsulta::Cargar() {
+    Centrar(this);
+    // A saved country that is not in the list, or no settings at all, leave
+    // the design values: no country, offset "-3", the northern hemisphere.
+    if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
+}
+
+void VentanaConsulta::SeleccionarPais() {
+    // The choice lasts while the window is open: nothing is saved, nothing recomputed.
+    const AjustePais ajuste = AjustarPais(selectorPais->currentText().toStdString());
+    if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
+    cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
+}
+
+void VentanaConsulta::Calcular() {
+    // The date as it heads the picture: without the spaces around it.
+    const QString escrita = cajaFecha->text().trimmed();
+    if (escrita.isEmpty()) return Avisar("Escriba una fecha: día/mes/año", cajaFecha);
+
+    // Nothing on the screen changes for a date or an offset that cannot be
+    // read: the table, the picture and the date above it keep showing one
+    // result that belongs together.
+    const std::optional<Fecha> fecha = LeerFechaConsulta(cajaFecha->text().toStdString());
+    const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
+    if (!fecha && !huso) return Avisar("No se entienden ni la fecha ni el ajuste GMT", cajaFecha);
+    if (!fecha) return Avisar("Fecha no entendida: día/mes/año de 101 a 9998", cajaFecha);
+    if (!huso) return Avisar("Ajuste GMT no entendido: horas enteras, como -3", cajaHuso);
+    // An offset of years can carry the phases past the last year the
+    // calendar knows; the search then has no answer to show.
+    const TablaFases tabla = CalcularTablaFases(*fecha, *huso);
+    for (const ColumnaFase& columna : tabla)
+        if (!columna.local) return Avisar("Con ese ajuste GMT las fases pasan del año 9999", cajaHuso);
+    Aviso->hide();
+
+    PonerTexto(fechaConsultada, escrita);
+    MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
+    MostrarLuna(lunaSur, lunaNorte, hemisferio_, *fecha, *huso, "La Luna el " + escrita);
+}
+
+void VentanaConsulta::Avisar(const QString& texto, QLineEdit* caja) {
+    Aviso->setText(texto);
+    Aviso->show();
+    // Ready for the correction: the box in question has the focus, its text selected.
+    caja->setFocus();
+    caja->selectAll();
+}
+
+void VentanaConsulta::Salir() {
+    ventanas_.MostrarPrincipal();
+    close();
+}
+
+}  // namespace selvora
