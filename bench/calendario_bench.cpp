@@ -3,8 +3,8 @@
 // longest period the option takes (a hundred years).
 #include <benchmark/benchmark.h>
 
-#include "ui/icalendar.h"
-#include "ui/linea_ordenes.h"
+#include "terminal/icalendar.h"
+#include "terminal/linea_ordenes.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ void Archivo(benchmark::State& estado) {
     const std::string hasta = "1/1/" + std::to_string(2000 + estado.range(0));
     size_t octetos = 0;
     for (auto _ : estado) {
-        const selvora::Respuesta r = selvora::Responder({"--calendario", "1/1/2000", hasta, "--pais", "Perú"}, {});
+        const selvora::Respuesta r =
+            selvora::Responder({"--calendario", "1/1/2000", hasta, "--pais", "Perú"}, {});
         octetos = r.salida.size();
         benchmark::DoNotOptimize(r);
     }

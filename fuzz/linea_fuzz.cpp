@@ -3,15 +3,15 @@
 // on standard output, and a calendar file is always well formed (CRLF lines
 // of at most 75 octets, every event closed). Arguments are the input split at
 // NUL bytes; "--salida" is taken out, so no file is written.
-#include <cstddef>
-#include <cstdint>
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "ui/linea_ordenes.h"
+#include "terminal/linea_ordenes.h"
 
 namespace {
 

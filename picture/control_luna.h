@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/hemisferio.h"
 #include "picture/casilla.h"
 #include "picture/catalogo.h"
-#include "picture/hemisferio.h"
 
 namespace selvora {
 

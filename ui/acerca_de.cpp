@@ -6,12 +6,12 @@
 #include <QStyle>
 
 #include "picture/twips.h"
+#include "platform/ventana_x11.h"
 #include "services/regapi.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
 #include "ui/ventana_principal.h"
-#include "ui/ventana_x11.h"
 #include "ui/ventanas.h"
 
 namespace selvora {

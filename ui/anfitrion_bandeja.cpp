@@ -1,11 +1,11 @@
 #include "anfitrion_bandeja.h"
 
 #include "calc/fase.h"
+#include "calc/paises.h"
 #include "picture/siguiente_fase.h"
-#include "services/reloj.h"
+#include "platform/reloj.h"
+#include "platform/timer_segundos.h"
 #include "ui/controles.h"
-#include "ui/paises.h"
-#include "ui/timer_segundos.h"
 #include "ui/ventanas.h"
 
 namespace selvora {

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "calc/calendario.h"
-#include "picture/hemisferio.h"
+#include "calc/hemisferio.h"
 #include "picture/siguiente_fase.h"
-#include "services/module4.h"
+#include "platform/module4.h"
+#include "platform/timer_segundos.h"
 #include "ui/servicios.h"
-#include "ui/timer_segundos.h"
 
 namespace selvora {
 

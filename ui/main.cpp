@@ -5,18 +5,18 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/area_notificacion_qt.h"
+#include "platform/guardia_pantalla.h"
+#include "platform/instancia_unica.h"
+#include "platform/module4.h"
+#include "platform/plataforma.h"
+#include "platform/reloj.h"
 #include "services/ajustes.h"
-#include "services/area_notificacion_qt.h"
 #include "services/carpeta.h"
 #include "services/inicio_sesion.h"
-#include "services/instancia_unica.h"
-#include "services/module4.h"
-#include "services/reloj.h"
 #include "services/sonidos.h"
+#include "terminal/linea_ordenes.h"
 #include "ui/aplicacion.h"
-#include "ui/guardia_pantalla.h"
-#include "ui/linea_ordenes.h"
-#include "ui/plataforma.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventanas.h"
 

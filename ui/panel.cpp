@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "calc/paises.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
-#include "ui/paises.h"
 
 namespace selvora {
 
@@ -23,7 +23,8 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     // The focus shows as a yellow edge; in the open list the current and the
     // hovered country are lit white on blue.
     selector->setStyleSheet(
-        QString("QComboBox { %1 border: 1px solid %2; padding: 0px 1px; } QComboBox:focus { border: 1px solid %3; }"
+        QString("QComboBox { %1 border: 1px solid %2; padding: 0px 1px; } QComboBox:focus { border: 1px "
+                "solid %3; }"
                 "QComboBox::drop-down { width: 12px; border: none; }"
                 "QComboBox::down-arrow { image: url(:/arte/flecha_lista.png); }"
                 "QComboBox QAbstractItemView { %1 selection-background-color: %4; selection-color: %5; }")

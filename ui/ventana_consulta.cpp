@@ -2,16 +2,16 @@
 
 #include <optional>
 
+#include "calc/fecha_consulta.h"
+#include "calc/paises.h"
+#include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
-#include "ui/fecha_consulta.h"
 #include "ui/fuentes.h"
-#include "ui/paises.h"
 #include "ui/panel.h"
-#include "ui/tabla_fases.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "picture/hemisferio.h"
+#include "calc/hemisferio.h"
 #include "ui/servicios.h"
 #include "ui/ventana_sin_borde.h"
 

@@ -2,18 +2,18 @@
 
 #include <QCloseEvent>
 
+#include "calc/paises.h"
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
-#include "services/module4.h"
+#include "platform/module4.h"
+#include "platform/reloj.h"
+#include "platform/timer_segundos.h"
 #include "services/regapi.h"
-#include "services/reloj.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
-#include "ui/paises.h"
 #include "ui/panel.h"
-#include "ui/timer_segundos.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "calc/calendario.h"
-#include "picture/hemisferio.h"
+#include "calc/hemisferio.h"
+#include "calc/tabla_fases.h"
+#include "platform/timer_segundos.h"
 #include "ui/servicios.h"
-#include "ui/tabla_fases.h"
-#include "ui/timer_segundos.h"
 #include "ui/ventana_sin_borde.h"
 
 namespace selvora {

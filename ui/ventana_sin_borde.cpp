@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/ventana_x11.h"
 #include "services/sonidos.h"
 #include "ui/controles.h"
-#include "ui/ventana_x11.h"
 
 namespace selvora {
 
@@ -19,9 +19,9 @@ VentanaSinBorde::VentanaSinBorde(const QSize& tamano, const QPixmap& fondo, Soni
     setMouseTracking(true);
 }
 
-BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
-                                          const QString& encendido, const QRect& lugarNormal,
-                                          const QPixmap* normal) {
+BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zona,
+                                          const QRect& lugarEncendido, const QString& encendido,
+                                          const QRect& lugarNormal, const QPixmap* normal) {
     BotonImagen boton;
     if (normal) boton.normal = CrearImagen(this, lugarNormal, *normal);
     boton.encendido = CrearImagen(this, lugarEncendido, QPixmap());

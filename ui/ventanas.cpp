@@ -6,13 +6,13 @@
 #include <malloc.h>
 #endif
 
+#include "platform/ventana_x11.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/ayuda.h"
 #include "ui/lugares.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
-#include "ui/ventana_x11.h"
 
 #include <QScreen>
 #include <QStyle>

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "calc/calendario.h"
-#include "picture/hemisferio.h"
-#include "ui/tabla_fases.h"
+#include "calc/hemisferio.h"
+#include "calc/tabla_fases.h"
 
 namespace selvora {
 

@@ -3,7 +3,7 @@
 #include "services/ajustes.h"
 
 #include "services/cp1252.h"
-#include "temporal.h"
+#include "tests/temporal.h"
 
 #include <QDir>
 
@@ -314,8 +314,8 @@ int Entradas(const std::string& carpeta) {
 TEST(GuardarDato, WritesThroughALinkAndKeepsIt) {
     struct Caso {
         const char* nombre;
-        std::string enlace;    // what luna.cfg points to, relative to the program folder
-        bool escrito;          // whether conf/luna.cfg ends with the new setting
+        std::string enlace;  // what luna.cfg points to, relative to the program folder
+        bool escrito;        // whether conf/luna.cfg ends with the new setting
     };
     const Caso casos[] = {
         {"absolute link", "", true},  // filled in below: the absolute path
@@ -338,8 +338,9 @@ TEST(GuardarDato, WritesThroughALinkAndKeepsIt) {
         struct stat st {};
         ASSERT_EQ(::lstat(enlace.c_str(), &st), 0) << caso.nombre;
         EXPECT_TRUE(S_ISLNK(st.st_mode)) << caso.nombre;
-        EXPECT_EQ(Contenido(real), caso.escrito ? "[Ajuste-Horario]\r\nPais=Chile\r\n[Inicio]\r\nActivado=1\r\n"
-                                                : "[Ajuste-Horario]\r\nPais=Chile\r\n")
+        EXPECT_EQ(Contenido(real), caso.escrito
+                                       ? "[Ajuste-Horario]\r\nPais=Chile\r\n[Inicio]\r\nActivado=1\r\n"
+                                       : "[Ajuste-Horario]\r\nPais=Chile\r\n")
             << caso.nombre;
         if (caso.escrito) {
             EXPECT_EQ(LeerDato(enlace, "Inicio", "Activado"), "1") << caso.nombre;
@@ -360,10 +361,10 @@ TEST(GuardarDato, RemovesItsOwnStaleTemporaryFilesOnly) {
         bool viejo;
         bool queda;
     } archivos[] = {
-        {"luna.cfg.4242-0.tmp", true, false},  {"luna.cfg.77-12.tmp", true, false},
+        {"luna.cfg.4242-0.tmp", true, false}, {"luna.cfg.77-12.tmp", true, false},
         {"luna.cfg.4243-0.tmp", false, true},  // a write under way right now
-        {"otro.cfg.4242-0.tmp", true, true},   {"luna.cfg.abc.tmp", true, true},
-        {"luna.cfg.1-2.tmp.bak", true, true},  {"luna.cfg.-2.tmp", true, true},
+        {"otro.cfg.4242-0.tmp", true, true},  {"luna.cfg.abc.tmp", true, true},
+        {"luna.cfg.1-2.tmp.bak", true, true}, {"luna.cfg.-2.tmp", true, true},
         {"xluna.cfg.1-2.tmp", true, true},
     };
     const timespec hace2min[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
@@ -448,7 +449,7 @@ TEST(ArchivoAjustes, APresetIsReadUntilTheFirstWriteCopiesIt) {
     Escribir(t.Ruta("programa/luna.cfg"), preset);
     const std::string propio = t.Ruta("usuario.cfg");
     EXPECT_EQ(PreajusteDe(t.Ruta("programa"), t.Ruta("programa/luna.cfg")), "");  // its own file: no preset
-    EXPECT_EQ(PreajusteDe(t.Ruta("vacia"), propio), "");                       // no file there
+    EXPECT_EQ(PreajusteDe(t.Ruta("vacia"), propio), "");                          // no file there
     const Ajustes ajustes(propio, PreajusteDe(t.Ruta("programa"), propio));
 
     EXPECT_EQ(ajustes.Pais(), "Chile");

@@ -2,7 +2,7 @@
 # Runs the settings tests that need a read-only folder and a full disk inside
 # a private user and mount namespace, so neither root nor a real disk is
 # needed. Exits 77 (skipped) where user namespaces are not allowed.
-#   fallos_montajes.sh <selvora_services_tests>
+#   fallos_montajes.sh <services_tests>
 set -euo pipefail
 pruebas=$1
 unshare -Urm true 2>/dev/null || { echo "no user namespaces here"; exit 77; }

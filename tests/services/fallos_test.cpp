@@ -4,7 +4,7 @@
 #include "services/ajustes.h"
 #include "services/archivos.h"
 
-#include "temporal.h"
+#include "tests/temporal.h"
 
 #include <QDir>
 #include <QFileInfo>

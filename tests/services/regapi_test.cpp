@@ -5,9 +5,9 @@
 #include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/desktop_entry.h"
-#include "services/dobles.h"
 #include "services/inicio_sesion.h"
-#include "temporal.h"
+#include "tests/dobles/dobles.h"
+#include "tests/temporal.h"
 
 #include <QDir>
 #include <QFile>

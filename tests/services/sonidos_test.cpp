@@ -4,7 +4,7 @@
 // (ctest), so each sets ALSA's configuration before ALSA is first used.
 #include "services/sonidos.h"
 #include "services/carpeta.h"
-#include "temporal.h"
+#include "tests/temporal.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +220,8 @@ std::string ErroresDurante(F hacer) {
     ::fcntl(tubo[0], F_SETFL, O_NONBLOCK);
     std::string escrito;
     char bloque[512];
-    for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;) escrito.append(bloque, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;)
+        escrito.append(bloque, static_cast<size_t>(n));
     ::close(tubo[0]);
     return escrito;
 }

@@ -10,11 +10,11 @@
 #include <set>
 #include <sstream>
 
+#include "calc/paises.h"
 #include "entorno.h"
 #include "pantalla.h"
-#include "ui/icalendar.h"
-#include "ui/linea_ordenes.h"
-#include "ui/paises.h"
+#include "terminal/icalendar.h"
+#include "terminal/linea_ordenes.h"
 #include "ui/ventana_consulta.h"
 
 namespace selvora {

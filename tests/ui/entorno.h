@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "services/dobles.h"
-#include "services/reloj.h"
+#include "platform/reloj.h"
+#include "tests/dobles/dobles.h"
 #include "ui/servicios.h"
 #include "ui/ventanas.h"
 

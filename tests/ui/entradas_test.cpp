@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/fecha_consulta.h"
+#include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "entorno.h"
 #include "entradas.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
 #include "services/regapi.h"
-#include "ui/fecha_consulta.h"
-#include "ui/tabla_fases.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 

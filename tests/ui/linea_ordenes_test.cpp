@@ -1,5 +1,5 @@
 // The program at a terminal, against the date window's own table.
-#include "ui/linea_ordenes.h"
+#include "terminal/linea_ordenes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "calc/tabla_fases.h"
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
-#include "ui/tabla_fases.h"
 #include "ui/ventana_consulta.h"
 
 namespace selvora::prueba {

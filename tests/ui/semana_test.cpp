@@ -12,13 +12,13 @@
 
 #include <string>
 
+#include "calc/paises.h"
 #include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
 #include "services/cp1252.h"
 #include "ui/anfitrion_bandeja.h"
-#include "ui/paises.h"
 #include "ui/ventana_principal.h"
 
 #include "tests/asan.h"

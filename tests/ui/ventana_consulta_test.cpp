@@ -7,11 +7,11 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include "calc/tabla_fases.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
-#include "ui/tabla_fases.h"
 #include "ui/ventana_principal.h"
 
 namespace selvora {

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
@@ -20,7 +21,6 @@
 #include "services/regapi.h"
 #include "ui/acerca_de.h"
 #include "ui/ayuda.h"
-#include "ui/tabla_fases.h"
 #include "ui/ventana_consulta.h"
 
 namespace selvora {

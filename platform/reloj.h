@@ -1,5 +1,5 @@
 // The clock the windows read: the machine's local date and time, or a clock a
-// test sets (23:59:59 on 31 December, say).
+// test sets (23:59:59 on 31 December, say; tests/dobles/dobles.h).
 #pragma once
 
 #include <chrono>
@@ -48,21 +48,6 @@ class RelojDelSistema : public Reloj {
   private:
     mutable std::time_t ultimo_ = -1;
     mutable Instante ahora_{};
-};
-
-/// A clock that shows what the test sets, and moves only when told to.
-class RelojDoble : public Reloj {
-  public:
-    explicit RelojDoble(Instante ahora) : ahora_(ahora) {}
-    Instante Ahora() const override { return ahora_; }
-    std::chrono::milliseconds HastaElProximoSegundo() const override { return hasta; }
-    void Fijar(Instante ahora) { ahora_ = ahora; }
-    /// What HastaElProximoSegundo answers.
-    std::chrono::milliseconds hasta{1000};
-    void Avanzar(std::chrono::seconds s) { ahora_ += s; }
-
-  private:
-    Instante ahora_;
 };
 
 }  // namespace selvora

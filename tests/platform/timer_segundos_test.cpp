@@ -1,13 +1,13 @@
 // The timer on the machine's own clock: the kernel wakes it as each second
 // begins.
-#include "ui/timer_segundos.h"
+#include "platform/timer_segundos.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
 
 #include <vector>
 
-#include "services/reloj.h"
+#include "platform/reloj.h"
 
 namespace selvora {
 namespace {

@@ -1,8 +1,8 @@
 // The icon record's rules over the recording double, and the
 // QSystemTrayIcon implementation on the offscreen platform.
-#include "services/module4.h"
-#include "services/area_notificacion_qt.h"
-#include "services/dobles.h"
+#include "platform/module4.h"
+#include "platform/area_notificacion_qt.h"
+#include "tests/dobles/dobles.h"
 
 #include <QAction>
 #include <QCoreApplication>

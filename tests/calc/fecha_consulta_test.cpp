@@ -1,4 +1,4 @@
-#include "ui/fecha_consulta.h"
+#include "calc/fecha_consulta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The country table, row by row, and AjustarPais for unlisted names.
-#include "ui/paises.h"
+#include "calc/paises.h"
 
 #include <gtest/gtest.h>
 

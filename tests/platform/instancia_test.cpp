@@ -1,6 +1,6 @@
 // One running program without a session bus: a lock and a socket in the
 // runtime folder.
-#include "services/instancia_unica.h"
+#include "platform/instancia_unica.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-#include "temporal.h"
+#include "tests/temporal.h"
 
 namespace selvora {
 namespace {

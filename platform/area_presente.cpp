@@ -1,4 +1,4 @@
-#include "services/area_presente.h"
+#include "platform/area_presente.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>

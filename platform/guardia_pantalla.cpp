@@ -1,10 +1,10 @@
-#include "ui/guardia_pantalla.h"
+#include "platform/guardia_pantalla.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <vector>
 
 namespace selvora {
@@ -30,7 +30,8 @@ void Retener(QtMsgType tipo, const QMessageLogContext& contexto, const QString& 
         std::fflush(stderr);
         ::_exit(1);
     }
-    retenidos->push_back({tipo, contexto.file ? contexto.file : "", contexto.function ? contexto.function : "",
+    retenidos->push_back({tipo, contexto.file ? contexto.file : "",
+                          contexto.function ? contexto.function : "",
                           contexto.category ? contexto.category : "", contexto.line, texto});
 }
 

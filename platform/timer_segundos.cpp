@@ -1,4 +1,4 @@
-#include "ui/timer_segundos.h"
+#include "platform/timer_segundos.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "services/reloj.h"
+#include "platform/reloj.h"
 
 namespace selvora {
 

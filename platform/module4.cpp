@@ -1,4 +1,4 @@
-#include "services/module4.h"
+#include "platform/module4.h"
 
 #include "services/cp1252.h"
 

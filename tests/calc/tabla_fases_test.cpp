@@ -1,4 +1,4 @@
-#include "ui/tabla_fases.h"
+#include "calc/tabla_fases.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/fases_periodo.h"
+#include "calc/fases_periodo.h"
 
 namespace selvora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "picture/hemisferio.h"
+#include "calc/hemisferio.h"
 
 namespace selvora {
 

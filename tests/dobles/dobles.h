@@ -2,8 +2,9 @@
 // what the windows asked for and keep no state outside the process.
 #pragma once
 
+#include "platform/module4.h"
+#include "platform/reloj.h"
 #include "services/inicio_sesion.h"
-#include "services/module4.h"
 #include "services/sonidos.h"
 
 #include <optional>
@@ -61,6 +62,21 @@ class AreaNotificacionDoble : public AreaNotificacionBase {
     void Mostrar(const RegistroIcono& registro) override { visible = registro; }
     void Actualizar(const RegistroIcono& registro) override { visible = registro; }
     void Ocultar() override { visible = RegistroIcono{}; }
+};
+
+/// A clock that shows what the test sets, and moves only when told to.
+class RelojDoble : public Reloj {
+  public:
+    explicit RelojDoble(Instante ahora) : ahora_(ahora) {}
+    Instante Ahora() const override { return ahora_; }
+    std::chrono::milliseconds HastaElProximoSegundo() const override { return hasta; }
+    void Fijar(Instante ahora) { ahora_ = ahora; }
+    /// What HastaElProximoSegundo answers.
+    std::chrono::milliseconds hasta{1000};
+    void Avanzar(std::chrono::seconds s) { ahora_ += s; }
+
+  private:
+    Instante ahora_;
 };
 
 }  // namespace selvora

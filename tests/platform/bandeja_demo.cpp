@@ -1,8 +1,8 @@
 // Helper of bandeja_e2e.sh: adds the notification icon before any tray
 // exists, then prints every mouse message the icon's window gets ("mensaje
 // 514"), and quits after the first left click or 60 s.
-#include "services/area_notificacion_qt.h"
-#include "services/module4.h"
+#include "platform/area_notificacion_qt.h"
+#include "platform/module4.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     luna.fill(Qt::yellow);
     // Added every second, as the tray host does: refused while no tray is there.
     QTimer cada;
-    QObject::connect(&cada, &QTimer::timeout, [&] { icono.AgregarIcono(&ventana, QIcon(luna), "21/1/2004  Luna Nueva"); });
+    QObject::connect(&cada, &QTimer::timeout,
+                     [&] { icono.AgregarIcono(&ventana, QIcon(luna), "21/1/2004  Luna Nueva"); });
     cada.start(1000);
     icono.AgregarIcono(&ventana, QIcon(luna), "21/1/2004  Luna Nueva");
     std::printf("icono agregado\n");

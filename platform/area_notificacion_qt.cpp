@@ -1,4 +1,4 @@
-#include "services/area_notificacion_qt.h"
+#include "platform/area_notificacion_qt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "services/area_presente.h"
+#include "platform/area_presente.h"
 
 namespace selvora {
 

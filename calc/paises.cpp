@@ -1,4 +1,4 @@
-#include "ui/paises.h"
+#include "calc/paises.h"
 
 namespace selvora {
 

@@ -1,4 +1,4 @@
-#include "services/instancia_unica.h"
+#include "platform/instancia_unica.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,8 +23,8 @@ namespace selvora {
 namespace {
 
 constexpr const char* kRuta = "/org/selvora/Selvora";
-constexpr int kIntentos = 25;     // a running program still starting gets this many tries...
-constexpr int kPausaMs = 200;     // ...this far apart: five seconds in all
+constexpr int kIntentos = 25;  // a running program still starting gets this many tries...
+constexpr int kPausaMs = 200;  // ...this far apart: five seconds in all
 constexpr const char* kOrden = "mostrar\n";
 
 // The runtime folder is the user's own (mode 700 by the standard); one that
@@ -66,8 +66,9 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
     // The object first, so a later start that finds the name finds it answering.
     bus.registerObject(kRuta, this, QDBusConnection::ExportScriptableSlots);
     for (int intento = 0; intento < kIntentos; ++intento) {
-        const auto registro = bus.interface()->registerService(
-            nombreBus_, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        const auto registro =
+            bus.interface()->registerService(nombreBus_, QDBusConnectionInterface::DontQueueService,
+                                             QDBusConnectionInterface::DontAllowReplacement);
         if (registro.isValid() && registro.value() == QDBusConnectionInterface::ServiceRegistered)
             return Resultado::kPrimera;
         const QDBusMessage pedido =
@@ -147,7 +148,8 @@ bool InstanciaUnica::Entregar(const QByteArray& socket) {
         if (cliente < 0) return false;
         const bool enviado =
             ::connect(cliente, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) == 0 &&
-            ::send(cliente, kOrden, std::strlen(kOrden), MSG_NOSIGNAL) == static_cast<ssize_t>(std::strlen(kOrden));
+            ::send(cliente, kOrden, std::strlen(kOrden), MSG_NOSIGNAL) ==
+                static_cast<ssize_t>(std::strlen(kOrden));
         ::close(cliente);
         if (enviado) return true;
         QThread::msleep(kPausaMs);

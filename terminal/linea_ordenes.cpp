@@ -1,13 +1,13 @@
-#include "ui/linea_ordenes.h"
+#include "terminal/linea_ordenes.h"
 
 #include <algorithm>
 
+#include "calc/fecha_consulta.h"
+#include "calc/paises.h"
+#include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "services/archivos.h"
-#include "ui/fecha_consulta.h"
-#include "ui/icalendar.h"
-#include "ui/paises.h"
-#include "ui/tabla_fases.h"
+#include "terminal/icalendar.h"
 
 namespace selvora {
 namespace {
@@ -73,9 +73,11 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
     for (size_t i = 1; i < argumentos.size(); ++i) {
         const std::string& a = argumentos[i];
         if (a == "--pais" || a == "--gmt" || (conSalida && a == "--salida")) {
-            if ((a == "--pais" && conPais) || (a == "--gmt" && conGmt) || (a == "--salida" && opciones.salida))
+            if ((a == "--pais" && conPais) || (a == "--gmt" && conGmt) ||
+                (a == "--salida" && opciones.salida))
                 return Error("la opción " + a + " va una sola vez");
-            if (a != "--salida" && (conPais || conGmt)) return Error("--pais y --gmt no van juntos: elija uno");
+            if (a != "--salida" && (conPais || conGmt))
+                return Error("--pais y --gmt no van juntos: elija uno");
             if (i + 1 == argumentos.size()) return Error("falta el valor de " + a);
             const std::string& valor = argumentos[++i];
             if (a == "--salida") {
@@ -90,7 +92,8 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
             } else {
                 conGmt = true;
                 opciones.huso = LeerHuso(valor);
-                if (!opciones.huso) return Error("ajuste GMT no entendido: " + Citado(valor) + " (horas enteras, como -3)");
+                if (!opciones.huso)
+                    return Error("ajuste GMT no entendido: " + Citado(valor) + " (horas enteras, como -3)");
                 opciones.lugar = Lugar({}, *opciones.huso);
             }
         } else if (a.starts_with("--")) {
@@ -167,7 +170,8 @@ Respuesta Responder(const std::vector<std::string>& argumentos, const Contexto& 
     if (argumentos.empty()) return Error("falta una opción; vea selvora --help");
     const std::string& orden = argumentos[0];
     if (orden == "--help" || orden == "--version") {
-        if (argumentos.size() > 1) return Error("sobra el argumento " + Citado(argumentos[1]) + " tras " + orden);
+        if (argumentos.size() > 1)
+            return Error("sobra el argumento " + Citado(argumentos[1]) + " tras " + orden);
         return {orden == "--help" ? kAyuda : kVersion, {}, 0};
     }
     if (orden == "--fases") return Fases(argumentos, contexto);

@@ -1,4 +1,4 @@
-#include "ui/plataforma.h"
+#include "platform/plataforma.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +23,9 @@ std::string AvisoSinPantalla(const LeerVariable& variable, const std::vector<std
     if (pantalla.empty()) pantalla = variable("DISPLAY");
     if (pantalla.empty()) pantalla = variable("WAYLAND_DISPLAY");
     const std::string causa = "Selvora necesita un escritorio gráfico (X11 o Wayland).";
-    if (pantalla.empty()) return "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías). " + causa;
+    if (pantalla.empty())
+        return "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías). " +
+               causa;
     return "No se puede abrir la pantalla \"" + pantalla + "\". " + causa;
 }
 

@@ -5,7 +5,7 @@
 // lives in the tray without changing how it starts.
 #pragma once
 
-#include "services/module4.h"
+#include "platform/module4.h"
 
 #include <QObject>
 #include <QPointer>
@@ -50,7 +50,7 @@ class AreaNotificacionQt : public QObject, public AreaNotificacionBase {
     QSystemTrayIcon* icono_ = nullptr;
     std::unique_ptr<QMenu> menu_;
     std::function<bool()> hayTray_;
-    bool elegida_ = false;  // Qt has made its choice of tray
+    bool elegida_ = false;            // Qt has made its choice of tray
     QPointer<VentanaIcono> ventana_;  // a window destroyed meanwhile gets nothing
     bool esperandoSoltar_ = false;    // the left button went down on an XEmbed icon
 };

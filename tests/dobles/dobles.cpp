@@ -1,4 +1,4 @@
-#include "services/dobles.h"
+#include "tests/dobles/dobles.h"
 
 namespace selvora {
 

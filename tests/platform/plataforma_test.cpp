@@ -1,6 +1,6 @@
 // The display system: Xwayland on a Wayland session that offers it, unless
 // the person chose a platform.
-#include "ui/plataforma.h"
+#include "platform/plataforma.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +48,23 @@ TEST(PlataformaTest, TheNoDisplayLineNamesTheDisplayTried) {
         std::string aviso;
     } casos[] = {
         {{{"DISPLAY", ":55"}}, {}, "No se puede abrir la pantalla \":55\"." + causa},
-        {{{"DISPLAY", ":55"}, {"WAYLAND_DISPLAY", "wayland-1"}}, {}, "No se puede abrir la pantalla \":55\"." + causa},
+        {{{"DISPLAY", ":55"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+         {},
+         "No se puede abrir la pantalla \":55\"." + causa},
         {{{"WAYLAND_DISPLAY", "wayland-1"}}, {}, "No se puede abrir la pantalla \"wayland-1\"." + causa},
         {{{"DISPLAY", ":55"}}, {"-display", ":7"}, "No se puede abrir la pantalla \":7\"." + causa},
         {{{"DISPLAY", ":55"}}, {"-display"}, "No se puede abrir la pantalla \":55\"." + causa},
-        {{}, {}, "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías)." + causa},
+        {{},
+         {},
+         "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías)." + causa},
     };
     for (const auto& caso : casos) {
         const LeerVariable variable = [&](const char* nombre) {
             const auto it = caso.entorno.find(nombre);
             return it == caso.entorno.end() ? std::string() : it->second;
         };
-        EXPECT_EQ(AvisoSinPantalla(variable, caso.argumentos), caso.aviso) << testing::PrintToString(caso.entorno);
+        EXPECT_EQ(AvisoSinPantalla(variable, caso.argumentos), caso.aviso)
+            << testing::PrintToString(caso.entorno);
     }
 }
 

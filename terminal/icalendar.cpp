@@ -1,4 +1,4 @@
-#include "ui/icalendar.h"
+#include "terminal/icalendar.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/fases_periodo.h"
+#include "calc/fases_periodo.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace selvora::prueba {
 
