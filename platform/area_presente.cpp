@@ -55,4 +55,8 @@ bool HayBandejaXEmbed() {
     return hay;
 }
 
+bool HayAreaDeNotificacion() {
+    return HayObservadorSni() || HayBandejaXEmbed();
+}
+
 }  // namespace selvora

@@ -14,4 +14,7 @@ bool HayObservadorSni();
 /// False off X11.
 bool HayBandejaXEmbed();
 
+/// Either of the two.
+bool HayAreaDeNotificacion();
+
 }  // namespace selvora

@@ -3,6 +3,7 @@
 #include "calc/fase.h"
 #include "calc/paises.h"
 #include "picture/siguiente_fase.h"
+#include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "ui/controles.h"
@@ -49,12 +50,17 @@ QIcon IconoBandeja(const QString& nombre) {
 AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
     : ventanas_(ventanas), servicios_(servicios) {
     for (size_t k = 0; k < iconos_.size(); ++k) iconos_[k] = IconoBandeja(kArteIconos[k]);
+    // Only while the host is loaded: once it is gone the icon's clicks and
+    // menu reach nobody.
+    connect(&servicios_.bandeja, &Bandeja::Pulsada, this, &AnfitrionBandeja::IconoPulsado);
+    connect(&servicios_.bandeja, &Bandeja::MostrarPedido, this, [this] { ventanas_.TraerAlFrente(); });
+    connect(&servicios_.bandeja, &Bandeja::SalirPedido, this, [this] { ventanas_.Salir(); });
 }
 
 bool AnfitrionBandeja::Cargar() {
     if (!servicios_.ajustes.InicioActivadoEstricto()) {
         ventanas_.MostrarPrincipal();
-        servicios_.icono.QuitarIcono();
+        servicios_.bandeja.Quitar();
         return false;
     }
     // Each second as the wall clock's second begins, so the icon turns with
@@ -93,28 +99,17 @@ void AnfitrionBandeja::Refrescar() {
     if (!siguiente_) return;
     const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente_->fase, hemisferio_)) - 1);
 
-    // The add is refused while the icon is shown, before it reaches the tray;
-    // after the tray lost the icon it puts it back with today's tool-tip.
-    servicios_.icono.AgregarIcono(this, iconos_[icono], tip_);
+    // Only a change reaches the tray; an icon not shown yet (no tray until
+    // now) or lost (the tray restarted) is shown again with today's tool-tip.
     const Entregado ahora{icono, tip_};
-    if (entregado_ != ahora) {
-        servicios_.icono.CambiarIcono(iconos_[icono]);
-        entregado_ = ahora;
-    }
+    if (entregado_ == ahora && servicios_.bandeja.Visible()) return;
+    if (servicios_.bandeja.Mostrar(iconos_[icono], tip_)) entregado_ = ahora;
 }
 
-void AnfitrionBandeja::MensajeIcono(int mensaje) {
+void AnfitrionBandeja::IconoPulsado() {
     // Showing a main window that is already shown changes nothing: a
     // minimised one stays minimised.
-    if (mensaje == WM_LBUTTONUP) ventanas_.MostrarPrincipal();
-}
-
-void AnfitrionBandeja::MenuMostrar() {
-    ventanas_.TraerAlFrente();
-}
-
-void AnfitrionBandeja::MenuSalir() {
-    ventanas_.Salir();
+    ventanas_.MostrarPrincipal();
 }
 
 }  // namespace selvora

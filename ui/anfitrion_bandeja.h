@@ -1,7 +1,7 @@
-// The tray host: a window that is never shown. While it is loaded the program
-// lives on in the notification area, where an icon and its tool-tip name the
-// next principal phase of the Moon and its date; releasing the left button on
-// the icon brings the main window back.
+// The tray host: loaded like a window but never shown. While it is loaded the
+// program lives on in the notification area, where an icon and its tool-tip
+// name the next principal phase of the Moon and its date; a left click on the
+// icon brings the main window back.
 #pragma once
 
 #include <QIcon>
@@ -13,7 +13,6 @@
 #include "calc/calendario.h"
 #include "calc/hemisferio.h"
 #include "picture/siguiente_fase.h"
-#include "platform/module4.h"
 #include "platform/timer_segundos.h"
 #include "ui/servicios.h"
 
@@ -21,7 +20,7 @@ namespace selvora {
 
 class Ventanas;
 
-class AnfitrionBandeja : public VentanaIcono {
+class AnfitrionBandeja : public QObject {
     Q_OBJECT
   public:
     AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios);
@@ -39,13 +38,11 @@ class AnfitrionBandeja : public VentanaIcono {
     /// One tick of segundero, as each second of the wall clock begins.
     void Refrescar();
 
-    /// A mouse message on the icon: only the release of the left button
-    /// (WM_LBUTTONUP) brings the main window back.
-    void MensajeIcono(int mensaje) override;
-    /// "Mostrar Selvora": the main window, brought to the front.
-    void MenuMostrar() override;
-    /// "Salir": the program ends; how it starts at login stays as it is.
-    void MenuSalir() override;
+    /// A left click on the icon: the main window is shown (a minimised one
+    /// stays minimised). "Mostrar Selvora" in the icon's menu brings it to
+    /// the front; "Salir" ends the program, leaving how it starts at login as
+    /// it is.
+    void IconoPulsado();
 
     Fecha FechaHoy() const { return fechaHoy_; }
     int16_t HusoActual() const { return husoActual_; }

@@ -5,10 +5,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/area_notificacion_qt.h"
+#include "platform/bandeja.h"
 #include "platform/guardia_pantalla.h"
 #include "platform/instancia_unica.h"
-#include "platform/module4.h"
 #include "platform/plataforma.h"
 #include "platform/reloj.h"
 #include "services/ajustes.h"
@@ -57,15 +56,13 @@ int main(int argc, char* argv[]) {
     const std::string carpeta = selvora::CarpetaConSeparador();
     selvora::SonidosCanberra sonidos(carpeta);
     selvora::InicioSesionXdg inicio;
-    // The process's one icon record. Here, not in a static, so the tray icon
-    // goes before the application does.
-    selvora::AreaNotificacionQt area;
-    selvora::IconoNotificacion icono(area);
+    // Here, not in a static, so the tray icon goes before the application does.
+    selvora::BandejaQt bandeja;
     selvora::RelojDelSistema reloj;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{
-        sonidos, inicio, area, icono, reloj, mensajes, lanzador, carpeta, selvora::AjustesDelPrograma()};
+    selvora::Servicios servicios{sonidos,  inicio,   bandeja, reloj,
+                                 mensajes, lanzador, carpeta, selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

@@ -8,8 +8,7 @@
 
 namespace selvora {
 
-class AreaNotificacion;
-class IconoNotificacion;
+class Bandeja;
 class InicioSesion;
 class Reloj;
 class Sonidos;
@@ -34,8 +33,7 @@ class Lanzador {
 struct Servicios {
     Sonidos& sonidos;
     InicioSesion& inicio;  ///< start at login
-    AreaNotificacion& area;
-    IconoNotificacion& icono;  ///< the process's one notification icon, over `area`
+    Bandeja& bandeja;      ///< the program's icon in the notification area
     const Reloj& reloj;
     Mensajes& mensajes;
     Lanzador& lanzador;

@@ -6,7 +6,7 @@
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
-#include "platform/module4.h"
+#include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "services/regapi.h"
@@ -210,7 +210,7 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
     if (casillaInicio->isChecked()) {
         ventanas_.CargarAnfitrion();
     } else {
-        servicios_.icono.QuitarIcono();
+        servicios_.bandeja.Quitar();
         ventanas_.DescargarAnfitrion();
     }
     e->accept();

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/bandeja.h"
 #include "platform/ventana_x11.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
@@ -59,7 +60,7 @@ void Ventanas::TraerAlFrente() {
 }
 
 void Ventanas::Salir() {
-    servicios_.icono.QuitarIcono();
+    servicios_.bandeja.Quitar();
     emit SinVentanas();
 }
 

@@ -23,15 +23,27 @@ bool InicioSesionDoble::Desactivar() {
     return true;
 }
 
-bool AreaNotificacionDoble::NotificarIcono(std::uint32_t mensaje, const RegistroIcono& registro) {
-    bool aceptada = AreaNotificacionBase::NotificarIcono(mensaje, registro);
-    llamadas.push_back({mensaje, registro, aceptada});
-    return aceptada;
+bool BandejaDoble::Mostrar(const QIcon& nuevo, const std::string& nuevoConsejo) {
+    if (!hayArea) {
+        llamadas.push_back("Mostrar rechazado");
+        return false;
+    }
+    llamadas.push_back("Mostrar " + nuevoConsejo);
+    visible_ = true;
+    icono = nuevo;
+    consejo = nuevoConsejo;
+    return true;
 }
 
-void AreaNotificacionDoble::ReiniciarShell() {
-    OlvidarIcono();
-    visible = RegistroIcono{};
+void BandejaDoble::Quitar() {
+    llamadas.push_back("Quitar");
+    Reiniciar();
+}
+
+void BandejaDoble::Reiniciar() {
+    visible_ = false;
+    icono = QIcon();
+    consejo.clear();
 }
 
 }  // namespace selvora

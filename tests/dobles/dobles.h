@@ -2,10 +2,12 @@
 // what the windows asked for and keep no state outside the process.
 #pragma once
 
-#include "platform/module4.h"
+#include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "services/inicio_sesion.h"
 #include "services/sonidos.h"
+
+#include <QIcon>
 
 #include <optional>
 #include <string>
@@ -38,30 +40,26 @@ class InicioSesionDoble : public InicioSesion {
     std::optional<std::string> programa;
 };
 
-/// A notification area that keeps the shell's rules and records each call
-/// with a copy of the record; shows nothing.
-class AreaNotificacionDoble : public AreaNotificacionBase {
+/// A tray that records what it was handed and shows nothing. A test sends
+/// the icon's clicks and menu choices by emitting the signals itself.
+class BandejaDoble : public Bandeja {
   public:
-    struct Llamada {
-        std::uint32_t mensaje;  ///< NIM_ADD, NIM_MODIFY or NIM_DELETE
-        RegistroIcono registro;
-        bool aceptada;
-    };
-    std::vector<Llamada> llamadas;
-    /// What is shown now, while IconoPresente().
-    RegistroIcono visible;
+    bool Mostrar(const QIcon& nuevo, const std::string& nuevoConsejo) override;
+    void Quitar() override;
+    bool Visible() const override { return visible_; }
+    /// Forgets the icon, as a tray that restarted.
+    void Reiniciar();
 
-    bool NotificarIcono(std::uint32_t mensaje, const RegistroIcono& registro) override;
-    /// Forgets the icon, as a restarted shell does.
-    void ReiniciarShell();
-    /// False: no notification area yet, every add is refused.
+    /// False: no notification area yet, every Mostrar is refused.
     bool hayArea = true;
+    /// Each call as a line: "Mostrar <tool-tip>", "Mostrar rechazado", "Quitar".
+    std::vector<std::string> llamadas;
+    /// What is shown now, while Visible().
+    QIcon icono;
+    std::string consejo;
 
-  protected:
-    bool HayArea() override { return hayArea; }
-    void Mostrar(const RegistroIcono& registro) override { visible = registro; }
-    void Actualizar(const RegistroIcono& registro) override { visible = registro; }
-    void Ocultar() override { visible = RegistroIcono{}; }
+  private:
+    bool visible_ = false;
 };
 
 /// A clock that shows what the test sets, and moves only when told to.

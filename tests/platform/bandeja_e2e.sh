@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# End to end on a real X server: the notification icon is added before any
-# tray exists, docks when icewm's tray appears, and a left click on it reaches
-# the icon's window as WM_LBUTTONUP (514) when the button comes up, not when
-# it goes down. Exits 77 (skipped) without Xvfb,
+# End to end on a real X server: the tray icon is asked for before any tray
+# exists, docks when icewm's tray appears, and a left click on it is reported
+# when the button comes up, not when it goes down. Exits 77 (skipped) without Xvfb,
 # icewm, xdotool or xwininfo.
 set -u
 demo=$1
@@ -30,7 +29,7 @@ xwininfo -root >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
 unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$demo" >"$work/demo.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do grep -q "icono agregado" "$work/demo.log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "icono pedido" "$work/demo.log" && break; sleep 0.1; done
 sleep 1  # the program runs a while with no tray at all
 
 HOME=$work icewm >"$work/icewm.log" 2>&1 &
@@ -58,13 +57,13 @@ y=$(echo "$pos" | cut -d+ -f3)
 # The press alone is no click: nothing arrives until the button comes up.
 xdotool mousemove $((x + 8)) $((y + 8)) mousedown 1
 sleep 0.5
-if grep -q "mensaje" "$work/demo.log"; then
+if grep -q "pulsada" "$work/demo.log"; then
   cat "$work/demo.log"
-  echo "a message arrived while the button was still down"
+  echo "a click arrived while the button was still down"
   exit 1
 fi
 xdotool mouseup 1
-for _ in $(seq 50); do grep -q "mensaje 514" "$work/demo.log" && break; sleep 0.1; done
+for _ in $(seq 50); do grep -q "pulsada" "$work/demo.log" && break; sleep 0.1; done
 cat "$work/demo.log"
-grep -q "mensaje 514" "$work/demo.log" || { echo "the left click did not arrive as 514"; exit 1; }
-echo "docked at $pos after the tray appeared; the left click arrived as 514"
+grep -q "pulsada" "$work/demo.log" || { echo "the left click did not arrive"; exit 1; }
+echo "docked at $pos after the tray appeared; the left click arrived as the button came up"

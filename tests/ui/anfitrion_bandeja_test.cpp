@@ -36,16 +36,9 @@ std::string AjustesActivados(const char* pais) {
     return s;
 }
 
-size_t Aceptadas(const AreaNotificacionDoble& area) {
-    size_t n = 0;
-    for (const auto& l : area.llamadas) n += l.aceptada;
-    return n;
-}
-
-void MensajeAlIcono(const Entorno& e, int mensaje) {
-    // Where the tray sends it: the window the icon record names.
-    ASSERT_NE(e.icono.Registro().hWnd, nullptr);
-    e.icono.Registro().hWnd->MensajeIcono(mensaje);
+// A left click on the icon, as the tray reports it.
+void PulsarIcono(Entorno& e) {
+    emit e.bandeja.Pulsada();
     QCoreApplication::processEvents();
 }
 
@@ -80,12 +73,11 @@ TEST(AnfitrionBandeja, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
         e.reloj.Fijar(c.ahora);
         AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
         ASSERT_NE(host, nullptr) << caso;
-        EXPECT_TRUE(e.area.llamadas.empty()) << caso;  // the first icon comes with the first tick
+        EXPECT_TRUE(e.bandeja.llamadas.empty()) << caso;  // the first icon comes with the first tick
         host->Refrescar();
-        ASSERT_TRUE(e.area.IconoPresente()) << caso;
-        EXPECT_EQ(e.area.visible.Tip(), c.tip) << caso;
-        EXPECT_EQ(ArteDe(e.area.visible.hIcon), c.arte) << caso;
-        EXPECT_EQ(e.area.visible.hWnd, host) << caso;
+        ASSERT_TRUE(e.bandeja.Visible()) << caso;
+        EXPECT_EQ(e.bandeja.consejo, c.tip) << caso;
+        EXPECT_EQ(ArteDe(e.bandeja.icono), c.arte) << caso;
     }
 }
 
@@ -101,15 +93,15 @@ TEST(AnfitrionBandeja, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloadin
     EXPECT_TRUE(host->segundero->Activo());
     EXPECT_EQ(host->segundero->Espera(), std::chrono::milliseconds{400});
     host->Refrescar();
-    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
     host->Refrescar();
-    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
     e.reloj.Avanzar(std::chrono::seconds{1});
     host->Refrescar();
     EXPECT_EQ(host->FechaHoy(), *LeerFecha("26/1/2024"));
-    EXPECT_EQ(e.area.visible.Tip(), "2/2/2024  Cuarto Menguante");
-    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
+    EXPECT_EQ(e.bandeja.consejo, "2/2/2024  Cuarto Menguante");
+    EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_derecha");
     EXPECT_EQ(e.ventanas.anfitrion(), host);
     // The timer keeps turning with the second by itself.
     e.reloj.hasta = std::chrono::milliseconds{1};
@@ -125,29 +117,29 @@ TEST(AnfitrionBandeja, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack)
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    const size_t primeras = Aceptadas(e.area);
+    const size_t primeras = e.bandeja.llamadas.size();
     for (int s = 0; s < 5; ++s) {
         e.reloj.Avanzar(std::chrono::seconds{1});
         host->Refrescar();
     }
-    EXPECT_EQ(Aceptadas(e.area), primeras);  // the same icon and tool-tip: nothing reached the tray
+    EXPECT_EQ(e.bandeja.llamadas.size(), primeras);  // the same icon and tool-tip: nothing reached the tray
 
-    e.area.ReiniciarShell();
+    e.bandeja.Reiniciar();
     e.reloj.Fijar(Momento(2024, 1, 18, 12, 0, 0));  // and the next phase changed meanwhile
     host->Refrescar();
-    ASSERT_TRUE(e.area.IconoPresente());
-    EXPECT_EQ(e.area.visible.Tip(), "18/1/2024  Cuarto Creciente");
+    ASSERT_TRUE(e.bandeja.Visible());
+    EXPECT_EQ(e.bandeja.consejo, "18/1/2024  Cuarto Creciente");
     e.reloj.Fijar(Momento(2024, 1, 19, 12, 0, 0));
     host->Refrescar();
-    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
-    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_llena");
+    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
+    EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_llena");
 
     // A date beyond the calculable years leaves the icon as it was.
     e.reloj.Fijar(Momento(9999, 12, 31, 12, 0, 0));
-    const size_t antes = e.area.llamadas.size();
+    const size_t antes = e.bandeja.llamadas.size();
     host->Refrescar();
-    EXPECT_EQ(e.area.llamadas.size(), antes);
-    EXPECT_EQ(e.area.visible.Tip(), "25/1/2024  Luna Llena");
+    EXPECT_EQ(e.bandeja.llamadas.size(), antes);
+    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
 }
 
 TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
@@ -173,33 +165,41 @@ TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
         EXPECT_EQ(e.ventanas.anfitrion() != nullptr, c.cargado) << c.ajustes;
         // Giving up, the host shows the main window and removes the icon.
         EXPECT_EQ(e.ventanas.principal() != nullptr, !c.cargado) << c.ajustes;
-        const bool quitado = !e.area.llamadas.empty() && e.area.llamadas.back().mensaje == NIM_DELETE;
+        const bool quitado = !e.bandeja.llamadas.empty() && e.bandeja.llamadas.back() == "Quitar";
         EXPECT_EQ(quitado, !c.cargado) << c.ajustes;
         EXPECT_EQ(fin.count(), 0) << c.ajustes;
     }
 }
 
-TEST(AnfitrionBandeja, OnlyReleasingTheLeftButtonOnTheIconBringsBackTheMainWindow) {
+TEST(AnfitrionBandeja, ALeftClickOnTheIconShowsTheMainWindowAndAnUnloadedHostHearsNoMore) {
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    for (int mensaje : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MBUTTONUP}) {
-        MensajeAlIcono(e, mensaje);
-        EXPECT_EQ(e.ventanas.principal(), nullptr) << mensaje;
-    }
-    MensajeAlIcono(e, WM_LBUTTONUP);
+    // Which of the tray's events count as a click is BandejaQt's to say (platform tests).
+    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    PulsarIcono(e);
     VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(e.ventanas.anfitrion(), host);  // the host and its icon stay
-    EXPECT_TRUE(e.area.IconoPresente());
+    EXPECT_TRUE(e.bandeja.Visible());
 
     f->showMinimized();
-    MensajeAlIcono(e, WM_LBUTTONUP);
+    PulsarIcono(e);
     EXPECT_EQ(e.ventanas.principal(), f);
     EXPECT_TRUE(f->isMinimized());
+
+    // Unticked and closed, the host goes: the icon's clicks reach nobody.
+    f->casillaInicio->click();
+    f->close();
+    Procesar();
+    ASSERT_EQ(e.ventanas.anfitrion(), nullptr);
+    PulsarIcono(e);
+    emit e.bandeja.MostrarPedido();
+    Procesar();
+    EXPECT_EQ(e.ventanas.principal(), nullptr);
 }
 
 // The two ways the main window closes: its close glyph, and the window manager.
@@ -224,10 +224,10 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(fin.count(), 0);
         host->Refrescar();
-        ASSERT_TRUE(e.area.IconoPresente());
+        ASSERT_TRUE(e.bandeja.Visible());
 
         // Back from the icon and closed again, ticked: the same host stays.
-        MensajeAlIcono(e, WM_LBUTTONUP);
+        PulsarIcono(e);
         ASSERT_NE(e.ventanas.principal(), nullptr);
         cerrar(e.ventanas.principal());
         Procesar();
@@ -235,13 +235,13 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         EXPECT_EQ(fin.count(), 0);
 
         // Back again, unticked and closed: no icon, no host, no program.
-        MensajeAlIcono(e, WM_LBUTTONUP);
+        PulsarIcono(e);
         VentanaPrincipal* otra = e.ventanas.principal();
         ASSERT_NE(otra, nullptr);
         otra->casillaInicio->click();
         cerrar(otra);
         Procesar();
-        EXPECT_FALSE(e.area.IconoPresente());
+        EXPECT_FALSE(e.bandeja.Visible());
         EXPECT_EQ(e.ventanas.anfitrion(), nullptr);
         EXPECT_EQ(fin.count(), 1);
     }
@@ -275,7 +275,7 @@ TEST(AnfitrionBandeja, TheIconComesAtEveryTraySize) {
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    const QIcon icono = e.area.visible.hIcon;
+    const QIcon icono = e.bandeja.icono;
     QList<QSize> lados = icono.availableSizes();
     std::sort(lados.begin(), lados.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     EXPECT_EQ(lados,
@@ -301,9 +301,9 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     AnfitrionBandeja* host = e.ventanas.anfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    EXPECT_EQ(e.area.visible.Tip(), "17/1/2024  Cuarto Creciente");
+    EXPECT_EQ(e.bandeja.consejo, "17/1/2024  Cuarto Creciente");
 
-    MensajeAlIcono(e, WM_LBUTTONUP);
+    PulsarIcono(e);
     VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     Elegir(f, "Perú");
@@ -313,16 +313,16 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     EXPECT_EQ(host->HusoActual(), -5);
     EXPECT_EQ(host->HemisferioActual(), Hemisferio::kSur);
     // At once, not a second later.
-    EXPECT_EQ(e.area.visible.Tip(), "17/1/2024  Cuarto Creciente");
-    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_izquierda");
+    EXPECT_EQ(e.bandeja.consejo, "17/1/2024  Cuarto Creciente");
+    EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_izquierda");
 
-    MensajeAlIcono(e, WM_LBUTTONUP);
+    PulsarIcono(e);
     f = e.ventanas.principal();
     Elegir(f, "España");
     CerrarConGlifo(f);
     Procesar();
-    EXPECT_EQ(e.area.visible.Tip(), "18/1/2024  Cuarto Creciente");
-    EXPECT_EQ(ArteDe(e.area.visible.hIcon), "bandeja_derecha");
+    EXPECT_EQ(e.bandeja.consejo, "18/1/2024  Cuarto Creciente");
+    EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_derecha");
 }
 
 TEST(AnfitrionBandeja, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) {
@@ -335,18 +335,18 @@ TEST(AnfitrionBandeja, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) 
     ASSERT_NE(host, nullptr);
     host->Refrescar();
 
-    host->MenuMostrar();
+    emit e.bandeja.MostrarPedido();
     VentanaPrincipal* f = e.ventanas.principal();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(e.area.IconoPresente());  // the host and its icon stay
+    EXPECT_TRUE(e.bandeja.Visible());  // the host and its icon stay
 
     // Quitting writes nothing, with the main window open or not.
     const std::string ajustes = e.LeerAjustes();
     const std::vector<std::string> registro = e.inicio.llamadas;
-    host->MenuSalir();
+    emit e.bandeja.SalirPedido();
     EXPECT_EQ(fin.count(), 1);
-    EXPECT_FALSE(e.area.IconoPresente());
+    EXPECT_FALSE(e.bandeja.Visible());
     EXPECT_EQ(e.LeerAjustes(), ajustes);
     EXPECT_EQ(e.inicio.llamadas, registro);
     EXPECT_TRUE(e.inicio.programa.has_value());

@@ -52,15 +52,13 @@ struct Entorno {
     QTemporaryDir carpeta;
     SonidosDoble sonidos;
     InicioSesionDoble inicio;
-    AreaNotificacionDoble area;
-    IconoNotificacion icono{area};
+    BandejaDoble bandeja;
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
     MensajesDoble mensajes;
     LanzadorDoble lanzador;
     Servicios servicios{sonidos,
                         inicio,
-                        area,
-                        icono,
+                        bandeja,
                         reloj,
                         mensajes,
                         lanzador,

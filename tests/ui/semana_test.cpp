@@ -72,8 +72,8 @@ Fresco AbrirFresco(Instante ahora, std::string_view pais) {
                   prueba::Mostrada(*f),
                   Sur(*f),
                   LunaVista(*f),
-                  e.area.visible.Tip(),
-                  Imagen(e.area.visible.hIcon)};
+                  e.bandeja.consejo,
+                  Imagen(e.bandeja.icono)};
     f->close();
     e.ventanas.DescargarAnfitrion();
     prueba::Procesar();
@@ -128,8 +128,8 @@ Heap UnaSemana(bool comparar) {
             EXPECT_EQ(prueba::Mostrada(*f), fresco.tabla) << donde();
             EXPECT_EQ(Sur(*f), fresco.sur) << donde();
             EXPECT_EQ(LunaVista(*f), fresco.luna) << donde();
-            EXPECT_EQ(e.area.visible.Tip(), fresco.tip) << donde();
-            EXPECT_EQ(Imagen(e.area.visible.hIcon), fresco.icono) << donde();
+            EXPECT_EQ(e.bandeja.consejo, fresco.tip) << donde();
+            EXPECT_EQ(Imagen(e.bandeja.icono), fresco.icono) << donde();
             if (::testing::Test::HasFailure()) return heap;
         }
         // The event loop's turn, where the screen is painted.

@@ -1,0 +1,75 @@
+// The program's icon in the notification area: one picture with a tool-tip,
+// a left click that brings the program back, and a menu with "Mostrar
+// Selvora" and "Salir".
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/area_presente.h"
+
+class QIcon;
+class QMenu;
+
+namespace selvora {
+
+class Bandeja : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+    /// Shows the icon with `consejo` as its tool-tip, or changes both when it
+    /// is shown already. False, with nothing shown, while the desktop has no
+    /// notification area: the caller asks again later.
+    virtual bool Mostrar(const QIcon& icono, const std::string& consejo) = 0;
+    /// Removes the icon; harmless when none is shown.
+    virtual void Quitar() = 0;
+    /// True while the icon is shown.
+    virtual bool Visible() const = 0;
+
+  signals:
+    /// The left button came up over the icon (on a StatusNotifierItem tray:
+    /// the item was activated). Sent once the tray's own event has returned.
+    void Pulsada();
+    /// "Mostrar Selvora" in the icon's menu, once the menu has returned.
+    void MostrarPedido();
+    /// "Salir" in the icon's menu, once the menu has returned.
+    void SalirPedido();
+};
+
+/// The icon on Linux: one QSystemTrayIcon, StatusNotifierItem or XEmbed as Qt
+/// finds, made when the icon is first shown and removed with it.
+class BandejaQt : public Bandeja {
+    Q_OBJECT
+  public:
+    /// `hayBandeja` says whether the desktop offers a notification area now.
+    explicit BandejaQt(std::function<bool()> hayBandeja = HayAreaDeNotificacion);
+    ~BandejaQt() override;
+
+    bool Mostrar(const QIcon& icono, const std::string& consejo) override;
+    void Quitar() override;
+    bool Visible() const override { return icono_ != nullptr; }
+
+    /// The tray icon while one is shown, for tests.
+    QSystemTrayIcon* IconoQt() const { return icono_; }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+  private:
+    void Activada(QSystemTrayIcon::ActivationReason razon);
+    void Avisar(void (Bandeja::*senal)());
+
+    QSystemTrayIcon* icono_ = nullptr;
+    std::unique_ptr<QMenu> menu_;
+    std::function<bool()> hayBandeja_;
+    bool elegida_ = false;          // Qt has made its one choice of tray protocol
+    bool esperandoSoltar_ = false;  // the left button went down on an XEmbed icon
+};
+
+}  // namespace selvora
