@@ -1,5 +1,5 @@
-// Module archivos: reading and writing one value of a Windows profile (INI)
-// file in code page 1252, as the settings file "luna.cfg" is. Texts in and out
+// Reading and writing one value of a Windows-style INI file in code page
+// 1252, as the settings file "luna.cfg" is. Texts in and out
 // are UTF-8. The keys the program keeps are named in ajustes.h.
 #pragma once
 

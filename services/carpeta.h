@@ -10,8 +10,8 @@ namespace selvora {
 /// folder of /proc/self/exe, as the bytes of its name.
 std::string CarpetaPrograma();
 
-/// The program folder with a trailing "/" (`carpeta` of the main window): the root
-/// "/" stays as it is, as "C:\" does on Windows.
+/// The program folder with a trailing "/", so a file name can follow it: the
+/// root "/" stays as it is.
 std::string CarpetaConSeparador();
 
 }  // namespace selvora

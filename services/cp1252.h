@@ -1,6 +1,5 @@
-// Code page 1252, the "ANSI" code page of the Spanish Windows systems the
-// program first ran on: the settings file and the tool-tip record
-// hold single-byte text in it.
+// Code page 1252 (Windows-1252, the western "ANSI" code page): the settings
+// file holds single-byte text in it, so that "Perú" is the bytes 50 65 72 FA.
 #pragma once
 
 #include <string>

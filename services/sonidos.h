@@ -1,5 +1,6 @@
-// Module Sonidos: the click sound, played to its end before the
-// caller goes on.
+// The click sound: played before the caller goes on, waiting at most the
+// sound's length and a short margin, so a sound system that never answers
+// cannot hold the interface.
 #pragma once
 
 #include <chrono>
@@ -13,7 +14,8 @@ class Sonidos {
   public:
     virtual ~Sonidos() = default;
     /// Plays the wave file `archivo` of the program folder and returns when it
-    /// has finished. A missing file plays the desktop's default event sound.
+    /// has finished, or when the bound of the implementation has passed. A
+    /// missing file plays the desktop's default event sound.
     virtual void ReproducirSonido(const std::string& archivo) = 0;
 };
 

@@ -7,7 +7,6 @@
 
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
-#include "services/regapi.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
@@ -127,14 +126,7 @@ void AcercaDe::paintEvent(QPaintEvent* e) {
 }
 
 void AcercaDe::AbrirInfoSistema() {
-    // A tool registered where Windows keeps its system-information program is
-    // started as it stands; no such value exists here, so a system-information
-    // program of the desktop is looked for instead.
-    std::string ruta;
-    if (GetKeyValue(servicios_.inicio, HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                    "PATH", ruta) &&
-        servicios_.lanzador.Iniciar(ruta))
-        return;
+    // The desktop's own system-information program, best first.
     for (const char* nombre : kProgramasInfo) {
         const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
         if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;

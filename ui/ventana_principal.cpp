@@ -9,7 +9,7 @@
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
-#include "services/regapi.h"
+#include "services/inicio_automatico.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"

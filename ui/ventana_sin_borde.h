@@ -39,10 +39,11 @@ class VentanaSinBorde : public QWidget {
     /// The lit picture (the artwork named `encendido`) goes above the normal
     /// one and the hot area above both.
     BotonImagen AgregarBoton(const QString& nombre, const QRect& zona, const QRect& lugarEncendido,
-                             const QString& encendido, const QRect& lugarNormal = {}, const QPixmap* normal = nullptr);
+                             const QString& encendido, const QRect& lugarNormal = {},
+                             const QPixmap* normal = nullptr);
 
-    /// What a click on `boton` does: the click sound, played to its end, then
-    /// `accion` (none: the click alone).
+    /// What a click on `boton` does: the click sound (waited for, within its
+    /// bound), then `accion` (none: the click alone).
     void AlPulsar(const BotonImagen& boton, std::function<void()> accion = {});
 
     /// Keeps moves over a control from counting as moves over the surface.

@@ -18,7 +18,7 @@
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
-#include "services/regapi.h"
+#include "services/inicio_automatico.h"
 #include "ui/acerca_de.h"
 #include "ui/ayuda.h"
 #include "ui/ventana_consulta.h"
@@ -80,7 +80,7 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
         e.Ajustes(std::string("[Inicio]\r\nActivado=") + c.activado + "\r\n");
         VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
         EXPECT_EQ(f->casillaInicio->isChecked(), c.marcada) << c.activado;
-        // Only a ticked box registers again; nothing else touches the registry.
+        // Only a ticked box registers again; nothing else touches start at login.
         EXPECT_EQ(e.inicio.programa.has_value(), c.marcada) << c.activado;
         EXPECT_EQ(e.inicio.llamadas.empty(), !c.marcada) << c.activado;
         EXPECT_NE(e.LeerAjustes().find(std::string("Activado=") + c.despues + "\r\n"), std::string::npos)

@@ -1,7 +1,6 @@
-// GuardarValorRegistro, BorrarValorRegistro, GetKeyValue and the casillaInicio
-// handling, over the start-at-login double and over the XDG autostart entry
-// in a temporary XDG_CONFIG_HOME.
-#include "services/regapi.h"
+// The start-at-login box's handling, over the start-at-login double and over
+// the XDG autostart entry in a temporary XDG_CONFIG_HOME.
+#include "services/inicio_automatico.h"
 #include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/desktop_entry.h"
@@ -26,54 +25,6 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::Contenido;
 using prueba::Existe;
-
-// The registry calls over start at login: the Run value "vorel" is the
-// autostart entry, and nothing else exists.
-TEST(GuardarValorRegistro, OnlyTheRunValueAsText) {
-    InicioSesionDoble inicio;
-    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_SZ, std::string("/opt/Selvora/vorel")),
-              ERROR_SUCCESS);
-    EXPECT_EQ(inicio.programa, "/opt/Selvora/vorel");
-    EXPECT_EQ(GuardarValorRegistro(inicio, "VOREL", REG_SZ, std::uint32_t{42}), ERROR_SUCCESS);
-    EXPECT_EQ(inicio.programa, "42");
-    // A number cannot be an autostart entry, nor another name a value of ours.
-    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_DWORD, std::uint32_t{1}), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GuardarValorRegistro(inicio, "otro", REG_SZ, std::string("/x")), ERROR_INVALID_PARAMETER);
-    // Any other type writes nothing and returns 0.
-    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", 3, std::string("abc")), ERROR_SUCCESS);
-    EXPECT_EQ(inicio.llamadas, (std::vector<std::string>{"Activar /opt/Selvora/vorel", "Activar 42"}));
-    inicio.soloLectura = true;
-    EXPECT_EQ(GuardarValorRegistro(inicio, "vorel", REG_SZ, std::string("/b/vorel")), ERROR_ACCESS_DENIED);
-}
-
-TEST(BorrarValorRegistro, TrueOnlyWhenTheRunValueWasThere) {
-    InicioSesionDoble inicio;
-    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio));
-    inicio.programa = "/a/vorel";
-    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE, "Software\\Otra", kValorInicio));
-    EXPECT_FALSE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE + 1, kClaveInicio, kValorInicio));
-    EXPECT_TRUE(inicio.programa);
-    EXPECT_TRUE(BorrarValorRegistro(inicio, HKEY_LOCAL_MACHINE,
-                                    "SOFTWARE\\microsoft\\WINDOWS\\CurrentVersion\\RUN", "VoReL"));
-    EXPECT_FALSE(inicio.programa);
-}
-
-TEST(GetKeyValue, FindsTheRunValueAndNothingElse) {
-    InicioSesionDoble inicio;
-    inicio.programa = "/opt/Selvora/vorel";
-    std::string valor = "previo";
-    EXPECT_TRUE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, "VOREL", valor));
-    EXPECT_EQ(valor, "/opt/Selvora/vorel");
-    // The About box's look-ups for the Windows system-information tool.
-    for (auto [ruta, nombre] : {std::pair{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"},
-                                std::pair{"SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"}}) {
-        valor = "previo";
-        EXPECT_FALSE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, ruta, nombre, valor)) << ruta;
-        EXPECT_EQ(valor, "") << ruta;
-    }
-    inicio.programa.reset();
-    EXPECT_FALSE(GetKeyValue(inicio, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio, valor));
-}
 
 TEST(AplicarInicioAutomatico, WithoutTheRightToRegisterTheSettingIsSavedAnyway) {
     CarpetaTemporal t;
@@ -290,7 +241,7 @@ TEST_F(InicioSesionXdgTest, HostileFoldersGiveAValidEntryThatRunsThatProgramAndN
         // The program: a script that writes the path it was started as.
         const std::string carpeta = t_.Ruta("prog/" + nombre) + "/";
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(carpeta)));
-        const std::string programa = DatosInicio(carpeta);
+        const std::string programa = ProgramaDeInicio(carpeta);
         {
             QFile script(QString::fromStdString(programa));
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -308,10 +259,8 @@ TEST_F(InicioSesionXdgTest, HostileFoldersGiveAValidEntryThatRunsThatProgramAndN
         ASSERT_TRUE(exec.has_value());
         EXPECT_EQ(ProgramaDeExec(*exec), std::optional<std::string>(programa)) << *exec;
 
-        // Read back through the registry's look-up.
-        std::string leido;
-        EXPECT_TRUE(GetKeyValue(r, HKEY_LOCAL_MACHINE, kClaveInicio, kValorInicio, leido));
-        EXPECT_EQ(leido, programa);
+        // Read back as the program that starts at login.
+        EXPECT_EQ(r.Activado(), std::optional<std::string>(programa));
 
         if (!validador.isEmpty()) {
             QProcess p;
