@@ -1,5 +1,6 @@
-// The country and time-zone table, one for every window: add a country here
-// and every selector, the offset box and the tray host know it.
+// The country and time-zone table, one for the whole program: a country is
+// one row here, and the selectors, the offset box, the tray host and the
+// terminal's --pais know it with no other change.
 #pragma once
 
 #include <array>
@@ -19,8 +20,33 @@ struct Pais {
     Hemisferio hemisferio;
 };
 
-/// The 22 rows, in the order of the country selectors.
-extern const std::array<Pais, 22> kPaises;
+/// The rows, in the order of the country selectors.
+// clang-format off
+inline constexpr auto kPaises = std::to_array<Pais>({
+    {"Argentina",       -3, Hemisferio::kSur},
+    {"Brasil",          -3, Hemisferio::kSur},
+    {"Uruguay",         -3, Hemisferio::kSur},
+    {"Paraguay",        -4, Hemisferio::kSur},
+    {"Bolivia",         -4, Hemisferio::kSur},
+    {"Chile",           -4, Hemisferio::kSur},
+    {"Venezuela",       -4, Hemisferio::kNorte},
+    {"Puerto Rico",     -4, Hemisferio::kNorte},
+    {"Cuba",            -4, Hemisferio::kNorte},
+    {"Rep. Dominicana", -4, Hemisferio::kNorte},
+    {"Per\u00fa",       -5, Hemisferio::kSur},
+    {"Colombia",        -5, Hemisferio::kNorte},
+    {"Panam\u00e1",     -5, Hemisferio::kNorte},
+    {"Hait\u00ed",      -5, Hemisferio::kNorte},
+    {"Mexico D.F.",     -5, Hemisferio::kNorte},
+    {"Guatemala",       -6, Hemisferio::kNorte},
+    {"Nicaragua",       -6, Hemisferio::kNorte},
+    {"Honduras",        -6, Hemisferio::kNorte},
+    {"El Salvador",     -6, Hemisferio::kNorte},
+    {"Costa Rica",      -6, Hemisferio::kNorte},
+    {"Espa\u00f1a",      2, Hemisferio::kNorte},
+    {"Portugal",         1, Hemisferio::kNorte},
+});
+// clang-format on
 
 /// The offset as the offset box shows it, always signed: "-3", "+2".
 std::string TextoHuso(int16_t horas);
@@ -40,8 +66,5 @@ AjustePais AjustarPais(std::string_view nombre);
 
 /// The row named `nombre` exactly; none for any other text.
 std::optional<Pais> BuscarPais(std::string_view nombre);
-
-/// The 22 names in table order, for filling a selector.
-const std::array<std::string_view, 22>& NombresPaises();
 
 }  // namespace selvora

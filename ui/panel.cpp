@@ -33,8 +33,8 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     // popup paints its own highlight, or none under a style sheet).
     selector->setView(new QListView(selector));
     selector->view()->setFont(SansSerif());
-    for (std::string_view nombre : NombresPaises())
-        selector->addItem(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    for (const Pais& pais : kPaises)
+        selector->addItem(QString::fromUtf8(pais.nombre.data(), static_cast<qsizetype>(pais.nombre.size())));
     selector->setMaxVisibleItems(selector->count());
     // The open list as wide as its longest name, wider than the box if need be.
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);

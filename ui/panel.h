@@ -13,7 +13,7 @@
 
 namespace selvora {
 
-/// The country selector at `lugar`: the 22 countries in table order, all
+/// The country selector at `lugar`: every country of the table, in order, all
 /// visible at once when the list opens, cyan on black. Nothing is chosen.
 /// The face the closed country box shows its name in (a narrow one).
 QFont FuenteSelector();

@@ -22,8 +22,9 @@ struct Fila {
     const char* hemisferio;
 };
 
-// The table as designed, row by row, with the offset as the box shows it.
-const Fila kEsperado[22] = {
+// The product's table of 22 countries as it ships, row by row, with the
+// offset as the box shows it: a country added or changed changes this table.
+const Fila kEsperado[] = {
     {"Argentina", "-3", -3, "SUR"},     {"Brasil", "-3", -3, "SUR"},
     {"Uruguay", "-3", -3, "SUR"},       {"Paraguay", "-4", -4, "SUR"},
     {"Bolivia", "-4", -4, "SUR"},       {"Chile", "-4", -4, "SUR"},
@@ -37,13 +38,12 @@ const Fila kEsperado[22] = {
     {"Espa\u00f1a", "+2", 2, "NORTE"},  {"Portugal", "+1", 1, "NORTE"},
 };
 
-TEST(Paises, TwentyTwoRowsInOrder) {
-    ASSERT_EQ(kPaises.size(), 22u);
-    for (size_t i = 0; i < 22; ++i) {
+TEST(Paises, TheProductsTwentyTwoCountriesInOrder) {
+    ASSERT_EQ(kPaises.size(), std::size(kEsperado));
+    for (size_t i = 0; i < std::size(kEsperado); ++i) {
         EXPECT_EQ(kPaises[i].nombre, kEsperado[i].nombre) << i;
         EXPECT_EQ(kPaises[i].husoHoras, kEsperado[i].horas) << i;
         EXPECT_EQ(Texto(kPaises[i].hemisferio), kEsperado[i].hemisferio) << i;
-        EXPECT_EQ(NombresPaises()[i], kEsperado[i].nombre) << i;
         AjustePais a = AjustarPais(kEsperado[i].nombre);
         EXPECT_EQ(a.husoTexto, kEsperado[i].husoTexto);
         EXPECT_EQ(a.husoHoras, kEsperado[i].horas);
@@ -62,8 +62,9 @@ TEST(Paises, AccentsAreSingleCharacters) {
 }
 
 TEST(Paises, NamesAreUnique) {
-    std::set<std::string_view> vistos(NombresPaises().begin(), NombresPaises().end());
-    EXPECT_EQ(vistos.size(), 22u);
+    std::set<std::string_view> vistos;
+    for (const Pais& p : kPaises) vistos.insert(p.nombre);
+    EXPECT_EQ(vistos.size(), kPaises.size());
 }
 
 TEST(Paises, WorkedExamples) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/fecha_consulta.h"
+#include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "entorno.h"
@@ -84,7 +85,7 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
     const std::vector<QString> fechas = prueba::FechasEscritas();
     const std::vector<QString> husos = prueba::HusosEscritos();
     const int paises = f->selectorPais->count();
-    ASSERT_EQ(paises, 22);
+    ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
 
     // Every date with every offset, the country going round the list (and
     // none), then every date with each country's own offset.
@@ -107,7 +108,7 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
     const int paises = f->selectorPais->count();
-    ASSERT_EQ(paises, 22);
+    ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
     for (int pais = 0; pais < paises; ++pais) {
         prueba::ElegirPais(f->selectorPais, pais);
         EXPECT_EQ(e.servicios.ajustes.Pais(), f->selectorPais->currentText().toStdString());

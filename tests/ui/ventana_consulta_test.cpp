@@ -1,4 +1,5 @@
 #include "ui/ventana_consulta.h"
+#include "calc/paises.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -59,9 +60,9 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         const std::string antes = e.LeerAjustes();
         VentanaConsulta* f = e.ventanas.MostrarConsulta();
         EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais);
-        EXPECT_EQ(f->selectorPais->count(), 22);
-        EXPECT_EQ(f->selectorPais->itemText(0), "Argentina");
-        EXPECT_EQ(f->selectorPais->itemText(21), "Portugal");
+        ASSERT_EQ(f->selectorPais->count(), static_cast<int>(kPaises.size()));
+        for (int i = 0; i < f->selectorPais->count(); ++i)
+            EXPECT_EQ(f->selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].nombre);
         EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
         EXPECT_EQ(f->cajaFecha->text(), "");
