@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/avisos.h"
 #include "calc/fecha_consulta.h"
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
@@ -46,10 +47,6 @@ Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
 }
 
-std::string Citado(const std::string& texto) {
-    return "\"" + texto + "\"";
-}
-
 // Where the times are taken: "Perú, GMT -5", or "GMT -3" for an offset alone.
 std::string Lugar(const std::string& pais, int16_t huso) {
     return (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso);
@@ -86,14 +83,13 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
             } else if (a == "--pais") {
                 conPais = true;
                 const AjustePais ajuste = AjustarPais(valor);
-                if (!ajuste.hemisferio) return Error("país desconocido: " + Citado(valor));
+                if (!ajuste.hemisferio) return Error(LineaPaisDesconocido(valor));
                 opciones.huso = ajuste.husoHoras;
                 opciones.lugar = Lugar(valor, ajuste.husoHoras);
             } else {
                 conGmt = true;
                 opciones.huso = LeerHuso(valor);
-                if (!opciones.huso)
-                    return Error("ajuste GMT no entendido: " + Citado(valor) + " (horas enteras, como -3)");
+                if (!opciones.huso) return Error(LineaHusoIlegible(valor));
                 opciones.lugar = Lugar({}, *opciones.huso);
             }
         } else if (a.starts_with("--")) {
@@ -103,7 +99,7 @@ std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos
                          (fechas == 1 ? ": una sola fecha" : ": dos fechas, DESDE y HASTA"));
         } else {
             const std::optional<Fecha> fecha = LeerFechaConsulta(a);
-            if (!fecha) return Error("fecha no entendida: " + Citado(a) + " (día/mes/año de 101 a 9998)");
+            if (!fecha) return Error(LineaFechaIlegible(a));
             opciones.fechas.push_back(*fecha);
         }
     }
