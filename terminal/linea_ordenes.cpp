@@ -1,129 +1,83 @@
 #include "terminal/linea_ordenes.h"
 
-#include <algorithm>
+#include <array>
 
-#include "calc/fecha_consulta.h"
+#include "calc/avisos.h"
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "services/archivos.h"
+#include "terminal/ayuda.h"
 #include "terminal/icalendar.h"
+#include "terminal/opciones.h"
 
 namespace selvora {
 namespace {
 
-constexpr const char* kAyuda =
-    "Uso: selvora [OPCIÓN]\n"
-    "Calendario de las fases de la Luna.\n"
-    "\n"
-    "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
-    "cuatro fases principales de la Luna y la Luna de hoy.\n"
-    "\n"
-    "  --fases [FECHA] [--pais NOMBRE | --gmt HORAS]\n"
-    "        escribe las cuatro fases principales desde FECHA (día/mes/año,\n"
-    "        de 101 a 9998; sin FECHA, hoy), en orden de fecha, a la hora del\n"
-    "        país NOMBRE (como en la lista de la ventana: \"Perú\") o del ajuste\n"
-    "        GMT HORAS (horas enteras, como -3); sin ninguno de los dos, el\n"
-    "        país guardado, o GMT -3\n"
-    "  --calendario DESDE HASTA [--pais NOMBRE | --gmt HORAS] [--salida ARCHIVO]\n"
-    "        escribe un archivo iCalendar con un evento por cada fase principal\n"
-    "        de DESDE a HASTA (fechas como arriba, a lo sumo 100 años), para\n"
-    "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
-    "        si no en la salida estándar\n"
-    "  --help     muestra esta ayuda y termina\n"
-    "  --version  muestra la versión y termina\n"
-    "\n"
-    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
-    "2 si un argumento no se entiende.\n";
-
 // The longest period --calendario writes: about 5,000 events.
 constexpr int kAniosDelCalendario = 100;
 
+// The offset with no place given and no country saved, as the main window's.
+constexpr int16_t kHusoPorOmision = -3;
+
 // The project's version, from the build (CMake's project()).
 constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
+
+constexpr const char* kFueraDelCalendario = "con ese ajuste GMT las fases pasan del año 9999";
 
 Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
 }
 
-std::string Citado(const std::string& texto) {
-    return "\"" + texto + "\"";
+// The place at a country's offset, or at an offset alone when `pais` is empty.
+Lugar LugarDe(const std::string& pais, int16_t huso) {
+    return {huso, (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso)};
 }
 
-// Where the times are taken: "Perú, GMT -5", or "GMT -3" for an offset alone.
-std::string Lugar(const std::string& pais, int16_t huso) {
-    return (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso);
+// No place given: as the main window, the saved country's offset, else the design's.
+Lugar LugarGuardado(const Contexto& contexto) {
+    const AjustePais guardado = AjustarPais(contexto.paisGuardado);
+    if (!guardado.hemisferio) return LugarDe({}, kHusoPorOmision);
+    return LugarDe(contexto.paisGuardado, guardado.husoHoras);
 }
 
-// The arguments after the command: dates, the place (a country or an offset)
-// and, where the command writes a file, where to write it.
-struct Opciones {
-    std::vector<Fecha> fechas;
-    std::optional<int16_t> huso;
-    std::string lugar;  ///< where the times are taken: "Perú, GMT -5" or "GMT -3"
-    std::optional<std::string> salida;
-};
+// The sub-options' handlers: each reads its value, or says why it cannot.
 
-// Reads the arguments after the command; an error answer when one is not
-// understood. Missing place: as the main window, the saved country's
-// offset, else the design's -3.
-std::optional<Respuesta> LeerOpciones(const std::vector<std::string>& argumentos, size_t fechas,
-                                      bool conSalida, const Contexto& contexto, Opciones& opciones) {
-    bool conPais = false, conGmt = false;
-    for (size_t i = 1; i < argumentos.size(); ++i) {
-        const std::string& a = argumentos[i];
-        if (a == "--pais" || a == "--gmt" || (conSalida && a == "--salida")) {
-            if ((a == "--pais" && conPais) || (a == "--gmt" && conGmt) ||
-                (a == "--salida" && opciones.salida))
-                return Error("la opción " + a + " va una sola vez");
-            if (a != "--salida" && (conPais || conGmt))
-                return Error("--pais y --gmt no van juntos: elija uno");
-            if (i + 1 == argumentos.size()) return Error("falta el valor de " + a);
-            const std::string& valor = argumentos[++i];
-            if (a == "--salida") {
-                if (valor.empty()) return Error("falta el nombre del archivo de --salida");
-                opciones.salida = valor;
-            } else if (a == "--pais") {
-                conPais = true;
-                const AjustePais ajuste = AjustarPais(valor);
-                if (!ajuste.hemisferio) return Error("país desconocido: " + Citado(valor));
-                opciones.huso = ajuste.husoHoras;
-                opciones.lugar = Lugar(valor, ajuste.husoHoras);
-            } else {
-                conGmt = true;
-                opciones.huso = LeerHuso(valor);
-                if (!opciones.huso)
-                    return Error("ajuste GMT no entendido: " + Citado(valor) + " (horas enteras, como -3)");
-                opciones.lugar = Lugar({}, *opciones.huso);
-            }
-        } else if (a.starts_with("--")) {
-            return Error("opción desconocida: " + Citado(a));
-        } else if (opciones.fechas.size() == fechas) {
-            return Error("sobra el argumento " + Citado(a) +
-                         (fechas == 1 ? ": una sola fecha" : ": dos fechas, DESDE y HASTA"));
-        } else {
-            const std::optional<Fecha> fecha = LeerFechaConsulta(a);
-            if (!fecha) return Error("fecha no entendida: " + Citado(a) + " (día/mes/año de 101 a 9998)");
-            opciones.fechas.push_back(*fecha);
-        }
-    }
-    if (!opciones.huso) {
-        const AjustePais guardado = AjustarPais(contexto.paisGuardado);
-        opciones.huso = guardado.hemisferio ? guardado.husoHoras : int16_t{-3};
-        opciones.lugar = Lugar(guardado.hemisferio ? contexto.paisGuardado : "", *opciones.huso);
-    }
+std::optional<std::string> LeerPais(const std::string& valor, Leido& leido) {
+    const AjustePais ajuste = AjustarPais(valor);
+    if (!ajuste.hemisferio) return LineaPaisDesconocido(valor);
+    leido.lugar = LugarDe(valor, ajuste.husoHoras);
     return std::nullopt;
 }
 
-constexpr const char* kFueraDelCalendario = "con ese ajuste GMT las fases pasan del año 9999";
+std::optional<std::string> LeerGmt(const std::string& valor, Leido& leido) {
+    const std::optional<int16_t> huso = LeerHuso(valor);
+    if (!huso) return LineaHusoIlegible(valor);
+    leido.lugar = LugarDe({}, *huso);
+    return std::nullopt;
+}
 
-Respuesta Fases(const std::vector<std::string>& argumentos, const Contexto& contexto) {
-    Opciones opciones;
-    if (auto error = LeerOpciones(argumentos, 1, false, contexto, opciones)) return *error;
-    const Fecha fecha = opciones.fechas.empty() ? contexto.hoy : opciones.fechas[0];
-    const TablaFases tabla = CalcularTablaFases(fecha, *opciones.huso);
+std::optional<std::string> LeerSalida(const std::string& valor, Leido& leido) {
+    if (valor.empty()) return "falta el nombre del archivo de --salida";
+    leido.salida = valor;
+    return std::nullopt;
+}
+
+// Every sub-option, in the order a command's usage line shows them; a new one
+// is an entry here and its handler above.
+constexpr std::array kSubopciones{
+    Subopcion{"--pais", "NOMBRE", Grupo::kLugar, LeerPais},
+    Subopcion{"--gmt", "HORAS", Grupo::kLugar, LeerGmt},
+    Subopcion{"--salida", "ARCHIVO", Grupo::kSalida, LeerSalida},
+};
+
+// The commands' handlers.
+
+Respuesta Fases(const Leido& leido, const Contexto& contexto) {
+    const Fecha fecha = leido.fechas.empty() ? contexto.hoy : leido.fechas[0];
+    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     Respuesta respuesta;
-    for (const ColumnaFase& columna : tabla) {
+    for (const ColumnaFase& columna : CalcularTablaFases(fecha, lugar.huso)) {
         if (!columna.local) return Error(kFueraDelCalendario);
         const TextosColumna textos = Textos(columna);
         respuesta.salida += textos.nombre + "  " + textos.fecha + "  " + textos.hora + "\n";
@@ -131,11 +85,9 @@ Respuesta Fases(const std::vector<std::string>& argumentos, const Contexto& cont
     return respuesta;
 }
 
-Respuesta Calendario(const std::vector<std::string>& argumentos, const Contexto& contexto) {
-    Opciones opciones;
-    if (auto error = LeerOpciones(argumentos, 2, true, contexto, opciones)) return *error;
-    if (opciones.fechas.size() < 2) return Error("--calendario necesita dos fechas: DESDE y HASTA");
-    const Fecha desde = opciones.fechas[0], hasta = opciones.fechas[1];
+Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
+    if (leido.fechas.size() < 2) return Error("--calendario necesita dos fechas: DESDE y HASTA");
+    const Fecha desde = leido.fechas[0], hasta = leido.fechas[1];
     if (DiferenciaDias(desde, hasta) < 0)
         return Error("HASTA (" + TextoFecha(hasta) + ") es anterior a DESDE (" + TextoFecha(desde) + ")");
     const Fecha limite = ConstruirFecha(static_cast<int>(desde.year()) + kAniosDelCalendario,
@@ -143,20 +95,67 @@ Respuesta Calendario(const std::vector<std::string>& argumentos, const Contexto&
                                         static_cast<int>(static_cast<unsigned>(desde.day())));
     if (DiferenciaDias(limite, hasta) > 0)
         return Error("de DESDE a HASTA van a lo sumo " + std::to_string(kAniosDelCalendario) + " años");
-    const auto fases = FasesDelPeriodo(desde, hasta, *opciones.huso);
+    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    const auto fases = FasesDelPeriodo(desde, hasta, lugar.huso);
     if (!fases) return Error(kFueraDelCalendario);
     // The file's instants are written with four-digit years.
     for (const FaseFechada& f : *fases) {
         const auto anio = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.utc)).year();
         if (anio < std::chrono::year(1) || anio > std::chrono::year(9999)) return Error(kFueraDelCalendario);
     }
-    std::string ics = EscribirICalendar(*fases, opciones.lugar, contexto.ahora);
-    if (!opciones.salida) return {std::move(ics), {}, 0};
+    std::string ics = EscribirICalendar(*fases, lugar.texto, contexto.ahora);
+    if (!leido.salida) return {std::move(ics), {}, 0};
     // Through a link to its file, as the shell's ">" writes.
-    const std::optional<std::string> destino = DestinoDeEscritura(*opciones.salida);
+    const std::optional<std::string> destino = DestinoDeEscritura(*leido.salida);
     if (!destino || !EscribirArchivo(*destino, ics))
-        return {{}, "selvora: no se pudo escribir " + Citado(*opciones.salida) + "\n", 1};
+        return {{}, "selvora: no se pudo escribir " + Citado(*leido.salida) + "\n", 1};
     return {};
+}
+
+Respuesta Ayuda(const Leido&, const Contexto&);
+
+Respuesta Version(const Leido&, const Contexto&) {
+    return {kVersion, {}, 0};
+}
+
+// Every command, in the order the help lists them; a new one is an entry here
+// and its handler above.
+const std::vector<Orden>& Ordenes() {
+    static const std::vector<Orden> ordenes{
+        {.nombre = "--fases",
+         .fechas = {"[FECHA]", 1, "una sola fecha"},
+         .grupos = {Grupo::kLugar},
+         .ayuda = {"escribe las cuatro fases principales desde FECHA (día/mes/año,",
+                   AniosDeConsulta() + "; sin FECHA, hoy), en orden de fecha, a la hora del",
+                   "país NOMBRE (como en la lista de la ventana: \"Perú\") o del ajuste",
+                   "GMT HORAS (" + FormaDelHuso() + "); sin ninguno de los dos, el",
+                   "país guardado, o GMT " + TextoHuso(kHusoPorOmision)},
+         .responder = Fases},
+        {.nombre = "--calendario",
+         .fechas = {"DESDE HASTA", 2, "dos fechas, DESDE y HASTA"},
+         .grupos = {Grupo::kLugar, Grupo::kSalida},
+         .ayuda = {"escribe un archivo iCalendar con un evento por cada fase principal",
+                   "de DESDE a HASTA (fechas como arriba, a lo sumo " + std::to_string(kAniosDelCalendario) +
+                       " años), para",
+                   "importarlo en cualquier calendario; en ARCHIVO si se da --salida,",
+                   "si no en la salida estándar"},
+         .responder = Calendario},
+        {.nombre = "--help",
+         .fechas = {},
+         .grupos = {},
+         .ayuda = {"muestra esta ayuda y termina"},
+         .responder = Ayuda},
+        {.nombre = "--version",
+         .fechas = {},
+         .grupos = {},
+         .ayuda = {"muestra la versión y termina"},
+         .responder = Version},
+    };
+    return ordenes;
+}
+
+Respuesta Ayuda(const Leido&, const Contexto&) {
+    return {EscribirAyuda(Ordenes(), kSubopciones), {}, 0};
 }
 
 }  // namespace
@@ -168,15 +167,11 @@ bool EsOrdenDeTerminal(const std::vector<std::string>& argumentos) {
 
 Respuesta Responder(const std::vector<std::string>& argumentos, const Contexto& contexto) {
     if (argumentos.empty()) return Error("falta una opción; vea selvora --help");
-    const std::string& orden = argumentos[0];
-    if (orden == "--help" || orden == "--version") {
-        if (argumentos.size() > 1)
-            return Error("sobra el argumento " + Citado(argumentos[1]) + " tras " + orden);
-        return {orden == "--help" ? kAyuda : kVersion, {}, 0};
-    }
-    if (orden == "--fases") return Fases(argumentos, contexto);
-    if (orden == "--calendario") return Calendario(argumentos, contexto);
-    return Error("opción desconocida: " + Citado(orden) + "; vea selvora --help");
+    const Orden* orden = BuscarOrden(Ordenes(), argumentos[0]);
+    if (!orden) return Error("opción desconocida: " + Citado(argumentos[0]) + "; vea selvora --help");
+    Leido leido;
+    if (const auto linea = LeerArgumentos(*orden, kSubopciones, argumentos, leido)) return Error(*linea);
+    return orden->responder(leido, contexto);
 }
 
 }  // namespace selvora

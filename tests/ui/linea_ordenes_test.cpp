@@ -103,13 +103,42 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
         EXPECT_EQ(r.errores, "selvora: " + caso.linea + "\n");
     }
     EXPECT_EQ(Responder({"--version"}, {}).salida, "Selvora 1.0\n");
-    EXPECT_EQ(Responder({"--help"}, {}).estado, 0);
     // Only the program's own options make a terminal run; the toolkit's go to the windows.
     EXPECT_TRUE(EsOrdenDeTerminal({"--fases"}));
     EXPECT_TRUE(EsOrdenDeTerminal({"--x"}));
     EXPECT_FALSE(EsOrdenDeTerminal({}));
     EXPECT_FALSE(EsOrdenDeTerminal({"-platform", "xcb"}));
     EXPECT_FALSE(EsOrdenDeTerminal({"--platform", "xcb"}));
+}
+
+// "--help" word for word, every line as a user reads it.
+TEST(LineaOrdenes, TheHelpWordForWord) {
+    const Respuesta r = Responder({"--help"}, {});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.errores, "");
+    EXPECT_EQ(r.salida,
+              "Uso: selvora [OPCIÓN]\n"
+              "Calendario de las fases de la Luna.\n"
+              "\n"
+              "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
+              "cuatro fases principales de la Luna y la Luna de hoy.\n"
+              "\n"
+              "  --fases [FECHA] [--pais NOMBRE | --gmt HORAS]\n"
+              "        escribe las cuatro fases principales desde FECHA (día/mes/año,\n"
+              "        de 101 a 9998; sin FECHA, hoy), en orden de fecha, a la hora del\n"
+              "        país NOMBRE (como en la lista de la ventana: \"Perú\") o del ajuste\n"
+              "        GMT HORAS (horas enteras, como -3); sin ninguno de los dos, el\n"
+              "        país guardado, o GMT -3\n"
+              "  --calendario DESDE HASTA [--pais NOMBRE | --gmt HORAS] [--salida ARCHIVO]\n"
+              "        escribe un archivo iCalendar con un evento por cada fase principal\n"
+              "        de DESDE a HASTA (fechas como arriba, a lo sumo 100 años), para\n"
+              "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
+              "        si no en la salida estándar\n"
+              "  --help     muestra esta ayuda y termina\n"
+              "  --version  muestra la versión y termina\n"
+              "\n"
+              "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
+              "2 si un argumento no se entiende.\n");
 }
 
 }  // namespace

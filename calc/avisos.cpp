@@ -1,0 +1,48 @@
+#include "calc/avisos.h"
+
+#include "calc/fecha_consulta.h"
+
+namespace selvora {
+
+namespace {
+
+// How a date is written, with the years it may have: "día/mes/año de 101 a 9998".
+std::string FormaDeLaFecha() {
+    return "día/mes/año " + AniosDeConsulta();
+}
+
+}  // namespace
+
+std::string AniosDeConsulta() {
+    return "de " + std::to_string(kAnioConsultaMinimo) + " a " + std::to_string(kAnioConsultaMaximo);
+}
+
+std::string Citado(std::string_view texto) {
+    return "\"" + std::string(texto) + "\"";
+}
+
+std::string FormaDelHuso() {
+    return "horas enteras, como -3";
+}
+
+std::string AvisoFechaIlegible() {
+    return "Fecha no entendida: " + FormaDeLaFecha();
+}
+
+std::string AvisoHusoIlegible() {
+    return "Ajuste GMT no entendido: " + FormaDelHuso();
+}
+
+std::string LineaFechaIlegible(std::string_view escrita) {
+    return "fecha no entendida: " + Citado(escrita) + " (" + FormaDeLaFecha() + ")";
+}
+
+std::string LineaHusoIlegible(std::string_view escrito) {
+    return "ajuste GMT no entendido: " + Citado(escrito) + " (" + FormaDelHuso() + ")";
+}
+
+std::string LineaPaisDesconocido(std::string_view escrito) {
+    return "país desconocido: " + Citado(escrito);
+}
+
+}  // namespace selvora

@@ -1,0 +1,39 @@
+// What a user is told when a typed date, an offset or a country cannot be
+// read, for the windows and the terminal alike. The years are written from
+// the date reading's own limits, so the words follow them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace selvora {
+
+/// The years a date may have: "de 101 a 9998".
+std::string AniosDeConsulta();
+
+/// How an offset is written: "horas enteras, como -3".
+std::string FormaDelHuso();
+
+/// A text between double quotes, as a line names what was typed: "\"x\"".
+std::string Citado(std::string_view texto);
+
+/// The date window's line for a date it cannot read:
+/// "Fecha no entendida: día/mes/año de 101 a 9998".
+std::string AvisoFechaIlegible();
+
+/// The windows' line for an offset they cannot read:
+/// "Ajuste GMT no entendido: horas enteras, como -3".
+std::string AvisoHusoIlegible();
+
+/// The terminal's line for a date argument it cannot read:
+/// "fecha no entendida: \"x\" (día/mes/año de 101 a 9998)".
+std::string LineaFechaIlegible(std::string_view escrita);
+
+/// The terminal's line for an offset argument it cannot read:
+/// "ajuste GMT no entendido: \"x\" (horas enteras, como -3)".
+std::string LineaHusoIlegible(std::string_view escrito);
+
+/// The terminal's line for a country not in the table: "país desconocido: \"x\"".
+std::string LineaPaisDesconocido(std::string_view escrito);
+
+}  // namespace selvora

@@ -1,0 +1,64 @@
+#include "terminal/ayuda.h"
+
+#include <algorithm>
+
+namespace selvora {
+
+namespace {
+
+constexpr std::string_view kUso =
+    "Uso: selvora [OPCIÓN]\n"
+    "Calendario de las fases de la Luna.\n"
+    "\n"
+    "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
+    "cuatro fases principales de la Luna y la Luna de hoy.\n"
+    "\n";
+
+constexpr std::string_view kEstados =
+    "\n"
+    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
+    "2 si un argumento no se entiende.\n";
+
+// Where a command's name starts, and where the lines that say what it does start.
+constexpr std::string_view kSangriaNombre = "  ";
+constexpr std::string_view kSangriaAyuda = "        ";
+
+// A command that takes nothing and is said in one line is written on its
+// name's line, the lines of all such commands starting in one column.
+bool EnUnaLinea(const Orden& orden) {
+    return orden.fechas.uso.empty() && orden.grupos.empty() && orden.ayuda.size() == 1;
+}
+
+// The sub-options of a group as a command's usage shows them: "[--pais NOMBRE | --gmt HORAS]".
+std::string UsoDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo) {
+    std::string uso;
+    for (const Subopcion& s : subopciones)
+        if (s.grupo == grupo)
+            uso += (uso.empty() ? "[" : " | ") + std::string(s.nombre) + " " + std::string(s.valor);
+    return uso + "]";
+}
+
+}  // namespace
+
+std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopcion> subopciones) {
+    size_t columna = 0;
+    for (const Orden& o : ordenes)
+        if (EnUnaLinea(o)) columna = std::max(columna, o.nombre.size() + 2);
+    std::string ayuda(kUso);
+    for (const Orden& o : ordenes) {
+        std::string nombre = std::string(kSangriaNombre) + std::string(o.nombre);
+        if (EnUnaLinea(o)) {
+            nombre.resize(kSangriaNombre.size() + columna, ' ');
+            ayuda += nombre + o.ayuda.front() + "\n";
+            continue;
+        }
+        if (!o.fechas.uso.empty()) nombre += " " + std::string(o.fechas.uso);
+        for (Grupo grupo : o.grupos) nombre += " " + UsoDelGrupo(subopciones, grupo);
+        ayuda += nombre + "\n";
+        for (const std::string& linea : o.ayuda) ayuda += std::string(kSangriaAyuda) + linea + "\n";
+    }
+    ayuda += kEstados;
+    return ayuda;
+}
+
+}  // namespace selvora

@@ -1,0 +1,69 @@
+#include "terminal/opciones.h"
+
+#include <algorithm>
+
+#include "calc/avisos.h"
+#include "calc/fecha_consulta.h"
+
+namespace selvora {
+
+namespace {
+
+// The sub-options of a group, as a line names them together: "--pais y --gmt".
+std::string NombresDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo) {
+    std::vector<std::string_view> nombres;
+    for (const Subopcion& s : subopciones)
+        if (s.grupo == grupo) nombres.push_back(s.nombre);
+    std::string texto;
+    for (size_t i = 0; i < nombres.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + std::string(nombres[i]);
+    return texto;
+}
+
+// The sub-option named `nombre` among the groups `orden` takes; none for any other.
+const Subopcion* BuscarSubopcion(const Orden& orden, std::span<const Subopcion> subopciones,
+                                 std::string_view nombre) {
+    for (const Subopcion& s : subopciones)
+        if (s.nombre == nombre && std::ranges::find(orden.grupos, s.grupo) != orden.grupos.end()) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre) {
+    for (const Orden& o : ordenes)
+        if (o.nombre == nombre) return &o;
+    return nullptr;
+}
+
+std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
+                                          const std::vector<std::string>& argumentos, Leido& leido) {
+    // A command that takes nothing names what follows it.
+    if (orden.fechas.maximo == 0 && orden.grupos.empty() && argumentos.size() > 1)
+        return "sobra el argumento " + Citado(argumentos[1]) + " tras " + std::string(orden.nombre);
+    std::vector<const Subopcion*> dadas;
+    for (size_t i = 1; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (const Subopcion* subopcion = BuscarSubopcion(orden, subopciones, a)) {
+            if (std::ranges::find(dadas, subopcion) != dadas.end())
+                return "la opción " + a + " va una sola vez";
+            for (const Subopcion* dada : dadas)
+                if (dada->grupo == subopcion->grupo)
+                    return NombresDelGrupo(subopciones, subopcion->grupo) + " no van juntos: elija uno";
+            if (i + 1 == argumentos.size()) return "falta el valor de " + a;
+            if (auto linea = subopcion->leer(argumentos[++i], leido)) return linea;
+            dadas.push_back(subopcion);
+        } else if (a.starts_with("--")) {
+            return "opción desconocida: " + Citado(a);
+        } else if (leido.fechas.size() == orden.fechas.maximo) {
+            return "sobra el argumento " + Citado(a) + ": " + std::string(orden.fechas.cuantas);
+        } else {
+            const std::optional<Fecha> fecha = LeerFechaConsulta(a);
+            if (!fecha) return LineaFechaIlegible(a);
+            leido.fechas.push_back(*fecha);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace selvora

@@ -1,0 +1,30 @@
+#include "calc/avisos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace selvora {
+namespace {
+
+// Every line a user reads about a date, an offset or a country that cannot be
+// read, word for word: the windows and the terminal show these exactly.
+TEST(Avisos, EachLineWordForWord) {
+    const struct {
+        std::string dicho, esperado;
+    } casos[] = {
+        {AniosDeConsulta(), "de 101 a 9998"},
+        {FormaDelHuso(), "horas enteras, como -3"},
+        {AvisoFechaIlegible(), "Fecha no entendida: día/mes/año de 101 a 9998"},
+        {AvisoHusoIlegible(), "Ajuste GMT no entendido: horas enteras, como -3"},
+        {LineaFechaIlegible("32/1/2004"), "fecha no entendida: \"32/1/2004\" (día/mes/año de 101 a 9998)"},
+        {LineaFechaIlegible(""), "fecha no entendida: \"\" (día/mes/año de 101 a 9998)"},
+        {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras, como -3)"},
+        {LineaPaisDesconocido("peru"), "país desconocido: \"peru\""},
+        {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.dicho, c.esperado);
+}
+
+}  // namespace
+}  // namespace selvora
