@@ -33,6 +33,18 @@ std::string AvisoHusoIlegible() {
     return "Ajuste GMT no entendido: " + FormaDelHuso();
 }
 
+std::string AvisoFechaVacia() {
+    return "Escriba una fecha: día/mes/año";
+}
+
+std::string AvisoFechaYHusoIlegibles() {
+    return "No se entienden ni la fecha ni el ajuste GMT";
+}
+
+std::string AvisoFasesFueraDeAnios() {
+    return "Con ese ajuste GMT las fases pasan del año 9999";
+}
+
 std::string LineaFechaIlegible(std::string_view escrita) {
     return "fecha no entendida: " + Citado(escrita) + " (" + FormaDeLaFecha() + ")";
 }

@@ -25,6 +25,16 @@ std::string AvisoFechaIlegible();
 /// "Ajuste GMT no entendido: horas enteras, como -3".
 std::string AvisoHusoIlegible();
 
+/// The date window's line for an empty date box: "Escriba una fecha: día/mes/año".
+std::string AvisoFechaVacia();
+
+/// The date window's line when neither box can be read.
+std::string AvisoFechaYHusoIlegibles();
+
+/// The date window's line for an offset that carries a phase past the last
+/// year the calculation reaches.
+std::string AvisoFasesFueraDeAnios();
+
 /// The terminal's line for a date argument it cannot read:
 /// "fecha no entendida: \"x\" (día/mes/año de 101 a 9998)".
 std::string LineaFechaIlegible(std::string_view escrita);

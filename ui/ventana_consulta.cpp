@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/avisos.h"
 #include "calc/fecha_consulta.h"
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
@@ -101,11 +102,11 @@ void VentanaConsulta::CrearEntradas() {
 
     // In the strip of the input panel above the date box, where the message
     // sits next to the boxes it is about.
-    Aviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
-    Aviso->hide();
+    lineaAviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
+    lineaAviso->hide();
     // Whatever the message said no longer holds once either box changes.
-    connect(cajaFecha, &QLineEdit::textChanged, Aviso, &QLabel::hide);
-    connect(cajaHuso, &QLineEdit::textChanged, Aviso, &QLabel::hide);
+    connect(cajaFecha, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
+    connect(cajaHuso, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
 }
 
 void VentanaConsulta::CrearBotones() {
@@ -152,31 +153,31 @@ void VentanaConsulta::SeleccionarPais() {
 void VentanaConsulta::Calcular() {
     // The date as it heads the picture: without the spaces around it.
     const QString escrita = cajaFecha->text().trimmed();
-    if (escrita.isEmpty()) return Avisar("Escriba una fecha: día/mes/año", cajaFecha);
+    if (escrita.isEmpty()) return Avisar(AvisoFechaVacia(), cajaFecha);
 
     // Nothing on the screen changes for a date or an offset that cannot be
     // read: the table, the picture and the date above it keep showing one
     // result that belongs together.
     const std::optional<Fecha> fecha = LeerFechaConsulta(cajaFecha->text().toStdString());
     const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
-    if (!fecha && !huso) return Avisar("No se entienden ni la fecha ni el ajuste GMT", cajaFecha);
-    if (!fecha) return Avisar("Fecha no entendida: día/mes/año de 101 a 9998", cajaFecha);
-    if (!huso) return Avisar("Ajuste GMT no entendido: horas enteras, como -3", cajaHuso);
+    if (!fecha && !huso) return Avisar(AvisoFechaYHusoIlegibles(), cajaFecha);
+    if (!fecha) return Avisar(AvisoFechaIlegible(), cajaFecha);
+    if (!huso) return Avisar(AvisoHusoIlegible(), cajaHuso);
     // An offset of years can carry the phases past the last year the
     // calendar knows; the search then has no answer to show.
     const TablaFases tabla = CalcularTablaFases(*fecha, *huso);
     for (const ColumnaFase& columna : tabla)
-        if (!columna.local) return Avisar("Con ese ajuste GMT las fases pasan del año 9999", cajaHuso);
-    Aviso->hide();
+        if (!columna.local) return Avisar(AvisoFasesFueraDeAnios(), cajaHuso);
+    lineaAviso->hide();
 
     PonerTexto(fechaConsultada, escrita);
     MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
     MostrarLuna(lunaSur, lunaNorte, hemisferio_, *fecha, *huso, "La Luna el " + escrita);
 }
 
-void VentanaConsulta::Avisar(const QString& texto, QLineEdit* caja) {
-    Aviso->setText(texto);
-    Aviso->show();
+void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {
+    lineaAviso->setText(QString::fromStdString(texto));
+    lineaAviso->show();
     // Ready for the correction: the box in question has the focus, its text selected.
     caja->setFocus();
     caja->selectAll();

@@ -35,7 +35,7 @@ class VentanaConsulta : public VentanaSinBorde {
     ControlLuna* lunaSur = nullptr;    // southern set
     ControlLuna* lunaNorte = nullptr;  // northern set
     /// Says which box was not understood; hidden while there is nothing to say.
-    QLabel* Aviso = nullptr;
+    QLabel* lineaAviso = nullptr;
     BotonImagen botonCalcular;
     BotonImagen botonSalir;
     BotonImagen botonMinimizar;
@@ -52,7 +52,7 @@ class VentanaConsulta : public VentanaSinBorde {
     void SeleccionarPais();  // a country picked in the selector
     void Calcular();
     void Salir();
-    void Avisar(const QString& texto, QLineEdit* caja);
+    void Avisar(const std::string& texto, QLineEdit* caja);
 
     Ventanas& ventanas_;
     Servicios& servicios_;

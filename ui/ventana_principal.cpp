@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "calc/avisos.h"
 #include "calc/paises.h"
 #include "calc/textos.h"
 #include "picture/control_luna.h"
@@ -176,7 +177,7 @@ void VentanaPrincipal::Refrescar() {
     // An offset that cannot be read keeps the last good one, and the box says so.
     const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
     if (huso) husoActual_ = *huso;
-    MarcarIlegible(cajaHuso, !huso, "Ajuste GMT no entendido: horas enteras, como -3");
+    MarcarIlegible(cajaHuso, !huso, QString::fromStdString(AvisoHusoIlegible()));
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};
 
     // The table and the picture depend only on the date, the offset and the

@@ -64,14 +64,14 @@ void Consultar(Entorno& e, VentanaConsulta* f, int pais, const QString& fecha, c
     const TablaFases tabla = leida && h ? CalcularTablaFases(*leida, *h) : TablaFases{};
     if (leida && h && Completa(tabla)) {
         ++r.tablas;
-        EXPECT_FALSE(f->Aviso->isVisible()) << caso;
+        EXPECT_FALSE(f->lineaAviso->isVisible()) << caso;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(tabla)) << caso;
         EXPECT_EQ(f->fechaConsultada->text(), f->cajaFecha->text().trimmed()) << caso;
         ControlLuna* visible = f->HemisferioActual() == Hemisferio::kSur ? f->lunaSur : f->lunaNorte;
         EXPECT_TRUE(visible->isVisible()) << caso;
     } else {
         ++r.avisos;
-        EXPECT_TRUE(f->Aviso->isVisible()) << caso;
+        EXPECT_TRUE(f->lineaAviso->isVisible()) << caso;
         EXPECT_EQ(Leer(*f), antes) << caso;
     }
 }

@@ -46,7 +46,7 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         f->cajaFecha->setText(caso.fecha);
         prueba::Clic(f->botonCalcular.zona);
         const Respuesta r = Responder(argumentos, {Fecha{}, ""});
-        if (f->Aviso->isVisible()) {
+        if (f->lineaAviso->isVisible()) {
             // The window refuses (phases past the year 9999): so does the terminal.
             EXPECT_EQ(r.estado, 2) << caso.fecha;
             EXPECT_TRUE(r.salida.empty()) << caso.fecha;

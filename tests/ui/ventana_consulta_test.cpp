@@ -68,7 +68,7 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         EXPECT_EQ(f->cajaFecha->text(), "");
         EXPECT_EQ(f->fechaConsultada->text(), "");
         EXPECT_EQ(Mostrada(*f), TablaMostrada{});
-        EXPECT_FALSE(f->Aviso->isVisible());
+        EXPECT_FALSE(f->lineaAviso->isVisible());
         EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
     }
 }
@@ -116,7 +116,7 @@ TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
         Calcular(f, escrita, "-3");
         EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
         EXPECT_EQ(f->fechaConsultada->text(), QString(escrita).trimmed());
-        EXPECT_FALSE(f->Aviso->isVisible());
+        EXPECT_FALSE(f->lineaAviso->isVisible());
     }
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>(4, "click.wav"));
 
@@ -185,8 +185,8 @@ TEST(VentanaConsulta, AnEmptyDateAsksForOne) {
         Calcular(f, vacia, "-3");
         EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
         EXPECT_EQ(Leer(*f), resultado);
-        EXPECT_TRUE(f->Aviso->isVisible());
-        EXPECT_EQ(f->Aviso->text(), "Escriba una fecha: día/mes/año");
+        EXPECT_TRUE(f->lineaAviso->isVisible());
+        EXPECT_EQ(f->lineaAviso->text(), "Escriba una fecha: día/mes/año");
     }
 }
 
@@ -227,12 +227,13 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         Calcular(f, c.fecha, c.huso);
         EXPECT_EQ(e.sonidos.reproducidos.size(), clics + 1) << nombre;
         EXPECT_EQ(Leer(*f), resultado) << nombre;
-        ASSERT_TRUE(f->Aviso->isVisible()) << nombre;
-        const QString aviso = f->Aviso->text();
+        ASSERT_TRUE(f->lineaAviso->isVisible()) << nombre;
+        const QString aviso = f->lineaAviso->text();
         EXPECT_EQ(aviso.contains("fecha", Qt::CaseInsensitive), c.mala != kHuso)
             << nombre << ": " << aviso.toStdString();
         EXPECT_EQ(aviso.contains("GMT"), c.mala != kFecha) << nombre << ": " << aviso.toStdString();
-        EXPECT_LE(f->Aviso->fontMetrics().horizontalAdvance(aviso), f->Aviso->contentsRect().width())
+        EXPECT_LE(f->lineaAviso->fontMetrics().horizontalAdvance(aviso),
+                  f->lineaAviso->contentsRect().width())
             << aviso.toStdString() << " is cut off";
         // The box to correct comes with its text selected, ready to be typed over.
         QLineEdit* caja = c.mala == kHuso ? f->cajaHuso : f->cajaFecha;
@@ -242,13 +243,13 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
     }
     // Typing again takes the message away; a good date brings a result back.
     f->cajaFecha->setText("15/1/2004");
-    EXPECT_FALSE(f->Aviso->isVisible());
+    EXPECT_FALSE(f->lineaAviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
     f->cajaFecha->setText("x");
     prueba::Clic(f->botonCalcular.zona);
-    EXPECT_TRUE(f->Aviso->isVisible());
+    EXPECT_TRUE(f->lineaAviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
-    EXPECT_FALSE(f->Aviso->isVisible());
+    EXPECT_FALSE(f->lineaAviso->isVisible());
     EXPECT_EQ(Leer(*f), resultado);
 }
 
@@ -261,7 +262,7 @@ TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
     } casos[] = {{"1/1/101", "-32768"}, {"1/1/101", "32767"}, {"31/12/9998", "32767"}, {"31/12/9998", "0"}};
     for (const auto& c : casos) {
         Calcular(f, c.fecha, c.huso);
-        EXPECT_FALSE(f->Aviso->isVisible()) << c.fecha << " " << c.huso;
+        EXPECT_FALSE(f->lineaAviso->isVisible()) << c.fecha << " " << c.huso;
         EXPECT_EQ(f->fechaConsultada->text(), c.fecha);
         for (size_t k = 0; k < 4; ++k) {
             EXPECT_FALSE(f->columnaFecha[k]->text().isEmpty()) << c.fecha << " " << c.huso;
