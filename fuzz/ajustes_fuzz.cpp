@@ -28,8 +28,8 @@ const std::string& Carpeta() {
 }
 
 void Escribir(const std::string& ruta, const uint8_t* datos, size_t largo) {
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datos),
-                                                                  static_cast<std::streamsize>(largo));
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(largo));
 }
 
 void Comprobar(bool condicion) {
@@ -44,26 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     ::unlink(propio.c_str());
 
     const selvora::Ajustes directo(preset);
-    const std::string pais = directo.Pais();
-    const bool activado = directo.InicioActivado(), estricto = directo.InicioActivadoEstricto();
+    const std::string pais = directo.Leer(kAjustePais);
+    const bool activado = directo.Leer(kAjusteInicio), estricto = directo.Leer(kAjusteInicioBandeja);
     Comprobar(selvora::EsUtf8(pais));
     Comprobar(!estricto || activado);
 
     // Through the preset: the same answers, and nothing written by reading.
     const selvora::Ajustes conPreset(propio, preset);
-    Comprobar(conPreset.Pais() == pais);
-    Comprobar(conPreset.InicioActivado() == activado && conPreset.InicioActivadoEstricto() == estricto);
+    Comprobar(conPreset.Leer(kAjustePais) == pais);
+    Comprobar(conPreset.Leer(kAjusteInicio) == activado && conPreset.Leer(kAjusteInicioBandeja) == estricto);
     Comprobar(::access(propio.c_str(), F_OK) != 0);
 
     // The first write copies the preset: the country is still there.
-    conPreset.GuardarInicioActivado(!activado);
-    Comprobar(conPreset.InicioActivado() == !activado);
-    Comprobar(conPreset.Pais() == pais);
+    conPreset.Guardar(kAjusteInicio, !activado);
+    Comprobar(conPreset.Leer(kAjusteInicio) == !activado);
+    Comprobar(conPreset.Leer(kAjustePais) == pais);
 
     // A country read is written back as it was read, when the code page can
     // hold every character of it (the five bytes code page 1252 leaves
     // undefined read as control characters it does not write).
-    conPreset.GuardarPais(pais);
-    if (selvora::Cp1252AUtf8(selvora::Utf8ACp1252(pais)) == pais) Comprobar(conPreset.Pais() == pais);
+    conPreset.Guardar(kAjustePais, pais);
+    if (selvora::Cp1252AUtf8(selvora::Utf8ACp1252(pais)) == pais)
+        Comprobar(conPreset.Leer(kAjustePais) == pais);
     return 0;
 }

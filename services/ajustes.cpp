@@ -17,10 +17,9 @@ namespace selvora {
 
 namespace {
 
-constexpr const char* kSeccionPais = "Ajuste-Horario";
-constexpr const char* kClavePais = "Pais";
-constexpr const char* kSeccionInicio = "Inicio";
-constexpr const char* kClaveInicio = "Activado";
+std::string ComoUnoOCero(const bool& activado) {
+    return activado ? "1" : "0";
+}
 
 bool Escribible(const std::string& ruta) {
     return ::access(ruta.c_str(), W_OK) == 0;
@@ -38,34 +37,31 @@ bool Existe(const std::string& ruta) {
 
 }  // namespace
 
-std::string Ajustes::Leer(const char* seccion, const char* clave) const {
+const Ajuste<std::string> kAjustePais{
+    "Ajuste-Horario", "Pais", "",
+    [](const std::string& texto) { return texto.empty() ? std::nullopt : std::optional<std::string>(texto); },
+    [](const std::string& nombre) { return nombre; }};
+
+const Ajuste<bool> kAjusteInicio{"Inicio", "Activado", false,
+                                 [](const std::string& texto) {
+                                     const std::optional<int16_t> numero = LeerHuso(texto);
+                                     return numero ? std::optional<bool>(*numero == 1) : std::nullopt;
+                                 },
+                                 ComoUnoOCero};
+
+const Ajuste<bool> kAjusteInicioBandeja{
+    "Inicio", "Activado", false,
+    [](const std::string& texto) { return texto.empty() ? std::nullopt : std::optional<bool>(texto == "1"); },
+    ComoUnoOCero};
+
+std::string Ajustes::LeerTexto(const char* seccion, const char* clave) const {
     const bool delPreajuste = !preajuste_.empty() && !Existe(archivo_);
     return LeerDato(delPreajuste ? preajuste_ : archivo_, seccion, clave);
 }
 
-void Ajustes::Guardar(const char* seccion, const char* clave, const std::string& valor) const {
+void Ajustes::GuardarTexto(const char* seccion, const char* clave, const std::string& valor) const {
     if (!preajuste_.empty()) CopiarSiFalta(preajuste_, archivo_);
     GuardarDato(archivo_, seccion, clave, valor);
-}
-
-std::string Ajustes::Pais() const {
-    return Leer(kSeccionPais, kClavePais);
-}
-
-void Ajustes::GuardarPais(const std::string& nombre) const {
-    Guardar(kSeccionPais, kClavePais, nombre);
-}
-
-void Ajustes::GuardarInicioActivado(bool activado) const {
-    Guardar(kSeccionInicio, kClaveInicio, activado ? "1" : "0");
-}
-
-bool Ajustes::InicioActivado() const {
-    return LeerHuso(Leer(kSeccionInicio, kClaveInicio)) == std::optional<int16_t>(1);
-}
-
-bool Ajustes::InicioActivadoEstricto() const {
-    return Leer(kSeccionInicio, kClaveInicio) == "1";
 }
 
 std::string PreajusteDe(const std::string& carpetaPrograma, const std::string& archivo) {

@@ -1,7 +1,8 @@
-// The program's settings: every key it keeps in "luna.cfg", with one reader
-// and one writer each, and where that file lives. Add a setting here.
+// The program's settings: every key it keeps in "luna.cfg", each declared
+// once with its default, its reading and its writing; and where that file
+// lives. Add a setting here.
 //
-// The file is a Windows profile file in code page 1252, read and written by
+// The file is a Windows-style INI file in code page 1252, read and written by
 // LeerDato and GuardarDato (archivos.h), which hold its rules: a value reads
 // back at most 254 characters, a file that cannot be read reads as empty, and
 // a write that cannot be made (no folder, no right, a full disk, a line break
@@ -10,9 +11,46 @@
 // sees.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 namespace selvora {
+
+/// One setting of "luna.cfg": where the file keeps it, what it is when the
+/// key is absent or unreadable, and how its value is read from and written
+/// to the file's text.
+template <typename T>
+struct Ajuste {
+    const char* seccion;
+    const char* clave;
+    T porOmision;
+    std::optional<T> (*leer)(const std::string& texto);  ///< none: absent or unreadable
+    std::string (*escribir)(const T& valor);
+};
+
+// Every setting the program keeps, each declared once. Add a setting here,
+// then read it with Ajustes::Leer and write it with Ajustes::Guardar.
+
+/// Section "Ajuste-Horario", key "Pais": the country chosen in the main
+/// window, by its name in the country table ("Perú"); empty when none.
+extern const Ajuste<std::string> kAjustePais;
+
+/// Without a saved country that is in the table, the windows and the
+/// terminal take the offset box's first value, GMT -3, and the tray host GMT
+/// 0; all of them the northern hemisphere.
+inline constexpr int16_t kHusoSinPais = -3;
+inline constexpr int16_t kHusoSinPaisBandeja = 0;
+
+/// Section "Inicio", key "Activado": "1" while the program starts at login,
+/// "0" once that is turned off; off when absent. Two readings of the one
+/// key stand side by side. The main window's: the value read as a whole
+/// number, as an offset box reads one ("1", "01", " +1 " tick the box).
+extern const Ajuste<bool> kAjusteInicio;
+/// The tray host's: the exact text "1" and nothing else, so for "01" the
+/// host gives up although the main window ticks its box. Written as kAjusteInicio.
+extern const Ajuste<bool> kAjusteInicioBandeja;
 
 class Ajustes {
   public:
@@ -24,28 +62,20 @@ class Ajustes {
     explicit Ajustes(std::string archivo, std::string preajuste = {})
         : archivo_(std::move(archivo)), preajuste_(std::move(preajuste)) {}
 
-    /// Section "Ajuste-Horario", key "Pais": the country chosen in the main
-    /// window, by its name in the country table ("Perú"); empty when none.
-    std::string Pais() const;
-    void GuardarPais(const std::string& nombre) const;
+    template <typename T>
+    T Leer(const Ajuste<T>& ajuste) const {
+        const std::optional<T> valor = ajuste.leer(LeerTexto(ajuste.seccion, ajuste.clave));
+        return valor ? *valor : ajuste.porOmision;
+    }
 
-    /// Section "Inicio", key "Activado": "1" while the program starts at
-    /// login, "0" once that is turned off.
-    void GuardarInicioActivado(bool activado) const;
-
-    /// The main window's reading of "Activado": the value read as a whole
-    /// number, as an offset box reads one ("1", "01", " +1 "), ticks the box
-    /// when it is 1. The tray host is stricter: see InicioActivadoEstricto.
-    bool InicioActivado() const;
-
-    /// The tray host's reading of "Activado": the exact text "1" and nothing
-    /// else, so for "01" the host gives up although the main window
-    /// (InicioActivado) ticks its box.
-    bool InicioActivadoEstricto() const;
+    template <typename T>
+    void Guardar(const Ajuste<T>& ajuste, const std::type_identity_t<T>& valor) const {
+        GuardarTexto(ajuste.seccion, ajuste.clave, ajuste.escribir(valor));
+    }
 
   private:
-    std::string Leer(const char* seccion, const char* clave) const;
-    void Guardar(const char* seccion, const char* clave, const std::string& valor) const;
+    std::string LeerTexto(const char* seccion, const char* clave) const;
+    void GuardarTexto(const char* seccion, const char* clave, const std::string& valor) const;
 
     std::string archivo_;
     std::string preajuste_;

@@ -17,13 +17,13 @@ bool AplicarInicioAutomatico(InicioSesion& inicio, bool marcado, const std::stri
     } else {
         inicio.Desactivar();
     }
-    ajustes.GuardarInicioActivado(marcado);
+    ajustes.Guardar(kAjusteInicio, marcado);
     return true;
 }
 
 void RenovarInicioAutomatico(InicioSesion& inicio, const std::string& carpeta, const Ajustes& ajustes) {
     inicio.Renovar(ProgramaDeInicio(carpeta));
-    ajustes.GuardarInicioActivado(true);
+    ajustes.Guardar(kAjusteInicio, true);
 }
 
 }  // namespace selvora

@@ -6,6 +6,7 @@
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
+#include "services/ajustes.h"
 #include "services/archivos.h"
 #include "terminal/ayuda.h"
 #include "terminal/icalendar.h"
@@ -16,9 +17,6 @@ namespace {
 
 // The longest period --calendario writes: about 5,000 events.
 constexpr int kAniosDelCalendario = 100;
-
-// The offset with no place given and no country saved, as the main window's.
-constexpr int16_t kHusoPorOmision = -3;
 
 // The project's version, from the build (CMake's project()).
 constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
@@ -37,7 +35,7 @@ Lugar LugarDe(const std::string& pais, int16_t huso) {
 // No place given: as the main window, the saved country's offset, else the design's.
 Lugar LugarGuardado(const Contexto& contexto) {
     const AjustePais guardado = AjustarPais(contexto.paisGuardado);
-    if (!guardado.hemisferio) return LugarDe({}, kHusoPorOmision);
+    if (!guardado.hemisferio) return LugarDe({}, kHusoSinPais);
     return LugarDe(contexto.paisGuardado, guardado.husoHoras);
 }
 
@@ -129,7 +127,7 @@ const std::vector<Orden>& Ordenes() {
                    AniosDeConsulta() + "; sin FECHA, hoy), en orden de fecha, a la hora del",
                    "país NOMBRE (como en la lista de la ventana: \"Perú\") o del ajuste",
                    "GMT HORAS (" + FormaDelHuso() + "); sin ninguno de los dos, el",
-                   "país guardado, o GMT " + TextoHuso(kHusoPorOmision)},
+                   "país guardado, o GMT " + TextoHuso(kHusoSinPais)},
          .responder = Fases},
         {.nombre = "--calendario",
          .fechas = {"DESDE HASTA", 2, "dos fechas, DESDE y HASTA"},

@@ -58,7 +58,7 @@ AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
 }
 
 bool AnfitrionBandeja::Cargar() {
-    if (!servicios_.ajustes.InicioActivadoEstricto()) {
+    if (!servicios_.ajustes.Leer(kAjusteInicioBandeja)) {
         ventanas_.MostrarPrincipal();
         servicios_.bandeja.Quitar();
         return false;
@@ -74,7 +74,7 @@ bool AnfitrionBandeja::Cargar() {
 void AnfitrionBandeja::LeerPais() {
     // An unlisted name leaves what was there: GMT and the northern
     // hemisphere after creation.
-    if (const std::optional<Pais> fila = BuscarPais(servicios_.ajustes.Pais())) {
+    if (const std::optional<Pais> fila = BuscarPais(servicios_.ajustes.Leer(kAjustePais))) {
         husoActual_ = fila->husoHoras;
         hemisferio_ = fila->hemisferio;
     }

@@ -57,7 +57,7 @@ class AnfitrionBandeja : public QObject {
     Servicios& servicios_;
     std::array<QIcon, 4> iconos_;  // new moon, left half lit, full moon, right half lit
     Fecha fechaHoy_;
-    int16_t husoActual_ = 0;
+    int16_t husoActual_ = kHusoSinPaisBandeja;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
 
     // What the tray was last handed, so an unchanged icon and tool-tip cost

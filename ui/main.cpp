@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
         const selvora::RelojDelSistema reloj;
         const selvora::Contexto contexto{
             selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
-            selvora::AjustesDelPrograma().Pais(),
+            selvora::AjustesDelPrograma().Leer(selvora::kAjustePais),
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
         const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
         std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);

@@ -49,7 +49,7 @@ QFont FuenteSelector() {
 }
 
 bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes) {
-    const QString pais = QString::fromStdString(ajustes.Pais());
+    const QString pais = QString::fromStdString(ajustes.Leer(kAjustePais));
     const int indice = selector->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive);
     selector->setCurrentIndex(indice);
     return indice >= 0;
@@ -78,7 +78,7 @@ void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso) {
 
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {
     QLineEdit* caja = CrearCajaTexto(padre, lugar, kBlanco);
-    caja->setText("-3");
+    caja->setText(QString::fromStdString(TextoHuso(kHusoSinPais)));
     caja->setAlignment(Qt::AlignCenter);
     caja->setFont(Fuente("Verdana", 9, true));
     return caja;

@@ -146,7 +146,7 @@ void VentanaPrincipal::Cargar() {
 
     // Ticked, it registers again, as a user's tick does, but leaves a
     // registration switched off in the desktop's own settings off.
-    if (servicios_.ajustes.InicioActivado()) {
+    if (servicios_.ajustes.Leer(kAjusteInicio)) {
         casillaInicio->setChecked(true);
         RenovarInicioAutomatico(servicios_.inicio, servicios_.carpeta, servicios_.ajustes);
     }
@@ -159,7 +159,7 @@ void VentanaPrincipal::SeleccionarPais() {
     entradaCambiada_ = true;
     cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
     if (segundero) Refrescar();  // the hemisphere may change with the same offset
-    servicios_.ajustes.GuardarPais(nombre);
+    servicios_.ajustes.Guardar(kAjustePais, nombre);
 }
 
 void VentanaPrincipal::CambiarInicioAutomatico() {

@@ -452,18 +452,18 @@ TEST(ArchivoAjustes, APresetIsReadUntilTheFirstWriteCopiesIt) {
     EXPECT_EQ(PreajusteDe(t.Ruta("vacia"), propio), "");                          // no file there
     const Ajustes ajustes(propio, PreajusteDe(t.Ruta("programa"), propio));
 
-    EXPECT_EQ(ajustes.Pais(), "Chile");
-    EXPECT_TRUE(ajustes.InicioActivado());
+    EXPECT_EQ(ajustes.Leer(kAjustePais), "Chile");
+    EXPECT_TRUE(ajustes.Leer(kAjusteInicio));
     EXPECT_FALSE(Existe(propio));  // reading writes nothing
 
-    ajustes.GuardarPais(kPeru);
+    ajustes.Guardar(kAjustePais, kPeru);
     EXPECT_EQ(Contenido(propio), "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n");
     EXPECT_EQ(Contenido(t.Ruta("programa/luna.cfg")), preset);
     // The preset changed later no longer counts.
     Escribir(t.Ruta("programa/luna.cfg"), "[Ajuste-Horario]\r\nPais=Cuba\r\n");
-    EXPECT_EQ(ajustes.Pais(), kPeru);
-    ajustes.GuardarInicioActivado(false);
-    EXPECT_FALSE(ajustes.InicioActivado());
+    EXPECT_EQ(ajustes.Leer(kAjustePais), kPeru);
+    ajustes.Guardar(kAjusteInicio, false);
+    EXPECT_FALSE(ajustes.Leer(kAjusteInicio));
     EXPECT_EQ(LeerDato(propio, "Ajuste-Horario", "Pais"), kPeru);
 }
 

@@ -133,11 +133,11 @@ TEST(Montajes, ReadOnlyFolderPresetIsReadAndCopiedOnTheFirstWrite) {
     const std::string propio = ElegirArchivoAjustes(carpeta, t.Ruta("xdg").c_str(), nullptr);
     ASSERT_EQ(propio, t.Ruta("xdg/selvora/luna.cfg"));
     const Ajustes ajustes(propio, PreajusteDe(carpeta, propio));
-    EXPECT_EQ(ajustes.Pais(), "Chile");
-    EXPECT_TRUE(ajustes.InicioActivado());
-    ajustes.GuardarPais("Cuba");
-    EXPECT_EQ(ajustes.Pais(), "Cuba");
-    EXPECT_TRUE(ajustes.InicioActivado());
+    EXPECT_EQ(ajustes.Leer(kAjustePais), "Chile");
+    EXPECT_TRUE(ajustes.Leer(kAjusteInicio));
+    ajustes.Guardar(kAjustePais, "Cuba");
+    EXPECT_EQ(ajustes.Leer(kAjustePais), "Cuba");
+    EXPECT_TRUE(ajustes.Leer(kAjusteInicio));
     EXPECT_EQ(Contenido(carpeta + "/luna.cfg"), kAntes);
 }
 

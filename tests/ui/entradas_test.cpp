@@ -111,7 +111,7 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
     for (int pais = 0; pais < paises; ++pais) {
         prueba::ElegirPais(f->selectorPais, pais);
-        EXPECT_EQ(e.servicios.ajustes.Pais(), f->selectorPais->currentText().toStdString());
+        EXPECT_EQ(e.servicios.ajustes.Leer(kAjustePais), f->selectorPais->currentText().toStdString());
         for (const QString& huso : prueba::HusosEscritos()) {
             const int16_t previo = f->HusoActual();
             f->cajaHuso->setText(huso);
