@@ -45,7 +45,7 @@ for _ in $(seq 50); do [ -s "$TRABAJO/numero" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$TRABAJO/numero")" "$CARPETA/vorel" >/dev/null 2>"$TRABAJO/errores" &
 vorel=$!
 PIDS+=("$vorel")
-DISPLAY=":$(cat "$TRABAJO/numero")" xdotool search --sync --onlyvisible --name '^Selvora v' >/dev/null
+DISPLAY=":$(cat "$TRABAJO/numero")" xdotool search --sync --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null
 kill "$xvfb"
 for _ in $(seq 50); do kill -0 "$vorel" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$vorel" 2>/dev/null; then echo "still running 5 s after its display ended"; exit 1; fi

@@ -73,12 +73,12 @@ como_otro() {
 ! runuser -u nobody -- test -w /usr/lib/selvora || { echo "nobody can write /usr/lib/selvora"; exit 1; }
 como_otro /usr/bin/selvora >"$TRABAJO/otro.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 import -window root "$CAPTURA"
 # Tick "Ejecutar automáticamente al iniciar Windows": a setting and an autostart entry.
 eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
 for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
 [ "$(cat "$OTRO/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
   { echo "the tick did not reach the user's settings"; ls -laR "$OTRO"; exit 1; }
