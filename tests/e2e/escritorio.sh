@@ -1,10 +1,11 @@
 # shellcheck shell=bash
-# Shared by the runs on real Wayland desktops with Xwayland (kwin.sh,
-# gnome.sh): a temporary home and runtime folder, private buses, a program
-# folder, the checks every desktop must pass, clean-up on exit, and what the
-# tests know of the program's windows (ventanas_selvora.sh).
+# Shared by the runs on real Wayland desktops with Xwayland, through
+# kwin_sesion.sh and gnome_sesion.sh: a temporary home and runtime folder,
+# private buses, a program folder, the checks every desktop must pass,
+# clean-up on exit, and what the tests know of the program's windows
+# (ventanas_selvora.sh).
 #
-# The desktop's script starts its compositor, sets DISPLAY and
+# The desktop's session script starts its compositor, sets DISPLAY and
 # WAYLAND_DISPLAY, and defines, before it calls comprobar_escritorio:
 #   consultar        the compositor's own view: "area|x|y|width|height" (the
 #                    work area), then one line per window from the bottom of
