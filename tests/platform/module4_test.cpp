@@ -75,6 +75,7 @@ TEST(Module4, AddFillsTheWholeRecord) {
 }
 
 TEST(Module4, TheTipIsCutAt62Characters) {
+    // Expected: lstrcpynA's rule for a count of 63, at most 62 characters and the zero.
     struct {
         std::string tip, esperado;
     } casos[] = {
