@@ -9,6 +9,7 @@ source "$(dirname "$0")/entorno_x.sh" "$BUILD/bin"
 PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
+# The paths packaging/CMakeLists.txt installs, some of each kind.
 for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
          share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
          share/icons/hicolor/256x256/apps/selvora.png share/metainfo/org.selvora.Selvora.metainfo.xml \

@@ -26,6 +26,7 @@ for pantalla in ":$libre" ""; do
 done
 
 # At a terminal with no display at all, the phases still come.
+# The first line: kEnero2004 of tests/ui/ventana_consulta_test.cpp, worked out by hand from the phase series.
 estado=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$CARPETA/vorel" --fases 1/1/2004 --gmt -3 >"$TRABAJO/salida" 2>"$TRABAJO/errores" || estado=$?
 [ "$estado" = 0 ] && [ ! -s "$TRABAJO/errores" ] && [ "$(head -n 1 "$TRABAJO/salida")" = "Llena  7/1/2004  12hs 42min" ] || {

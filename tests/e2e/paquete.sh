@@ -32,6 +32,7 @@ deb="$TRABAJO/deb/selvora_$(sed -n 's/^project(Selvora VERSION \([0-9.]*\).*/\1/
 [ -f "$deb" ] || { echo "no $deb; cpack made: $(ls "$TRABAJO/deb")"; exit 1; }
 chmod -R a+rX "$TRABAJO/deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$TRABAJO/contenido"
+# The paths packaging/CMakeLists.txt installs, at Debian's prefix /usr.
 for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/bin/selvora \
          /usr/share/applications/org.selvora.Selvora.desktop /usr/share/metainfo/org.selvora.Selvora.metainfo.xml \
          /usr/share/man/man1/selvora.1.gz /usr/share/man/man1/vorel.1.gz /usr/share/icons/hicolor/48x48/apps/selvora.png \

@@ -86,6 +86,7 @@ arrancar_vorel
 cerrar_ventana
 item=$(esperar_elementos 1)
 descripcion=$(vigia describir "$item")
+# The sizes: IconoBandeja's in ui/anfitrion_bandeja.cpp, less those over 64 pixels, which Qt leaves out.
 esperado="Id=$NOMBRE_PROGRAMA
 Title=$NOMBRE_PROGRAMA
 ToolTip=$ESPANA
