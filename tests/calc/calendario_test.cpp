@@ -46,6 +46,7 @@ TEST(LeerFecha, RefusesWhatIsNotADateOfTheCalendar) {
 }
 
 TEST(ConstruirFecha, CarriesOutOfRangeMonthsAndDays) {
+    // Expected: the first of the carried month plus dia - 1 days, by the Gregorian calendar.
     const struct {
         int anio, mes, dia;
         Fecha esperada;
@@ -74,6 +75,7 @@ TEST(Formatear, WritesTheWindowsPatternsInSpanish) {
     const Instante martes = local_days{year{2024} / 3 / 5} + hours{14} + minutes{3} + seconds{7};
     const Instante sabado = local_days{year{2023} / 9 / 30} + hours{0} + minutes{0} + seconds{0};
     const Instante antiguo = local_days{year{999} / 1 / 7} + hours{23} + minutes{59} + seconds{59};
+    // Expected: each date's weekday in the proleptic Gregorian calendar; Spanish names of days and months.
     const struct {
         Instante instante;
         Patron patron;

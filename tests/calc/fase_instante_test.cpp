@@ -16,6 +16,7 @@ double Valor(int d, int m, int a) {
 }
 
 TEST(Redondear, SendsExactHalvesToTheEvenNeighbour) {
+    // Expected: x · 10^n as a double, to the nearest whole number (halves to the even one), over 10^n.
     const struct {
         double x;
         int n;
@@ -52,6 +53,7 @@ TEST(CalcularFase, WorkedNewMoonOfJanuary2004) {
 }
 
 TEST(CalcularFase, ResultsOfTheLunationChosenOneMonthBack) {
+    // The program's own instants, each within a minute of jd_tt in tests/calc/datos/fases_1900_2100.csv.
     const struct {
         double fecha;
         int16_t fase;

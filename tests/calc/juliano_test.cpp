@@ -23,6 +23,7 @@ void Comprobar(const Caso& c) {
 }
 
 TEST(JulianoAFecha, LocalDateAndTimeTexts) {
+    // Expected: the usual Julian day to date conversion (Julian calendar before 15/10/1582), plus the offset.
     const Caso casos[] = {
         {2452996.90615, -3, "23/12/2003", "6hs 45min"},
         {2452996.90615, 0, "23/12/2003", "9hs 45min"},
@@ -39,6 +40,7 @@ TEST(JulianoAFecha, LocalDateAndTimeTexts) {
 }
 
 TEST(JulianoAFecha, MinutesThatRoundToSixtyCarry) {
+    // Expected: the same conversion, the time rounded to the nearest minute and carried into the day.
     const Caso casos[] = {
         {2453000.54132, 0, "27/12/2003", "1hs 0min"},  // 00:59:30
         {2453005.49966, 0, "1/1/2004", "0hs 0min"},    // 23:59:30 on 31/12/2003
@@ -53,6 +55,7 @@ TEST(JulianoAFecha, MinutesThatRoundToSixtyCarry) {
 }
 
 TEST(JulianoAFecha, AFractionThatRoundsToMidnightIsTheNextDay) {
+    // Expected: the same conversion, the time rounded to the nearest minute and carried into the day.
     const Caso casos[] = {
         {2453005.499996, 0, "1/1/2004", "0hs 0min"},
         {2156801.499996, 0, "1/1/1193", "0hs 0min"},  // 31/12/1192, Julian calendar

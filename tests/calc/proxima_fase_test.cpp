@@ -30,6 +30,7 @@ Resultado BuscarLiteral(const std::string& fecha, int16_t fase, int16_t huso, bo
 }
 
 TEST(ProximaFase, NextPhasesOfEarly2004) {
+    // The program's own answers; at offset 0 each is within 3 minutes of jd_ut in datos/fases_1900_2100.csv.
     const struct {
         const char* dada;
         int16_t fase;

@@ -37,6 +37,7 @@ TablaFases Tabla(std::initializer_list<Fila> filas) {
 }
 
 TEST(OrdenarTablaFases, SortsByCalendarDateNotByText) {
+    // Made-up rows; each expected table is the same rows put in calendar order.
     const struct {
         TablaFases antes, despues;
     } casos[] = {

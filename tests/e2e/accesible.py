@@ -7,11 +7,14 @@ PID is the program's process; TABLA is tests/ui/ventana_consulta_test.cpp, whose
 kEnero2004 holds the four rows of the phase table for 1/1/2004 at GMT -3. The
 program must be started with its clock on 1/1/2004 and Argentina (GMT -3) as
 its saved country, so that the main window shows those same rows for today.
+The windows' titles come in TITULO_PRINCIPAL and TITULO_CONSULTA, from
+ventanas_selvora.sh.
 
 It prints the named controls of each window; on what a screen reader would
 miss, it names every gap it could reach and ends with status 1.
 Run it with /usr/bin/python3 (python3-pyatspi).
 """
+import os
 import re
 import sys
 import time
@@ -19,8 +22,8 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-PRINCIPAL = "Selvora v 1.0)"
-CONSULTA = "Selvora"
+PRINCIPAL = os.environ["TITULO_PRINCIPAL"]
+CONSULTA = os.environ["TITULO_CONSULTA"]
 FECHA = "1/1/2004"
 HUSO = "-3"
 BOTONES_PRINCIPAL = ["Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar", "Cerrar"]

@@ -55,10 +55,11 @@ TZ=UTC FAKETIME='@2004-01-01 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD
   "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 VOREL=$!
 PIDS+=("$VOREL")
-esperar_ventana '^Selvora v 1\.0\)$' >/dev/null
+esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
 
 estado=0
-/usr/bin/python3 "$AYUDANTE" "$VOREL" "$TABLA" || estado=$?
+TITULO_PRINCIPAL=$TITULO_PRINCIPAL TITULO_CONSULTA=$TITULO_CONSULTA \
+  /usr/bin/python3 "$AYUDANTE" "$VOREL" "$TABLA" || estado=$?
 for b in $BUS_A11Y; do PIDS+=($(hijos "$b")); done
 if [ "$estado" != 0 ]; then
   echo "a screen reader misses what is listed above"

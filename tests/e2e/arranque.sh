@@ -10,9 +10,9 @@ printf '[Ajuste-Horario]\r\nPais=Espa\xf1a\r\n' > "$CARPETA/luna.cfg"
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 PIDS+=($!)
 
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 geometria=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
-[ "$geometria" = "404x282" ] || { echo "main window is $geometria, not 404x282"; exit 1; }
+[ "$geometria" = "$TAMANO_PRINCIPAL" ] || { echo "main window is $geometria, not $TAMANO_PRINCIPAL"; exit 1; }
 sleep 1
 import -window root "$CAPTURA"
 echo "main window $geometria; screenshot in $CAPTURA"

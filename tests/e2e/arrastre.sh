@@ -7,15 +7,17 @@ source "$(dirname "$0")/entorno_x.sh" "$1"
 
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 lugar() { xdotool getwindowgeometry "$id" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
 eval "$(xdotool getwindowgeometry --shell "$id")"
 inicio=$(lugar)
 
 # Grab the title strip, move in small steps as a hand does, let go.
-xdotool mousemove $((X + 100)) $((Y + 10)); sleep 0.2
+xdotool mousemove $((X + PRINCIPAL_FRANJA_X)) $((Y + PRINCIPAL_FRANJA_Y)); sleep 0.2
 xdotool mousedown 1; sleep 0.2
-for i in $(seq 10); do xdotool mousemove $((X + 100 + i * 10)) $((Y + 10 + i * 8)); sleep 0.05; done
+for i in $(seq 10); do
+  xdotool mousemove $((X + PRINCIPAL_FRANJA_X + i * 10)) $((Y + PRINCIPAL_FRANJA_Y + i * 8)); sleep 0.05
+done
 sleep 0.3
 xdotool mouseup 1; sleep 0.5
 soltada=$(lugar)

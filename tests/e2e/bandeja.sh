@@ -8,7 +8,6 @@
 # Usage: bandeja.sh <bin dir> <screenshot prefix>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 CAPTURA=$2
-TITULO='^Selvora v 1\.0\)$'
 
 # The position (+X+Y) of the program's icon in icewm's tray, once docked.
 esperar_icono() {
@@ -40,14 +39,14 @@ printf '[Ajuste-Horario]\r\nPais=Espa\xf1a\r\n[Inicio]\r\nActivado=1\r\n' > "$CA
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 VOREL=$!
 PIDS+=("$VOREL")
-id=$(esperar_ventana "$TITULO")
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 1
 
 # No tray, as at login before the panel is up: close with the glyph.
 parar_icewm
-xdotool mousemove --window "$id" 384 16 sleep 0.3 click 1
-for _ in $(seq 50); do xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1 || break; sleep 0.1; done
-if xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; then echo "the main window did not close"; exit 1; fi
+xdotool mousemove --window "$id" "$PRINCIPAL_CERRAR_X" "$PRINCIPAL_CERRAR_Y" sleep 0.3 click 1
+for _ in $(seq 50); do xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then echo "the main window did not close"; exit 1; fi
 sleep 1
 kill -0 "$VOREL" || { echo "the program ended with the box ticked"; exit 1; }
 
@@ -64,7 +63,7 @@ y=$(echo "$pos" | cut -d+ -f3)
 xdotool mousemove $((x + 12)) $((y + 12))
 sleep 2  # the tool-tip
 import -window root "$CAPTURA-bandeja.png"
-visible() { xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; }
+visible() { xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; }
 # A right click opens the icon's menu and nothing else; Esc closes it. The
 # left button held down does nothing; its release opens the main window.
 ventanas() { xwininfo -root -children 2>/dev/null | awk '/\("vorel" / {print $1}' | sort; }
@@ -92,8 +91,8 @@ sleep 1
 import -window root "$CAPTURA-vuelta.png"
 
 # Minimised, the main window stays so when the icon is clicked again.
-id=$(xdotool search --onlyvisible --name "$TITULO" | head -n 1)
-xdotool mousemove --window "$id" 344 16 sleep 0.3 click 1  # the minimise glyph
+id=$(xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" | head -n 1)
+xdotool mousemove --window "$id" "$PRINCIPAL_MINIMIZAR_X" "$PRINCIPAL_MINIMIZAR_Y" sleep 0.3 click 1
 for _ in $(seq 50); do visible || break; sleep 0.1; done
 if visible; then echo "the main window did not minimise"; exit 1; fi
 xdotool mousemove $((x + 12)) $((y + 12)) sleep 0.3 click 1

@@ -12,6 +12,7 @@ if ! command -v khal >/dev/null || ! "$PY" -c 'import icalendar' 2>/dev/null; th
   echo "khal or python3-icalendar is not installed"
   exit 77
 fi
+source "$(dirname "$0")/ventanas_selvora.sh"
 TRABAJO=$(mktemp -d)
 trap '[ -n "${GUARDAR:-}" ] || rm -rf "$TRABAJO"' EXIT
 export HOME="$TRABAJO" XDG_CONFIG_HOME="$TRABAJO/config" XDG_DATA_HOME="$TRABAJO/data"
@@ -27,7 +28,7 @@ done | sort -u >"$TRABAJO/fases"
 
 # The independent reader: structure, names, UTC instants, unique identifiers;
 # each event's local time (UTC - 5 h) is a line "--fases" printed.
-"$PY" - "$ics" "$TRABAJO/fases" <<'PYTHON'
+"$PY" - "$ics" "$TRABAJO/fases" "$FASES_BANDEJA" "$FASES_TABLA" <<'PYTHON'
 import datetime, sys
 import icalendar
 crudo = open(sys.argv[1], 'rb').read()
@@ -38,7 +39,8 @@ for l in lineas[:-1]:
     assert len(l) <= 75, 'a line of %d octets: %r' % (len(l), l)
 cal = icalendar.Calendar.from_ical(crudo)
 assert str(cal['VERSION']) == '2.0' and 'Selvora' in str(cal['PRODID']), cal
-tabla = {'Luna Nueva': 'Nueva', 'Cuarto Creciente': 'Creciente', 'Luna Llena': 'Llena', 'Cuarto Menguante': 'Menguante'}
+# The event's name, as the icon's tool-tip has it, to the phase table's.
+tabla = dict(zip(sys.argv[3].split('|'), sys.argv[4].split('|')))
 fases = set(open(sys.argv[2], encoding='utf-8').read().splitlines())
 uids, vistas = set(), set()
 eventos = cal.walk('VEVENT')
@@ -84,9 +86,9 @@ listar() {
 khal import --batch -a luna "$ics"
 listar >"$TRABAJO/khal1"
 # "Nueva  21/1/2027  15hs 7min" as khal writes it: "21/01/2027 15:07 Luna Nueva".
-/usr/bin/python3 - "$TRABAJO/fases" <<'PYTHON' | sort >"$TRABAJO/esperado"
+/usr/bin/python3 - "$TRABAJO/fases" "$FASES_TABLA" "$FASES_BANDEJA" <<'PYTHON' | sort >"$TRABAJO/esperado"
 import sys
-nombres = {'Nueva': 'Luna Nueva', 'Creciente': 'Cuarto Creciente', 'Llena': 'Luna Llena', 'Menguante': 'Cuarto Menguante'}
+nombres = dict(zip(sys.argv[2].split('|'), sys.argv[3].split('|')))
 for l in open(sys.argv[1], encoding='utf-8').read().splitlines():
     nombre, fecha, hora = l.split('  ')
     d, m, a = (int(x) for x in fecha.split('/'))

@@ -15,7 +15,7 @@ printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$LATIN1/luna.cfg"
 PIDS+=($!)
 
 teclas() { xdotool key --delay 80 "$@"; sleep 0.5; }
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
 sleep 0.3
@@ -27,10 +27,10 @@ grep -q $'^Pais=Brasil\r$' "$LATIN1/luna.cfg" || { echo "the country was not sav
 # The offset box, then the check box: Space ticks it, and it unticks again.
 # The box's square on the screen is the same before and after.
 teclas Tab Tab
-import -window "$id" -crop 20x25+56+206 +repage "$TRABAJO/antes.png"
+import -window "$id" -crop "$PRINCIPAL_CASILLA_CUADRO" +repage "$TRABAJO/antes.png"
 teclas space
 import -window "$id" "$CAPTURA"
-convert "$CAPTURA" -crop 20x25+56+206 +repage "$TRABAJO/despues.png"
+convert "$CAPTURA" -crop "$PRINCIPAL_CASILLA_CUADRO" +repage "$TRABAJO/despues.png"
 if grep -q 'Activado' "$LATIN1/luna.cfg"; then echo "the refused tick was saved"; exit 1; fi
 if [ -e "$XDG_CONFIG_HOME/autostart/vorel.desktop" ]; then echo "an autostart entry was written"; exit 1; fi
 diferencia=$(compare -metric AE "$TRABAJO/antes.png" "$TRABAJO/despues.png" null: 2>&1 || true)
@@ -38,5 +38,5 @@ diferencia=$(compare -metric AE "$TRABAJO/antes.png" "$TRABAJO/despues.png" null
 
 # "Ayuda" is the second stop after the check box.
 teclas Tab Tab Return
-esperar_ventana '^Ayuda de Selvora$' >/dev/null
+esperar_ventana "$PATRON_AYUDA" >/dev/null
 echo "country saved and help opened in the Latin-1 folder; the tick refused, the box unticked"

@@ -13,38 +13,37 @@ printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' > "$CARPETA/luna.cfg"
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 PIDS+=($!)
 
-PRINCIPAL='^Selvora v 1\.0\)$'
-CONSULTA='^Selvora$'
-id=$(esperar_ventana "$PRINCIPAL")
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + 60)) $((Y + 256)) click 1  # "Calcular Fase..."
+xdotool mousemove $((X + PRINCIPAL_CALCULAR_FASE_X)) $((Y + PRINCIPAL_CALCULAR_FASE_Y)) click 1
 
-id=$(esperar_ventana "$CONSULTA")
+id=$(esperar_ventana "$PATRON_CONSULTA")
 sleep 0.5
-if xdotool search --onlyvisible --name "$PRINCIPAL" >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then
   echo "the main window is still there"; exit 1
 fi
 eval "$(xdotool getwindowgeometry --shell "$id")"
-[ "${WIDTH}x${HEIGHT}" = "405x282" ] || { echo "date query window is ${WIDTH}x${HEIGHT}"; exit 1; }
+[ "${WIDTH}x${HEIGHT}" = "$TAMANO_CONSULTA" ] || { echo "date query window is ${WIDTH}x${HEIGHT}"; exit 1; }
 
-# A region of the window, from a screenshot of the whole screen.
-recorte() {  # <screenshot> <x> <y> <width> <height> <out>
-  convert "$1" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$6"
+# A region of the window, WIDTHxHEIGHT+X+Y inside it, from a screenshot of the whole screen.
+recorte() {  # <screenshot> <region> <out>
+  local tamano=${2%%+*} lugar=${2#*+}
+  convert "$1" -crop "$tamano+$((X + ${lugar%+*}))+$((Y + ${lugar#*+}))" +repage "$3"
 }
 distintos() {  # number of differing pixels of two pictures
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 foto() {  # <name>: screenshot, the phase table and the message strip
   import -window root "$PREFIJO$1.png"
-  recorte "$PREFIJO$1.png" 8 48 266 113 "$TRABAJO/tabla_$1.png"
-  recorte "$PREFIJO$1.png" 16 177 257 15 "$TRABAJO/aviso_$1.png"
+  recorte "$PREFIJO$1.png" "$CONSULTA_TABLA" "$TRABAJO/tabla_$1.png"
+  recorte "$PREFIJO$1.png" "$CONSULTA_AVISO" "$TRABAJO/aviso_$1.png"
 }
 
 # Dragged by its title strip, it moves with the pointer and stays where the
 # button came up, however the pointer moves afterwards.
 ANTES_X=$X ANTES_Y=$Y
-xdotool mousemove $((X + 150)) $((Y + 15)) mousedown 1
+xdotool mousemove $((X + CONSULTA_FRANJA_X)) $((Y + CONSULTA_FRANJA_Y)) mousedown 1
 for _ in $(seq 10); do xdotool mousemove_relative 4 3; sleep 0.05; done
 xdotool mouseup 1
 sleep 0.3
@@ -57,7 +56,7 @@ xdotool mousemove_relative 60 60
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$id")"
 [ "$X,$Y" = "$SOLTADA" ] || { echo "the window kept following the pointer: $SOLTADA -> $X,$Y"; exit 1; }
-CALCULAR_X=$((X + 349)) CALCULAR_Y=$((Y + 192))
+CALCULAR_X=$((X + CONSULTA_CALCULAR_X)) CALCULAR_Y=$((Y + CONSULTA_CALCULAR_Y))
 
 foto vacia
 # The date box has the keyboard as soon as the window opens.
@@ -78,10 +77,10 @@ foto mala
 [ "$(distintos "$TRABAJO/aviso_calculada.png" "$TRABAJO/aviso_mala.png")" -gt 50 ] ||
   { echo "no message for a date that is not one"; exit 1; }
 
-xdotool mousemove $((X + 349)) $((Y + 232)) click 1  # "Salir"
-esperar_ventana "$PRINCIPAL" >/dev/null
+xdotool mousemove $((X + CONSULTA_SALIR_X)) $((Y + CONSULTA_SALIR_Y)) click 1
+esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
 sleep 0.5
-if xdotool search --onlyvisible --name "$CONSULTA" >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name "$PATRON_CONSULTA" >/dev/null 2>&1; then
   echo "the date query window is still there"; exit 1
 fi
 echo "date query window opened, calculated, refused 31/2/2004, handed back; screenshots ${PREFIJO}*.png"

@@ -1,7 +1,9 @@
 # Shared by the end-to-end tests: a private X server with icewm, a program
-# folder in a temporary directory, and clean-up on exit.
+# folder in a temporary directory, clean-up on exit, and what the tests know
+# of the program's windows (ventanas_selvora.sh).
 # Usage: source entorno_x.sh <bin dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/ventanas_selvora.sh"
 
 BIN_DIR=$1
 TRABAJO=$(mktemp -d)

@@ -1,9 +1,11 @@
 # shellcheck shell=bash
-# Shared by the runs on real Wayland desktops with Xwayland (kwin.sh,
-# gnome.sh): a temporary home and runtime folder, private buses, a program
-# folder, the checks every desktop must pass, and clean-up on exit.
+# Shared by the runs on real Wayland desktops with Xwayland, through
+# kwin_sesion.sh and gnome_sesion.sh: a temporary home and runtime folder,
+# private buses, a program folder, the checks every desktop must pass,
+# clean-up on exit, and what the tests know of the program's windows
+# (ventanas_selvora.sh).
 #
-# The desktop's script starts its compositor, sets DISPLAY and
+# The desktop's session script starts its compositor, sets DISPLAY and
 # WAYLAND_DISPLAY, and defines, before it calls comprobar_escritorio:
 #   consultar        the compositor's own view: "area|x|y|width|height" (the
 #                    work area), then one line per window from the bottom of
@@ -17,9 +19,7 @@ set -euo pipefail
 BIN_DIR=$1
 CAPTURA=${2:-}
 E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-PRINCIPAL='^Selvora v 1\.0\)$'
-CONSULTA='^Selvora$'
-ACERCA='^Acerca de Selvora$'
+source "$E2E/ventanas_selvora.sh"
 OTRA='^xmessage$'
 
 TRABAJO=$(mktemp -d)
@@ -132,9 +132,9 @@ comprobar_escritorio() {
   # The program, left to choose its platform with both displays there.
   env -u QT_QPA_PLATFORM "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
   PIDS+=($!)
-  esperar_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
   sleep 0.5
-  xdotool search --name "$PRINCIPAL" >/dev/null 2>&1 ||
+  xdotool search --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 ||
     fallar "the main window is not on Xwayland: the program did not choose X11"
   [ "$SIN_BARRA" = true ] || fallar "the main window is on the taskbar"
   local centro_x=$((ax + (aw - ANCHO) / 2)) centro_y=$((ay + (ah - ALTO) / 2))
@@ -151,9 +151,9 @@ comprobar_escritorio() {
     sleep 0.2
   done
   [ "$ACTIVA" = true ] || fallar "a click did not make the other window active"
-  esperar_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
   [ "$ENCIMA" = true ] || fallar "the main window is not kept above"
-  [ "$(altura "$PRINCIPAL")" -gt "$(altura "$OTRA")" ] ||
+  [ "$(altura "$PATRON_PRINCIPAL")" -gt "$(altura "$OTRA")" ] ||
     fallar "the main window went under the active window"
   comprobar_captura
   echo "kept above the active window"
@@ -161,41 +161,43 @@ comprobar_escritorio() {
   # Dragged by its bare title strip, in small steps as a hand does: it
   # follows the pointer, and stays where the button came up.
   desde_x=$X desde_y=$Y
-  args=(mover $((X + 100)) $((Y + 10)) esperar 200 pulsar esperar 200)
-  for i in $(seq 10); do args+=(mover $((X + 100 + i * 10)) $((Y + 10 + i * 8)) esperar 50); done
+  args=(mover $((X + PRINCIPAL_FRANJA_X)) $((Y + PRINCIPAL_FRANJA_Y)) esperar 200 pulsar esperar 200)
+  for i in $(seq 10); do
+    args+=(mover $((X + PRINCIPAL_FRANJA_X + i * 10)) $((Y + PRINCIPAL_FRANJA_Y + i * 8)) esperar 50)
+  done
   raton "${args[@]}" esperar 300 soltar esperar 300
-  esperar_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
   # The window manager takes over after the first step of the pointer.
   entre $((X - desde_x)) 80 100 && entre $((Y - desde_y)) 64 80 ||
     fallar "dragged 100,80 from $desde_x,$desde_y, the main window is at $X,$Y"
   pasos="$X,$Y"
   raton mover 5 300 esperar 200 mover 900 700 esperar 300
-  esperar_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
   [ "$X,$Y" = "$pasos" ] || fallar "the main window kept following the pointer: $pasos -> $X,$Y"
   echo "dragged from $desde_x,$desde_y to $pasos, and it stayed there"
 
   # "Acerca de..." opens the About box and sends the main window to the
   # work area's top-left corner; its OK closes it.
-  pulsar_en $((X + 340)) $((Y + 256))
-  esperar_ventana "$ACERCA"
+  pulsar_en $((X + PRINCIPAL_ACERCA_X)) $((Y + PRINCIPAL_ACERCA_Y))
+  esperar_ventana "$PATRON_ACERCA"
   local acerca_x=$X acerca_y=$Y
   for _ in $(seq 25); do
-    esperar_ventana "$PRINCIPAL"
+    esperar_ventana "$PATRON_PRINCIPAL"
     [ "$X,$Y" = "$ax,$ay" ] && break
     sleep 0.2
   done
   [ "$X,$Y" = "$ax,$ay" ] || fallar "with the About box open the main window is at $X,$Y, not $ax,$ay"
-  pulsar_en $((acerca_x + 330)) $((acerca_y + 219))
-  esperar_sin_ventana "$ACERCA"
+  pulsar_en $((acerca_x + ACERCA_ACEPTAR_X)) $((acerca_y + ACERCA_ACEPTAR_Y))
+  esperar_sin_ventana "$PATRON_ACERCA"
   echo "the About box sent the main window to $ax,$ay"
 
   # "Calcular Fase..." puts the date window in its place; "Salir" brings it back.
-  pulsar_en $((X + 60)) $((Y + 256))
-  esperar_ventana "$CONSULTA"
-  esperar_sin_ventana "$PRINCIPAL"
-  pulsar_en $((X + 349)) $((Y + 232))
-  esperar_ventana "$PRINCIPAL"
-  esperar_sin_ventana "$CONSULTA"
+  pulsar_en $((X + PRINCIPAL_CALCULAR_FASE_X)) $((Y + PRINCIPAL_CALCULAR_FASE_Y))
+  esperar_ventana "$PATRON_CONSULTA"
+  esperar_sin_ventana "$PATRON_PRINCIPAL"
+  pulsar_en $((X + CONSULTA_SALIR_X)) $((Y + CONSULTA_SALIR_Y))
+  esperar_ventana "$PATRON_PRINCIPAL"
+  esperar_sin_ventana "$PATRON_CONSULTA"
   echo "the date window opened in its place, and \"Salir\" brought the main window back at $X,$Y"
 }
 
@@ -207,12 +209,12 @@ comprobar_captura() {
   [ -n "$CAPTURA" ] && cp "$foto" "$CAPTURA"
   esperar_ventana "$OTRA"
   local ox=$X oy=$Y ox2=$((X + ANCHO)) oy2=$((Y + ALTO))
-  esperar_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
   izquierda=$((X > ox ? X : ox)) arriba=$((Y > oy ? Y : oy))
   derecha=$((X + ANCHO < ox2 ? X + ANCHO : ox2)) abajo=$((Y + ALTO < oy2 ? Y + ALTO : oy2))
   ancho=$((derecha - izquierda)) alto=$((abajo - arriba))
   entre "$ancho" 40 2000 && entre "$alto" 40 2000 || fallar "the two windows hardly overlap: ${ancho}x$alto"
-  id=$(xdotool search --name "$PRINCIPAL" | head -n 1)
+  id=$(xdotool search --name "$PATRON_PRINCIPAL" | head -n 1)
   import -window "$id" "$TRABAJO/principal.png"
   convert "$foto" -crop "${ancho}x$alto+$izquierda+$arriba" +repage "$TRABAJO/en_pantalla.png"
   convert "$TRABAJO/principal.png" -crop "${ancho}x$alto+$((izquierda - X))+$((arriba - Y))" +repage \

@@ -21,7 +21,6 @@ fi
 # shellcheck disable=SC2034  # read by gnome_sesion.sh
 OTRAS_EXTENSIONES=$APPINDICATOR
 source "$(dirname "$0")/gnome_sesion.sh" "$@"
-NOMBRE=Selvora
 
 vigilante() {  # <property>: one property of the shell's StatusNotifierWatcher
   gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
@@ -33,7 +32,7 @@ propiedad() {  # <service> <object> <property>: one property of our item
 # Our icon's button in the top bar, as the extension reports it (see Indicador).
 indicador() {
   local texto
-  texto=$(llamar Indicador "$NOMBRE") || return 1
+  texto=$(llamar Indicador "$NOMBRE_PROGRAMA") || return 1
   texto=${texto#\(\'}
   texto=${texto%\',)}
   [ -n "$texto" ] && echo "$texto"
@@ -42,7 +41,7 @@ indicador() {
 # per labelled item shown.
 menu() {
   local texto
-  texto=$(llamar Menu "$NOMBRE") || return 1
+  texto=$(llamar Menu "$NOMBRE_PROGRAMA") || return 1
   texto=${texto#\(\'}
   tr ';' '\n' <<<"${texto%\',)}"
 }
@@ -51,9 +50,9 @@ sigue_vivo() {
   estado=$(ps -o stat= -p "$VOREL" 2>/dev/null) && [[ $estado != Z* ]]
 }
 cerrar_con_aspa() {
-  esperar_ventana "$PRINCIPAL"
-  pulsar_en $((X + 384)) $((Y + 16))
-  esperar_sin_ventana "$PRINCIPAL"
+  esperar_ventana "$PATRON_PRINCIPAL"
+  pulsar_en $((X + PRINCIPAL_CERRAR_X)) $((Y + PRINCIPAL_CERRAR_Y))
+  esperar_sin_ventana "$PATRON_PRINCIPAL"
   sleep 1
   sigue_vivo || fallar "closing the main window with its glyph ended the program, with start at login on"
 }
@@ -75,7 +74,7 @@ ENTRADA="$XDG_CONFIG_HOME/autostart/vorel.desktop"
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 VOREL=$!
 PIDS+=("$VOREL")
-esperar_ventana "$PRINCIPAL"
+esperar_ventana "$PATRON_PRINCIPAL"
 sleep 0.5
 [ -f "$ENTRADA" ] || fallar "start at login is ticked, and there is no autostart entry $ENTRADA"
 cp "$ENTRADA" "$TRABAJO/entrada.antes"
@@ -92,19 +91,18 @@ buscar_item() {
   lista=$(vigilante RegisteredStatusNotifierItems) || return 1
   for entrada in $(grep -o ":[0-9.]*@[^']*" <<<"$lista"); do
     id=$(propiedad "${entrada%%@*}" "${entrada#*@}" Id) || continue
-    [ "$id" = "(<'$NOMBRE'>,)" ] && { echo "$entrada"; return 0; }
+    [ "$id" = "(<'$NOMBRE_PROGRAMA'>,)" ] && { echo "$entrada"; return 0; }
   done
   return 1
 }
 for _ in $(seq 50); do ITEM=$(buscar_item) && break; sleep 0.1; done
-[ -n "${ITEM:-}" ] || fallar "GNOME's watcher lists no item with Id $NOMBRE: $(vigilante RegisteredStatusNotifierItems)"
+[ -n "${ITEM:-}" ] || fallar "GNOME's watcher lists no item with Id $NOMBRE_PROGRAMA: $(vigilante RegisteredStatusNotifierItems)"
 tip=$(propiedad "${ITEM%%@*}" "${ITEM#*@}" ToolTip | sed -E "s/^\(<\('[^']*', .*\], '([^']*)', '[^']*'\)>,\)$/\1/")
-FASES='Luna Nueva|Cuarto Creciente|Luna Llena|Cuarto Menguante'
-[[ $tip =~ ^([1-9]|[12][0-9]|3[01])/([1-9]|1[0-2])/([0-9]{4})\ \ ($FASES)$ ]] ||
+[[ $tip =~ ^([1-9]|[12][0-9]|3[01])/([1-9]|1[0-2])/([0-9]{4})\ \ ($FASES_BANDEJA)$ ]] ||
   fallar "the item's tool-tip title is \"$tip\", not \"d/m/yyyy  <phase>\""
 dias=$((($(date -u -d "${BASH_REMATCH[3]}-${BASH_REMATCH[2]}-${BASH_REMATCH[1]}" +%s) - $(date -u -d "$(date -u +%F)" +%s)) / 86400))
 entre "$dias" -1 9 || fallar "the tool-tip's phase, $tip, is $dias days from today"
-echo "GNOME's watcher lists $ITEM, Id $NOMBRE, tool-tip \"$tip\""
+echo "GNOME's watcher lists $ITEM, Id $NOMBRE_PROGRAMA, tool-tip \"$tip\""
 
 # The icon is in the top bar, and the tray has read its menu from the program.
 listo_en_barra() {
@@ -155,7 +153,7 @@ echo "the icon is drawn in the top bar at $ix,$iy ${iw}x$ih, as the program's ow
 # Activate, and the main window comes back.
 raton mover $((bx + bw / 2)) $((by + bh / 2)) esperar 300
 llamar Clic 2 >/dev/null
-esperar_ventana "$PRINCIPAL"
+esperar_ventana "$PATRON_PRINCIPAL"
 sigue_vivo || fallar "the program ended"
 [ "$(menu | head -n 1 | cut -d'|' -f1)" = closed ] || fallar "the icon's menu stayed open after the double click: $(menu)"
 echo "a double click on the icon brought the main window back at $X,$Y"
@@ -168,10 +166,10 @@ llamar Clic 1 >/dev/null
 for _ in $(seq 30); do [ "$(menu | head -n 1 | cut -d'|' -f1)" = open ] && break; sleep 0.1; done
 elementos=$(menu)
 [ "$(head -n 1 <<<"$elementos" | cut -d'|' -f1)" = open ] || fallar "a single click did not open the icon's menu: $elementos"
-[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "Mostrar Selvora,Salir," ] ||
+[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "$MENU_MOSTRAR,$MENU_SALIR," ] ||
   fallar "the icon's menu holds: $(tail -n +2 <<<"$elementos" | tr '\n' ' ')"
-ventana "$PRINCIPAL" >/dev/null && fallar "a single click on the icon brought the main window back"
-IFS='|' read -r _ sx sy sw sh < <(grep '^Salir|' <<<"$elementos")
+ventana "$PATRON_PRINCIPAL" >/dev/null && fallar "a single click on the icon brought the main window back"
+IFS='|' read -r _ sx sy sw sh < <(grep "^$MENU_SALIR|" <<<"$elementos")
 capturar "$TRABAJO/menu.png"
 [ -n "$CAPTURA" ] && convert "$TRABAJO/menu.png" -crop "1280x$((sy + sh + 20))+0+0" +repage "${CAPTURA%.png}_menu.png"
 raton mover $((sx + sw / 2)) $((sy + sh / 2)) esperar 300

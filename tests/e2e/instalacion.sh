@@ -9,6 +9,7 @@ source "$(dirname "$0")/entorno_x.sh" "$BUILD/bin"
 PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
+# The paths packaging/CMakeLists.txt installs, some of each kind.
 for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
          share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
          share/icons/hicolor/256x256/apps/selvora.png share/metainfo/org.selvora.Selvora.metainfo.xml \
@@ -45,11 +46,11 @@ desktop-file-validate "$escritorio"
 
 "$PREFIJO/bin/selvora" >"$TRABAJO/vorel.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 eval "$(xdotool getwindowgeometry --shell "$id")"
 
 # Tick "Ejecutar automáticamente al iniciar Windows".
-xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
 entrada="$XDG_CONFIG_HOME/autostart/vorel.desktop"
 for _ in $(seq 25); do [ -f "$entrada" ] && break; sleep 0.2; done
 [ -f "$entrada" ] || { echo "no autostart entry after ticking the box"; exit 1; }
@@ -73,9 +74,9 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v runuser >/dev
     XDG_RUNTIME_DIR="$OTRO/run" "$PREFIJO/bin/selvora" >"$TRABAJO/otro.log" 2>&1 &
   PIDS+=($!)
   sleep 1
-  id=$(esperar_ventana '^Selvora v 1\.0\)$')
+  id=$(esperar_ventana "$PATRON_PRINCIPAL")
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+  xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
   for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
   [ "$(cat "$OTRO/.config/selvora/luna.cfg")" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
     { echo "a user who cannot write the program folder lost the setting"; exit 1; }

@@ -13,14 +13,13 @@ ICEWM_PREFERENCIAS='TaskBarEnableSystemTray=0'
 ICEWM_OPCIONES='xmessage.layer: OnTop'  # the same layer as our main window
 source "$(dirname "$0")/entorno_x.sh" "$1"
 source "$(dirname "$0")/bus_sesion.sh"
-TITULO='^Selvora v 1\.0\)$'
 
 arrancar_vorel() {
   "$CARPETA/vorel" >>"$TRABAJO/vorel.log" 2>&1 &
   VOREL=$!
   PIDS+=("$VOREL")
 }
-ventanas() { xdotool search --onlyvisible --name "$TITULO" 2>/dev/null || true; }
+ventanas() { xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" 2>/dev/null || true; }
 # A later start, in the foreground: it must hand over and end with status 0.
 otro_arranque() {
   local estado=0
@@ -46,7 +45,7 @@ una_ventana() {  # $1: after what
   VENTANA=$lista
 }
 cerrar_ventana() {
-  xdotool mousemove --window "$VENTANA" 384 16 sleep 0.3 click 1  # the close glyph
+  xdotool mousemove --window "$VENTANA" "$PRINCIPAL_CERRAR_X" "$PRINCIPAL_CERRAR_Y" sleep 0.3 click 1
   for _ in $(seq 50); do [ -z "$(ventanas)" ] && break; sleep 0.1; done
   [ -z "$(ventanas)" ] || { echo "the main window did not close"; exit 1; }
 }

@@ -1,4 +1,4 @@
-// Loaded into KWin by kwin.sh: the work area, then every window from the
+// Loaded into KWin by kwin_sesion.sh: the work area, then every window from the
 // bottom of the stack up, as KWin sees them. A script's print() reaches only
 // KWin's log, so the text leaves as the argument of a D-Bus call that
 // dbus-monitor reads; the call itself goes nowhere useful.

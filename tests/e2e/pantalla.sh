@@ -26,6 +26,7 @@ for pantalla in ":$libre" ""; do
 done
 
 # At a terminal with no display at all, the phases still come.
+# The first line: kEnero2004 of tests/ui/ventana_consulta_test.cpp, worked out by hand from the phase series.
 estado=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$CARPETA/vorel" --fases 1/1/2004 --gmt -3 >"$TRABAJO/salida" 2>"$TRABAJO/errores" || estado=$?
 [ "$estado" = 0 ] && [ ! -s "$TRABAJO/errores" ] && [ "$(head -n 1 "$TRABAJO/salida")" = "Llena  7/1/2004  12hs 42min" ] || {
@@ -45,7 +46,7 @@ for _ in $(seq 50); do [ -s "$TRABAJO/numero" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$TRABAJO/numero")" "$CARPETA/vorel" >/dev/null 2>"$TRABAJO/errores" &
 vorel=$!
 PIDS+=("$vorel")
-DISPLAY=":$(cat "$TRABAJO/numero")" xdotool search --sync --onlyvisible --name '^Selvora v' >/dev/null
+DISPLAY=":$(cat "$TRABAJO/numero")" xdotool search --sync --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null
 kill "$xvfb"
 for _ in $(seq 50); do kill -0 "$vorel" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$vorel" 2>/dev/null; then echo "still running 5 s after its display ended"; exit 1; fi

@@ -32,6 +32,7 @@ deb="$TRABAJO/deb/selvora_$(sed -n 's/^project(Selvora VERSION \([0-9.]*\).*/\1/
 [ -f "$deb" ] || { echo "no $deb; cpack made: $(ls "$TRABAJO/deb")"; exit 1; }
 chmod -R a+rX "$TRABAJO/deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$TRABAJO/contenido"
+# The paths packaging/CMakeLists.txt installs, at Debian's prefix /usr.
 for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/bin/selvora \
          /usr/share/applications/org.selvora.Selvora.desktop /usr/share/metainfo/org.selvora.Selvora.metainfo.xml \
          /usr/share/man/man1/selvora.1.gz /usr/share/man/man1/vorel.1.gz /usr/share/icons/hicolor/48x48/apps/selvora.png \
@@ -73,12 +74,12 @@ como_otro() {
 ! runuser -u nobody -- test -w /usr/lib/selvora || { echo "nobody can write /usr/lib/selvora"; exit 1; }
 como_otro /usr/bin/selvora >"$TRABAJO/otro.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 import -window root "$CAPTURA"
 # Tick "Ejecutar automáticamente al iniciar Windows": a setting and an autostart entry.
 eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + 62)) $((Y + 218)) click 1
+xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
 for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
 [ "$(cat "$OTRO/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
   { echo "the tick did not reach the user's settings"; ls -laR "$OTRO"; exit 1; }

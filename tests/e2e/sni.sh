@@ -17,17 +17,16 @@ ICEWM_PREFERENCIAS='TaskBarEnableSystemTray=0'
 source "$(dirname "$0")/entorno_x.sh" "$1"
 source "$(dirname "$0")/bus_sesion.sh"
 EFEMERIDES="$(dirname "$0")/../calc/datos/fases_1900_2100.csv"
-TITULO='^Selvora v 1\.0\)$'
 HOY='2026-12-21 12:00:00'  # UTC; the full moon after it is near 1:30 UT, the eve in America
 
 # "d/m/yyyy  <name>": the first principal phase after $HOY in the ephemeris,
 # on the local date of a country $1 hours from GMT.
 fase_esperada() {
-  python3 - "$EFEMERIDES" "$HOY" "$1" <<'FIN'
+  python3 - "$EFEMERIDES" "$HOY" "$1" "$FASES_BANDEJA" <<'FIN'
 import sys
 from datetime import datetime, timedelta
 archivo, hoy, horas = sys.argv[1], datetime.fromisoformat(sys.argv[2]), int(sys.argv[3])
-nombres = {1: "Luna Nueva", 2: "Cuarto Creciente", 3: "Luna Llena", 4: "Cuarto Menguante"}
+nombres = dict(enumerate(sys.argv[4].split("|"), start=1))
 for linea in open(archivo):
     if linea[0].isdigit():
         fase, jd_ut, _ = linea.split(",")
@@ -49,12 +48,12 @@ arrancar_vorel() {
     "$CARPETA/vorel" >>"$TRABAJO/vorel.log" 2>&1 &
   VOREL=$!
   PIDS+=("$VOREL")
-  VENTANA=$(esperar_ventana "$TITULO")
+  VENTANA=$(esperar_ventana "$PATRON_PRINCIPAL")
   sleep 0.5
 }
-visible() { xdotool search --onlyvisible --name "$TITULO" >/dev/null 2>&1; }
+visible() { xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; }
 cerrar_ventana() {
-  xdotool mousemove --window "$VENTANA" 384 16 sleep 0.3 click 1  # the close glyph
+  xdotool mousemove --window "$VENTANA" "$PRINCIPAL_CERRAR_X" "$PRINCIPAL_CERRAR_Y" sleep 0.3 click 1
   for _ in $(seq 50); do visible || break; sleep 0.1; done
   if visible; then echo "the main window did not close"; exit 1; fi
   kill -0 "$VOREL" || { echo "the program ended with start at login ticked"; exit 1; }
@@ -62,7 +61,7 @@ cerrar_ventana() {
 esperar_vuelta() {  # $1: what brought it back
   for _ in $(seq 50); do visible && break; sleep 0.1; done
   visible || { echo "$1 did not bring the main window back"; exit 1; }
-  VENTANA=$(xdotool search --onlyvisible --name "$TITULO" | head -n 1)
+  VENTANA=$(xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" | head -n 1)
   sleep 0.5
 }
 # Waits for the tool-tip $2 on item $1: the program refreshes it every second.
@@ -87,14 +86,15 @@ arrancar_vorel
 cerrar_ventana
 item=$(esperar_elementos 1)
 descripcion=$(vigia describir "$item")
-esperado="Id=Selvora
-Title=Selvora
+# The sizes: IconoBandeja's in ui/anfitrion_bandeja.cpp, less those over 64 pixels, which Qt leaves out.
+esperado="Id=$NOMBRE_PROGRAMA
+Title=$NOMBRE_PROGRAMA
 ToolTip=$ESPANA
 IconPixmap=16 22 24 32 44 48 64"
 [ "$(grep -v '^Menu=' <<<"$descripcion")" = "$esperado" ] ||
   { echo "the item is"; echo "$descripcion"; echo "expected"; echo "$esperado"; exit 1; }
 menu=$(sed -n 's/^Menu=//p' <<<"$descripcion" | tr '|' '\n' | sort | paste -sd '|')
-[ "$menu" = "Mostrar Selvora|Salir" ] || { echo "the context menu holds '$menu'"; exit 1; }
+[ "$menu" = "$MENU_MOSTRAR|$MENU_SALIR" ] || { echo "the context menu holds '$menu'"; exit 1; }
 echo "item $item: $ESPANA, menu $menu"
 
 parar_vigia
@@ -105,7 +105,7 @@ echo "registered again with the restarted watcher: $item"
 vigia activar "$item"
 esperar_vuelta "Activate"
 # Another country, picked as a person does: the list opens, a name typed, Enter.
-xdotool mousemove --window "$VENTANA" 224 194 sleep 0.3 click 1
+xdotool mousemove --window "$VENTANA" "$PRINCIPAL_PAIS_X" "$PRINCIPAL_PAIS_Y" sleep 0.3 click 1
 sleep 0.5
 xdotool type --delay 60 "Guatemala"
 xdotool key Return
@@ -116,12 +116,12 @@ item=$(esperar_elementos 1)
 esperar_tip "$item" "$GUATEMALA"
 echo "after Guatemala was picked: $GUATEMALA"
 
-vigia menu "$item" "Mostrar Selvora"
+vigia menu "$item" "$MENU_MOSTRAR"
 esperar_vuelta '"Mostrar Selvora"'
 cerrar_ventana
 item=$(esperar_elementos 1)
 [ -f "$AUTOARRANQUE" ] || { echo "no autostart entry with start at login ticked"; exit 1; }
-vigia menu "$item" "Salir"
+vigia menu "$item" "$MENU_SALIR"
 for _ in $(seq 50); do kill -0 "$VOREL" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$VOREL" 2>/dev/null && { echo '"Salir" did not end the program'; exit 1; }
 estado=0

@@ -8,8 +8,6 @@
 # Usage: teclado.sh <bin dir> <screenshot.png>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 CAPTURA=$2
-PRINCIPAL='^Selvora v 1\.0\)$'
-CONSULTA='^Selvora$'
 
 printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' > "$CARPETA/luna.cfg"
 "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
@@ -24,13 +22,13 @@ esperar_sin_ventana() {
 }
 enfocar() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; sleep 0.3; }
 
-id=$(esperar_ventana "$PRINCIPAL")
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 enfocar "$id"
 # From the country list: the offset box, the check box, then "Calcular Fase...".
 teclas Tab Tab Tab Return
-consulta=$(esperar_ventana "$CONSULTA")
-esperar_sin_ventana "$PRINCIPAL" "Enter on \"Calcular Fase...\" did not replace the main window"
+consulta=$(esperar_ventana "$PATRON_CONSULTA")
+esperar_sin_ventana "$PATRON_PRINCIPAL" "Enter on \"Calcular Fase...\" did not replace the main window"
 enfocar "$consulta"
 # The date box has the focus; Enter there calculates.
 xdotool type --delay 60 "1/1/2004"
@@ -39,29 +37,29 @@ import -window "$consulta" "$CAPTURA"
 # The table's first row, read from the screen: "Llena 7/1/2004 12hs 42min" at
 # GMT-3 is cyan text on black where it was black before.
 eval "$(xdotool getwindowgeometry --shell "$consulta")"
-cian=$(convert "$CAPTURA" -crop 250x20+15+95 +repage -fill black -fuzz 30% +opaque '#00ffff' -format '%[fx:mean>0?1:0]' info:)
+cian=$(convert "$CAPTURA" -crop "$CONSULTA_FILAS" +repage -fill black -fuzz 30% +opaque '#00ffff' -format '%[fx:mean>0?1:0]' info:)
 [ "$cian" = 1 ] || { echo "Enter in the date box left the table empty"; exit 1; }
 
 # Date box -> country -> offset -> "Calcular" -> "Salir": Space presses it.
 teclas Tab Tab Tab Tab space
-id=$(esperar_ventana "$PRINCIPAL")
-esperar_sin_ventana "$CONSULTA" "Space on \"Salir\" did not bring the main window back"
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
+esperar_sin_ventana "$PATRON_CONSULTA" "Space on \"Salir\" did not bring the main window back"
 enfocar "$id"
 
 # "Acerca de..." is the fifth stop after the country list; Enter opens it,
 # and Enter closes it again.
 teclas Tab Tab Tab Tab Tab Return
-acerca=$(esperar_ventana '^Acerca de Selvora$')
+acerca=$(esperar_ventana "$PATRON_ACERCA")
 enfocar "$acerca"
 teclas Return
-esperar_sin_ventana '^Acerca de Selvora$' "Enter did not close the About box"
+esperar_sin_ventana "$PATRON_ACERCA" "Enter did not close the About box"
 
 # Back in the main window the focus is still on "Acerca de...": "Ayuda" is
 # one stop back. Then Esc in the help.
 enfocar "$id"
 teclas shift+Tab Return
-ayuda=$(esperar_ventana '^Ayuda de Selvora$')
+ayuda=$(esperar_ventana "$PATRON_AYUDA")
 enfocar "$ayuda"
 teclas Escape
-esperar_sin_ventana '^Ayuda de Selvora$' "Esc did not close the help"
+esperar_sin_ventana "$PATRON_AYUDA" "Esc did not close the help"
 echo "both windows, the About box and the help used with the keyboard alone; screenshot in $CAPTURA"

@@ -19,6 +19,7 @@ std::string Texto(const std::optional<Casilla>& c) {
 // January 2004: full moon 7/1, last quarter 15/1, new moon 21/1, first quarter
 // 29/1, on the same local dates at offsets 0, -3 and +2.
 TEST(ElegirCasilla, January2004AtThreeOffsets) {
+    // Expected: family and length from those dates; the element is the days since the phase less one.
     const struct {
         const char* fecha;
         const char* casilla;
@@ -72,6 +73,7 @@ TEST(ElegirCasilla, StartOfTheCalculableYears) {
 // Staged calendars: intervals that cross month and year ends, and lengths at
 // and beyond the ends of the pictures.
 TEST(ElegirCasilla, StagedIntervals) {
+    // Expected by the same rule, from the two staged phase dates.
     const struct {
         const char* anterior;  // previous phase
         int16_t faseAnterior;
@@ -168,6 +170,7 @@ namespace selvora {
 namespace {
 
 TEST(DescripcionCasilla, SaysWhatEachKindOfPictureShows) {
+    // Expected: the Spanish names of the Moon's aspects over each stretch of the lunation.
     const struct {
         Casilla casilla;
         const char* descripcion;

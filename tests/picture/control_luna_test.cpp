@@ -38,6 +38,7 @@ std::pair<int, int> SombraPorLado(const QImage& imagen) {
 TEST(ControlLuna, BothClassesShowTheSameSlot) {
     ControlLunaSur sur;
     ControlLunaNorte norte;
+    // Expected: the slots casilla_test.cpp's January 2004 table gives; no slot for what is not a date.
     const struct {
         const char* fecha;
         int16_t huso;

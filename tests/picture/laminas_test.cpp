@@ -15,6 +15,7 @@ namespace selvora {
 namespace {
 
 // Lit share of the disc, percent, for each array element of the northern set.
+// The shares the pictures were drawn to: kSeries in picture/catalogo.h, written out again here.
 const std::map<std::string, std::vector<int>> kPartes = {
     {"NC6", {0, 1, 6, 17, 32}},
     {"NC7", {0, 0, 3, 9, 19, 34}},
@@ -35,6 +36,7 @@ const std::map<std::string, std::vector<int>> kPartes = {
 };
 
 // The days around a new moon that show the new-moon picture itself.
+// From kSeries' nuevasAlPrincipio and nuevasAlFinal in picture/catalogo.h, as file names.
 const std::set<std::string> kComoNueva = {"NC6_0", "NC7_0", "NC8_0", "NC8_1", "NC9_0",
                                           "NC9_1", "MN7_5", "MN8_6", "MN9_6", "MN9_7"};
 
@@ -45,6 +47,7 @@ struct Esperada {
 };
 
 std::vector<Esperada> Todas() {
+    // The four single pictures: a dark disc, a half lit from either side, a full disc.
     std::vector<Esperada> todas = {
         {"nueva", 0, 0}, {"creciente", 50, 1}, {"llena", 100, 0}, {"menguante", 50, -1}};
     for (const auto& [serie, partes] : kPartes) {

@@ -8,6 +8,7 @@ namespace selvora {
 namespace {
 
 TEST(SiguienteFase, FirstPrincipalPhaseOnOrAfterTheDate) {
+    // Expected: the early-2004 phases of tests/calc/proxima_fase_test.cpp, on each offset's local date.
     const struct {
         const char* fecha;
         int16_t huso;

@@ -179,6 +179,7 @@ TEST_P(EscribirArchivoWindows, LeavesTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EscribirArchivoWindows,
+    // Expected: the bytes Windows' own profile functions leave after the same write.
     ::testing::Values(
         CasoEscritura{"replace a value", kWindows, "Inicio", "Activado", "0",
                       "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},

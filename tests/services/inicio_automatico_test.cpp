@@ -146,6 +146,7 @@ TEST(AplicarInicioAutomatico, AProgramFolderThatCannotBeNamedChangesNothing) {
 }
 
 TEST(DesktopEntry, Utf8IsCheckedByTheStandardsRules) {
+    // Expected: well-formed UTF-8 as RFC 3629 defines it (no overlong form, surrogate or past U+10FFFF).
     const struct {
         std::string texto;
         bool utf8;
@@ -178,6 +179,7 @@ TEST_F(InicioSesionXdgTest, RenewingKeepsTheDesktopsSwitchOffAndATickTurnsItOn) 
     EXPECT_TRUE(ValorEntrada(fresca, "Comment").has_value());
     EXPECT_EQ(DesactivacionDe(fresca), Desactivacion{});
 
+    // Expected: Hidden=true is the freedesktop autostart rules' switch-off, the X-GNOME key GNOME's own.
     const struct {
         const char* linea;
         Desactivacion desactivacion;

@@ -46,6 +46,7 @@ TEST(AnfitrionBandeja, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
     // The name follows the phase; the lit half follows the hemisphere. The
     // offset moves the date: the first quarter of 17/1/2024 21:54 at GMT-6
     // falls on the 18th from GMT-3 on.
+    // Expected: 2024's phases in tests/calc/datos/ at the country table's offsets; lit side by hemisphere.
     const struct {
         const char* pais;  // CP1252; null: none saved
         Instante ahora;

@@ -85,6 +85,7 @@ std::string Utc(const std::string& fecha, const std::string& hora, int huso) {
     return texto;
 }
 
+// The two names of each phase, as kNombres in calc/fase.cpp pairs them.
 const std::map<std::string, std::string> kNombreDeTabla = {{"Luna Nueva", "Nueva"},
                                                            {"Cuarto Creciente", "Creciente"},
                                                            {"Luna Llena", "Llena"},
@@ -219,6 +220,7 @@ TEST(Calendario, HeaderStampAndEscaping) {
     EXPECT_EQ(eventos[0].at("DTSTART"), "20040107T154200Z");
     EXPECT_EQ(eventos[0].at("DESCRIPTION"), "Luna Llena: 7/1/2004 10hs 42min (Perú\\, GMT -5)");
 
+    // Expected: RFC 5545's escapes for TEXT values (section 3.3.11).
     const struct {
         std::string texto, escapado;
     } textos[] = {{"a,b;c\\d", "a\\,b\\;c\\\\d"},
@@ -232,6 +234,7 @@ TEST(Calendario, HeaderStampAndEscaping) {
 // character is never cut, and unfolding gives the line back.
 TEST(Calendario, LinesFoldAt75OctetsWithoutCuttingACharacter) {
     const std::string a74(74, 'a'), a75(75, 'a');
+    // Expected: RFC 5545's line folding (section 3.1).
     const struct {
         std::string linea, plegada;
     } casos[] = {
@@ -249,6 +252,7 @@ TEST(Calendario, LinesFoldAt75OctetsWithoutCuttingACharacter) {
 }
 
 TEST(Calendario, BadPeriodsAndArguments) {
+    // Expected: the program's own wording for each fault, in terminal/linea_ordenes.cpp.
     const struct {
         std::vector<std::string> argumentos;
         std::string linea;

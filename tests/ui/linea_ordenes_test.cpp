@@ -79,6 +79,7 @@ TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
 // Anything it cannot read: one Spanish line naming it, status 2, nothing on
 // standard output.
 TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
+    // Expected: the program's own wording for each fault, in terminal/linea_ordenes.cpp.
     const struct {
         std::vector<std::string> argumentos;
         std::string linea;

@@ -8,6 +8,7 @@ namespace {
 
 TEST(Lugares, DentroDeMovesInOnlyWhatIsOut) {
     const QRect pantalla(0, 32, 640, 368);  // 1280 × 800 at 200 %, under a top bar
+    // Expected, by arithmetic on these rectangles: the least shift that brings each one on the screen.
     const struct {
         QRect ventana;
         QPoint lugar;
@@ -24,6 +25,7 @@ TEST(Lugares, DentroDeMovesInOnlyWhatIsOut) {
 TEST(Lugares, AlLadoDeLeavesThePanelUncovered) {
     const QRect pantalla(0, 0, 1280, 800);
     const QSize ayuda(560, 520);
+    // Expected, by arithmetic on these rectangles: the help 8 pixels off the panel, within the screen.
     const struct {
         QRect panel;
         QRect lugar;

@@ -41,6 +41,7 @@ const TablaMostrada kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
                                    {"Creciente", "29/1/2004", "3hs 5min"}}};
 
 TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
+    // Expected: the country's row in kPaises (calc/paises.h); with none listed, -3 and the north.
     const struct {
         const char* ajustes;
         const char* pais;
@@ -133,6 +134,7 @@ TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
 }
 
 TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
+    // Expected: each country's offset and hemisphere in kPaises (calc/paises.h).
     const struct {
         const char* ajustes;
         int16_t huso;

@@ -34,6 +34,7 @@ using prueba::Procesar;
 using prueba::TablaMostrada;
 
 TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
+    // Expected: the country's row in kPaises (calc/paises.h); with none listed, -3 and the north.
     const struct {
         const char* ajustes;  // luna.cfg as CP1252 bytes
         const char* pais;
@@ -116,6 +117,7 @@ TEST(VentanaPrincipal, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    // kEnero2004 of ventana_consulta_test.cpp: worked out by hand from the phase series.
     const TablaMostrada esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
                                      {"Menguante", "15/1/2004", "1hs 48min"},
                                      {"Nueva", "21/1/2004", "18hs 7min"},
