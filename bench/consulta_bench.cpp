@@ -71,7 +71,7 @@ void Pulsar(VentanaConsulta* f) {
 void BM_Calcular(benchmark::State& state, const Caso& caso) {
     prueba::Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     QApplication::processEvents();
     bool par = false;
     double peor = 0;

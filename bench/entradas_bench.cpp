@@ -56,7 +56,7 @@ void Medir(benchmark::State& state, const std::vector<Paso>& pasos) {
 
 void BM_ConsultaCalcular(benchmark::State& state) {
     prueba::Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     std::vector<Paso> pasos;
     int pais = 0;
     for (const QString& fecha : prueba::FechasEscritas())
@@ -76,7 +76,7 @@ void BM_ConsultaCalcular(benchmark::State& state) {
 
 void BM_ConsultaPais(benchmark::State& state) {
     prueba::Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     std::vector<Paso> pasos;
     for (int i = 0; i < f->selectorPais->count(); ++i)
         pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
@@ -89,7 +89,7 @@ void BM_ConsultaPais(benchmark::State& state) {
 // pick (which saves the country) and that tick are timed together.
 void BM_PrincipalPais(benchmark::State& state) {
     prueba::Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     std::vector<Paso> pasos;
     for (int i = 0; i < f->selectorPais->count(); ++i)
         pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
@@ -104,7 +104,7 @@ void BM_PrincipalPais(benchmark::State& state) {
 
 void BM_PrincipalHuso(benchmark::State& state) {
     prueba::Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     std::vector<Paso> pasos;
     for (const QString& huso : prueba::HusosEscritos())
         pasos.push_back({huso.left(10).toStdString(), [=] { f->cajaHuso->setText(huso); },
@@ -118,7 +118,7 @@ void BM_PrincipalHuso(benchmark::State& state) {
 
 void BM_PrincipalCasilla(benchmark::State& state) {
     prueba::Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     Medir(state, {{"casillaInicio", [] {}, [f] { f->casillaInicio->click(); }}});
     f->close();
 }

@@ -17,6 +17,9 @@ class Reloj {
     /// How long until the wall clock's next second begins, between 1 and
     /// 1000 ms: a timer aimed there wakes once a second, as the second turns.
     virtual std::chrono::milliseconds HastaElProximoSegundo() const = 0;
+    /// True for the machine's own real-time clock, which the kernel can wake
+    /// a timer on at the turn of the second; false for a clock of a test.
+    virtual bool EsDelSistema() const { return false; }
 };
 
 /// The computer's clock in its local time zone.
@@ -38,6 +41,8 @@ class RelojDelSistema : public Reloj {
         }
         return ahora_;
     }
+
+    bool EsDelSistema() const override { return true; }
 
     std::chrono::milliseconds HastaElProximoSegundo() const override {
         using namespace std::chrono;

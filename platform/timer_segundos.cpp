@@ -16,8 +16,7 @@ namespace selvora {
 
 TimerDeSegundos::TimerDeSegundos(QObject* dueno, const Reloj& reloj, std::function<void()> tic)
     : QObject(dueno), reloj_(reloj), tic_(std::move(tic)) {
-    if (dynamic_cast<const RelojDelSistema*>(&reloj_))
-        descriptor_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (reloj_.EsDelSistema()) descriptor_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (descriptor_ >= 0) {
         aviso_ = new QSocketNotifier(descriptor_, QSocketNotifier::Read, this);
         connect(aviso_, &QSocketNotifier::activated, this, &TimerDeSegundos::Despertar);

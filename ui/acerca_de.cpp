@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
@@ -56,6 +57,13 @@ AcercaDe::AcercaDe(Ventanas& ventanas, Servicios& servicios)
     SinBotonEnBarra(this, true);
     CrearControles();
     Cargar();
+    // On Wayland the box cannot put the main window in the corner: it
+    // belongs to the main window instead, so the compositor keeps it with the
+    // window it covers and the two come forward together.
+    if (VentanaPrincipal* principal = ventanas_.Cargada<VentanaPrincipal>(); principal && WaylandNativo()) {
+        winId();
+        windowHandle()->setTransientParent(principal->windowHandle());
+    }
 }
 
 void AcercaDe::CrearControles() {
@@ -104,7 +112,7 @@ void AcercaDe::CrearControles() {
 
 void AcercaDe::Cargar() {
     // Opening the box puts the main window back in the top-left corner, on top.
-    if (VentanaPrincipal* principal = ventanas_.principal()) {
+    if (VentanaPrincipal* principal = ventanas_.Cargada<VentanaPrincipal>()) {
         principal->move(0, 0);
         principal->raise();
     }

@@ -7,6 +7,7 @@
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "ui/controles.h"
+#include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
 
 namespace selvora {
@@ -59,7 +60,7 @@ AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
 
 bool AnfitrionBandeja::Cargar() {
     if (!servicios_.ajustes.Leer(kAjusteInicioBandeja)) {
-        ventanas_.MostrarPrincipal();
+        ventanas_.Mostrar<VentanaPrincipal>();
         servicios_.bandeja.Quitar();
         return false;
     }
@@ -109,7 +110,7 @@ void AnfitrionBandeja::Refrescar() {
 void AnfitrionBandeja::IconoPulsado() {
     // Showing a main window that is already shown changes nothing: a
     // minimised one stays minimised.
-    ventanas_.MostrarPrincipal();
+    ventanas_.Mostrar<VentanaPrincipal>();
 }
 
 }  // namespace selvora

@@ -17,6 +17,7 @@
 #include "terminal/linea_ordenes.h"
 #include "ui/aplicacion.h"
 #include "ui/servicios_qt.h"
+#include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
 
 int main(int argc, char* argv[]) {
@@ -68,6 +69,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);
     QObject::connect(&instancia, &selvora::InstanciaUnica::MostrarPedido, &ventanas,
                      &selvora::Ventanas::TraerAlFrente);
-    ventanas.MostrarPrincipal();
+    ventanas.Mostrar<selvora::VentanaPrincipal>();
     return app.exec();
 }

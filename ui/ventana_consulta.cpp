@@ -13,6 +13,7 @@
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"
+#include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 
@@ -184,7 +185,7 @@ void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {
 }
 
 void VentanaConsulta::Salir() {
-    ventanas_.MostrarPrincipal();
+    ventanas_.Mostrar<VentanaPrincipal>();
     close();
 }
 

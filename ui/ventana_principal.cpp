@@ -12,9 +12,12 @@
 #include "platform/timer_segundos.h"
 #include "services/inicio_automatico.h"
 #include "ui/accesibilidad.h"
+#include "ui/acerca_de.h"
+#include "ui/anfitrion_bandeja.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"
+#include "ui/ventana_consulta.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"
 
@@ -90,7 +93,7 @@ void VentanaPrincipal::CrearBotones() {
 
     AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
     AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });
-    AlPulsar(botonAcerca, [this] { ventanas_.MostrarAcercaDe(); });
+    AlPulsar(botonAcerca, [this] { ventanas_.Mostrar<AcercaDe>()->raise(); });
     AlPulsar(botonMinimizar, [this] { Minimizar(); });
     AlPulsar(botonMaximizar);
     AlPulsar(botonCerrar, [this] { close(); });
@@ -196,7 +199,7 @@ void VentanaPrincipal::Refrescar() {
 
 void VentanaPrincipal::AbrirCalcular() {
     // The date query window takes this window's place: this one is unloaded.
-    ventanas_.MostrarConsulta();
+    ventanas_.Mostrar<VentanaConsulta>();
     hide();
     close();
 }
@@ -212,7 +215,7 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
         ventanas_.CargarAnfitrion();
     } else {
         servicios_.bandeja.Quitar();
-        ventanas_.DescargarAnfitrion();
+        ventanas_.Descargar<AnfitrionBandeja>();
     }
     e->accept();
 }

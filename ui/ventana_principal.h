@@ -37,7 +37,7 @@ class VentanaPrincipal : public VentanaSinBorde {
     int16_t HusoActual() const { return husoActual_; }
     Fecha FechaHoy() const { return fechaHoy_; }
     /// True from the start of the unload on.
-    bool Descargado() const { return descargado_; }
+    bool Descargada() const { return descargado_; }
 
     // The controls, for the windows that reach them and for tests.
     QLabel* lineaFecha = nullptr;  // date-and-time line

@@ -26,33 +26,13 @@ Ventanas::Ventanas(Servicios& servicios) : servicios_(servicios) {}
 Ventanas::~Ventanas() {
     // Closing down: the windows go without running their unload handling.
     delete ayuda_;
-    delete acercaDe_;
-    delete principal_;
-    delete consulta_;
-    delete anfitrion_;
-}
-
-VentanaPrincipal* Ventanas::MostrarPrincipal() {
-    if (!principal()) {
-        principal_ = new VentanaPrincipal(*this, servicios_);
-        Vigilar(principal_);
-    }
-    principal_->show();
-    return principal_;
-}
-
-VentanaConsulta* Ventanas::MostrarConsulta() {
-    if (!consulta_) {
-        consulta_ = new VentanaConsulta(*this, servicios_);
-        Vigilar(consulta_);
-    }
-    consulta_->show();
-    return consulta_;
+    std::apply([](auto&... ventana) { (delete ventana.data(), ...); }, cargadas_);
 }
 
 void Ventanas::TraerAlFrente() {
-    QWidget* ventana =
-        consulta_ && !principal() ? static_cast<QWidget*>(consulta_.data()) : MostrarPrincipal();
+    QWidget* ventana = Cargada<VentanaConsulta>() && !Cargada<VentanaPrincipal>()
+                           ? static_cast<QWidget*>(Cargada<VentanaConsulta>())
+                           : Mostrar<VentanaPrincipal>();
     ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
     ventana->show();
     ventana->raise();
@@ -65,44 +45,22 @@ void Ventanas::Salir() {
 }
 
 AnfitrionBandeja* Ventanas::CargarAnfitrion() {
-    if (anfitrion_) {
-        anfitrion_->TomarPais();
-        return anfitrion_;
+    if (AnfitrionBandeja* cargado = Cargada<AnfitrionBandeja>()) {
+        cargado->TomarPais();
+        return cargado;
     }
     auto* host = new AnfitrionBandeja(*this, servicios_);
     if (!host->Cargar()) {
         delete host;
         return nullptr;
     }
-    anfitrion_ = host;
-    Vigilar(anfitrion_);
-    return anfitrion_;
+    std::get<QPointer<AnfitrionBandeja>>(cargadas_) = host;
+    Vigilar(host);
+    return host;
 }
 
-void Ventanas::DescargarAnfitrion() {
-    // Never from the host's own handlers, so it can go at once.
-    delete anfitrion_;
-}
-
-AnfitrionBandeja* Ventanas::anfitrion() const {
-    return anfitrion_;
-}
-
-AcercaDe* Ventanas::MostrarAcercaDe() {
-    if (!acercaDe_) {
-        acercaDe_ = new AcercaDe(*this, servicios_);
-        Vigilar(acercaDe_);
-        // On Wayland the box cannot put the main window in the corner: it
-        // belongs to the main window instead, so the compositor keeps it
-        // with the window it covers and the two come forward together.
-        if (WaylandNativo() && principal()) {
-            acercaDe_->winId();
-            acercaDe_->windowHandle()->setTransientParent(principal()->windowHandle());
-        }
-    }
-    acercaDe_->show();
-    acercaDe_->raise();
-    return acercaDe_;
+VentanaAyuda* Ventanas::ayuda() const {
+    return ayuda_;
 }
 
 VentanaAyuda* Ventanas::MostrarAyuda() {
@@ -111,7 +69,8 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
     // Beside the panel that asked for it, where that window, always on top,
     // does not cover it; and belonging to it, so that it can come in front.
-    QWidget* panel = principal() ? static_cast<QWidget*>(principal()) : consulta_.data();
+    QWidget* panel = Cargada<VentanaPrincipal>() ? static_cast<QWidget*>(Cargada<VentanaPrincipal>())
+                                                 : Cargada<VentanaConsulta>();
     if (panel && !ayuda_->isVisible()) {
         ayuda_->winId();
         ayuda_->windowHandle()->setTransientParent(panel->windowHandle());
@@ -128,24 +87,9 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     return ayuda_;
 }
 
-VentanaPrincipal* Ventanas::principal() const {
-    // A main window in the middle of its unload is gone already: showing the
-    // main window then builds a new one.
-    return principal_ && !principal_->Descargado() ? principal_.data() : nullptr;
-}
-VentanaConsulta* Ventanas::consulta() const {
-    return consulta_;
-}
-AcercaDe* Ventanas::acercaDe() const {
-    return acercaDe_;
-}
-VentanaAyuda* Ventanas::ayuda() const {
-    return ayuda_;
-}
-
 bool Ventanas::HayVentanasCargadas() const {
-    if (anfitrion_) return true;  // the hidden tray host keeps the program running
-    return principal_ || consulta_ || acercaDe_;
+    // The hidden tray host counts: it keeps the program running.
+    return std::apply([](const auto&... ventana) { return (!ventana.isNull() || ...); }, cargadas_);
 }
 
 void Ventanas::Vigilar(QObject* ventana) {

@@ -7,15 +7,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <tuple>
+
 #include "ui/servicios.h"
 
 namespace selvora {
 
-class VentanaPrincipal;
-class VentanaConsulta;
-class AnfitrionBandeja;
 class AcercaDe;
+class AnfitrionBandeja;
 class VentanaAyuda;
+class VentanaConsulta;
+class VentanaPrincipal;
+
+/// The program's windows: each is built as V(Ventanas&, Servicios&) and
+/// keeps the program running while it is loaded. A new window is one more
+/// entry here; the order is the order they go in when the program ends.
+using VentanasDelPrograma = std::tuple<QPointer<AcercaDe>, QPointer<VentanaPrincipal>,
+                                       QPointer<VentanaConsulta>, QPointer<AnfitrionBandeja>>;
 
 class Ventanas : public QObject {
     Q_OBJECT
@@ -23,14 +31,45 @@ class Ventanas : public QObject {
     explicit Ventanas(Servicios& servicios);
     ~Ventanas() override;
 
-    /// Shows the main window, loading it first when it is not loaded.
-    VentanaPrincipal* MostrarPrincipal();
-    /// Shows the date query window, loading it first when it is not loaded.
-    VentanaConsulta* MostrarConsulta();
-    /// Shows the About box (modeless), loading it first when needed.
-    AcercaDe* MostrarAcercaDe();
+    /// The loaded window V; null when it is not loaded. A window in the
+    /// middle of its unload is gone already: showing it then builds a new one.
+    template <class V>
+    V* Cargada() const {
+        V* ventana = std::get<QPointer<V>>(cargadas_).data();
+        if constexpr (requires { ventana->Descargada(); }) {
+            if (ventana && ventana->Descargada()) return nullptr;
+        }
+        return ventana;
+    }
+
+    /// Shows window V, loading it first when it is not loaded.
+    template <class V>
+    V* Mostrar() {
+        V* ventana = Cargada<V>();
+        if (!ventana) {
+            ventana = new V(*this, servicios_);
+            std::get<QPointer<V>>(cargadas_) = ventana;
+            Vigilar(ventana);
+        }
+        ventana->show();
+        return ventana;
+    }
+
+    /// Unloads window V, when it is loaded. Never from V's own handlers.
+    template <class V>
+    void Descargar() {
+        delete std::get<QPointer<V>>(cargadas_).data();
+    }
+
     /// Shows the help window on the program folder's "manual.hlp".
     VentanaAyuda* MostrarAyuda();
+    /// The help window while it is open.
+    VentanaAyuda* ayuda() const;
+
+    /// Loads the tray host, hidden, when it is not loaded yet; a loaded one
+    /// takes the saved country again. Null when its load gave up at once
+    /// (start at login is off) and it is unloaded again.
+    AnfitrionBandeja* CargarAnfitrion();
 
     /// Brings the program to the front, as a second start of it asks: the
     /// date window when it is open, else the main window, loaded when
@@ -39,20 +78,6 @@ class Ventanas : public QObject {
     /// Ends the program at once: the icon goes, and nothing else is written
     /// (the country and how the program starts stay as they are).
     void Salir();
-
-    /// Loads the tray host, hidden, when it is not loaded yet; a loaded one
-    /// takes the saved country again. Null when its load gave up at once
-    /// (start at login is off) and it is unloaded again.
-    AnfitrionBandeja* CargarAnfitrion();
-    /// Unloads the tray host, when it is loaded.
-    void DescargarAnfitrion();
-    AnfitrionBandeja* anfitrion() const;
-
-    /// The loaded windows; null when unloaded.
-    VentanaPrincipal* principal() const;
-    VentanaConsulta* consulta() const;
-    AcercaDe* acercaDe() const;
-    VentanaAyuda* ayuda() const;
 
     /// True while some window that keeps the program running is loaded.
     bool HayVentanasCargadas() const;
@@ -66,12 +91,9 @@ class Ventanas : public QObject {
     void VentanaDescargada();
 
     Servicios& servicios_;
-    QPointer<VentanaPrincipal> principal_;
-    QPointer<VentanaConsulta> consulta_;
-    QPointer<AnfitrionBandeja> anfitrion_;
-    QPointer<AcercaDe> acercaDe_;
-    QPointer<VentanaAyuda> ayuda_;
-    bool comprobando_ = false;  // a look for loaded windows is on its way
+    VentanasDelPrograma cargadas_;
+    QPointer<VentanaAyuda> ayuda_;  // a viewer beside the program: it keeps nothing running
+    bool comprobando_ = false;      // a look for loaded windows is on its way
 };
 
 }  // namespace selvora

@@ -13,7 +13,7 @@ using prueba::Entorno;
 
 TEST(AcercaDe, ShowsItsTexts) {
     Entorno e;
-    AcercaDe* a = e.ventanas.MostrarAcercaDe();
+    AcercaDe* a = e.ventanas.Mostrar<AcercaDe>();
     EXPECT_EQ(a->windowTitle(), "Acerca de Selvora");
     EXPECT_EQ(a->etiquetaTitulo->text(), "Selvora");
     EXPECT_EQ(a->etiquetaVersion->text(), "Versión 1.0");
@@ -33,28 +33,28 @@ TEST(AcercaDe, EnterAndEscapeCloseIt) {
     for (bool enInfo : {false, true}) {
         for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             Entorno e;
-            AcercaDe* a = e.ventanas.MostrarAcercaDe();
+            AcercaDe* a = e.ventanas.Mostrar<AcercaDe>();
             QWidget* foco = enInfo ? static_cast<QWidget*>(a->botonInfoSistema) : a;
             if (enInfo) a->botonInfoSistema->setFocus();
             QTest::keyClick(foco, tecla);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(e.ventanas.acercaDe(), nullptr) << tecla << " " << enInfo;
+            EXPECT_EQ(e.ventanas.Cargada<AcercaDe>(), nullptr) << tecla << " " << enInfo;
             EXPECT_TRUE(e.mensajes.mostrados.empty()) << tecla << " " << enInfo;
             EXPECT_TRUE(e.lanzador.iniciados.empty()) << tecla << " " << enInfo;
         }
     }
     Entorno e;
-    AcercaDe* a = e.ventanas.MostrarAcercaDe();
+    AcercaDe* a = e.ventanas.Mostrar<AcercaDe>();
     a->botonInfoSistema->setFocus();
     QTest::keyClick(a->botonInfoSistema, Qt::Key_Space);
     EXPECT_EQ(e.mensajes.mostrados.size() + e.lanzador.iniciados.size(), 1u);
-    EXPECT_NE(e.ventanas.acercaDe(), nullptr);
+    EXPECT_NE(e.ventanas.Cargada<AcercaDe>(), nullptr);
 }
 
 TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
     {
         Entorno e;
-        AcercaDe* a = e.ventanas.MostrarAcercaDe();
+        AcercaDe* a = e.ventanas.Mostrar<AcercaDe>();
         a->botonInfoSistema->click();
         a->botonInfoSistema->click();
         EXPECT_EQ(e.mensajes.mostrados,
@@ -65,7 +65,7 @@ TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
     {
         Entorno e;
         e.lanzador.enRuta = {"gnome-system-monitor", "kinfocenter"};
-        e.ventanas.MostrarAcercaDe()->botonInfoSistema->click();
+        e.ventanas.Mostrar<AcercaDe>()->botonInfoSistema->click();
         EXPECT_EQ(e.lanzador.iniciados, std::vector<std::string>{"/usr/bin/kinfocenter"});
         EXPECT_TRUE(e.mensajes.mostrados.empty());
     }
@@ -73,7 +73,7 @@ TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
         Entorno e;
         e.lanzador.enRuta = {"hardinfo"};
         e.lanzador.arrancan = false;  // found, but it does not start
-        e.ventanas.MostrarAcercaDe()->botonInfoSistema->click();
+        e.ventanas.Mostrar<AcercaDe>()->botonInfoSistema->click();
         EXPECT_EQ(e.mensajes.mostrados.size(), 1u);
     }
 }

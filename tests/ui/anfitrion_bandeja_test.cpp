@@ -103,7 +103,7 @@ TEST(AnfitrionBandeja, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloadin
     EXPECT_EQ(host->FechaHoy(), *LeerFecha("26/1/2024"));
     EXPECT_EQ(e.bandeja.consejo, "2/2/2024  Cuarto Menguante");
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_derecha");
-    EXPECT_EQ(e.ventanas.anfitrion(), host);
+    EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);
     // The timer keeps turning with the second by itself.
     e.reloj.hasta = std::chrono::milliseconds{1};
     QTest::qWait(450);
@@ -163,9 +163,9 @@ TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
         AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
         Procesar();
         EXPECT_EQ(host != nullptr, c.cargado) << c.ajustes;
-        EXPECT_EQ(e.ventanas.anfitrion() != nullptr, c.cargado) << c.ajustes;
+        EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>() != nullptr, c.cargado) << c.ajustes;
         // Giving up, the host shows the main window and removes the icon.
-        EXPECT_EQ(e.ventanas.principal() != nullptr, !c.cargado) << c.ajustes;
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>() != nullptr, !c.cargado) << c.ajustes;
         const bool quitado = !e.bandeja.llamadas.empty() && e.bandeja.llamadas.back() == "Quitar";
         EXPECT_EQ(quitado, !c.cargado) << c.ajustes;
         EXPECT_EQ(fin.count(), 0) << c.ajustes;
@@ -179,28 +179,28 @@ TEST(AnfitrionBandeja, ALeftClickOnTheIconShowsTheMainWindowAndAnUnloadedHostHea
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     // Which of the tray's events count as a click is BandejaQt's to say (platform tests).
-    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
     PulsarIcono(e);
-    VentanaPrincipal* f = e.ventanas.principal();
+    VentanaPrincipal* f = e.ventanas.Cargada<VentanaPrincipal>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(e.ventanas.anfitrion(), host);  // the host and its icon stay
+    EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);  // the host and its icon stay
     EXPECT_TRUE(e.bandeja.Visible());
 
     f->showMinimized();
     PulsarIcono(e);
-    EXPECT_EQ(e.ventanas.principal(), f);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
     EXPECT_TRUE(f->isMinimized());
 
     // Unticked and closed, the host goes: the icon's clicks reach nobody.
     f->casillaInicio->click();
     f->close();
     Procesar();
-    ASSERT_EQ(e.ventanas.anfitrion(), nullptr);
+    ASSERT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
     PulsarIcono(e);
     emit e.bandeja.MostrarPedido();
     Procesar();
-    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
 }
 
 // The two ways the main window closes: its close glyph, and the window manager.
@@ -216,12 +216,12 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         Entorno e;
         e.Ajustes(AjustesActivados("Chile"));
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         ASSERT_TRUE(f->casillaInicio->isChecked());
         cerrar(f);
         Procesar();
-        EXPECT_EQ(e.ventanas.principal(), nullptr);
-        AnfitrionBandeja* host = e.ventanas.anfitrion();
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(fin.count(), 0);
         host->Refrescar();
@@ -229,21 +229,21 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
 
         // Back from the icon and closed again, ticked: the same host stays.
         PulsarIcono(e);
-        ASSERT_NE(e.ventanas.principal(), nullptr);
-        cerrar(e.ventanas.principal());
+        ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        cerrar(e.ventanas.Cargada<VentanaPrincipal>());
         Procesar();
-        EXPECT_EQ(e.ventanas.anfitrion(), host);
+        EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);
         EXPECT_EQ(fin.count(), 0);
 
         // Back again, unticked and closed: no icon, no host, no program.
         PulsarIcono(e);
-        VentanaPrincipal* otra = e.ventanas.principal();
+        VentanaPrincipal* otra = e.ventanas.Cargada<VentanaPrincipal>();
         ASSERT_NE(otra, nullptr);
         otra->casillaInicio->click();
         cerrar(otra);
         Procesar();
         EXPECT_FALSE(e.bandeja.Visible());
-        EXPECT_EQ(e.ventanas.anfitrion(), nullptr);
+        EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
         EXPECT_EQ(fin.count(), 1);
     }
 }
@@ -254,17 +254,17 @@ TEST(AnfitrionBandeja, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     ASSERT_TRUE(f->casillaInicio->isChecked());
     e.Ajustes("[Inicio]\r\nActivado=0\r\n");
     CerrarConGlifo(f);
     Procesar();
-    VentanaPrincipal* nueva = e.ventanas.principal();
+    VentanaPrincipal* nueva = e.ventanas.Cargada<VentanaPrincipal>();
     ASSERT_NE(nueva, nullptr);
     EXPECT_NE(nueva, f);
     EXPECT_TRUE(nueva->isVisible());
     EXPECT_FALSE(nueva->casillaInicio->isChecked());
-    EXPECT_EQ(e.ventanas.anfitrion(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
     EXPECT_EQ(fin.count(), 0);
 }
 
@@ -297,20 +297,20 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     Entorno e;
     e.Ajustes(AjustesActivados("Guatemala"));
     e.reloj.Fijar(Momento(2024, 1, 12, 9, 0, 0));
-    CerrarConGlifo(e.ventanas.MostrarPrincipal());
+    CerrarConGlifo(e.ventanas.Mostrar<VentanaPrincipal>());
     Procesar();
-    AnfitrionBandeja* host = e.ventanas.anfitrion();
+    AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     EXPECT_EQ(e.bandeja.consejo, "17/1/2024  Cuarto Creciente");
 
     PulsarIcono(e);
-    VentanaPrincipal* f = e.ventanas.principal();
+    VentanaPrincipal* f = e.ventanas.Cargada<VentanaPrincipal>();
     ASSERT_NE(f, nullptr);
     Elegir(f, "Perú");
     CerrarConGlifo(f);
     Procesar();
-    ASSERT_EQ(e.ventanas.anfitrion(), host);
+    ASSERT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);
     EXPECT_EQ(host->HusoActual(), -5);
     EXPECT_EQ(host->HemisferioActual(), Hemisferio::kSur);
     // At once, not a second later.
@@ -318,7 +318,7 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_izquierda");
 
     PulsarIcono(e);
-    f = e.ventanas.principal();
+    f = e.ventanas.Cargada<VentanaPrincipal>();
     Elegir(f, "España");
     CerrarConGlifo(f);
     Procesar();
@@ -330,14 +330,14 @@ TEST(AnfitrionBandeja, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) 
     Entorno e;
     e.Ajustes(AjustesActivados("Chile"));
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    CerrarConGlifo(e.ventanas.MostrarPrincipal());
+    CerrarConGlifo(e.ventanas.Mostrar<VentanaPrincipal>());
     Procesar();
-    AnfitrionBandeja* host = e.ventanas.anfitrion();
+    AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
 
     emit e.bandeja.MostrarPedido();
-    VentanaPrincipal* f = e.ventanas.principal();
+    VentanaPrincipal* f = e.ventanas.Cargada<VentanaPrincipal>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(e.bandeja.Visible());  // the host and its icon stay

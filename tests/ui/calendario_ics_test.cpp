@@ -108,7 +108,7 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
         {"1/6/1969", "31/7/1969", 0, "Perú"},   {"1/1/2027", "28/2/2027", 0, "España"},
     };
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const auto ventana = [&](const std::string& fecha) {
         f->cajaFecha->setText(QString::fromStdString(fecha));
         prueba::Clic(f->botonCalcular.zona);

@@ -57,7 +57,7 @@ void Consultar(Entorno& e, VentanaConsulta* f, int pais, const QString& fecha, c
 
     prueba::Clic(f->botonCalcular.zona);
 
-    ASSERT_EQ(e.ventanas.consulta(), f) << caso;
+    ASSERT_EQ(e.ventanas.Cargada<VentanaConsulta>(), f) << caso;
     ASSERT_TRUE(f->isVisible()) << caso;
     const std::optional<Fecha> leida = LeerFechaConsulta(escrita);
     const std::optional<int16_t> h = LeerHuso(husoEscrito);
@@ -81,7 +81,7 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     const std::string ajustes = e.LeerAjustes();
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const std::vector<QString> fechas = prueba::FechasEscritas();
     const std::vector<QString> husos = prueba::HusosEscritos();
     const int paises = f->selectorPais->count();
@@ -106,7 +106,7 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
 TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     Entorno e;
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const int paises = f->selectorPais->count();
     ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
     for (int pais = 0; pais < paises; ++pais) {
@@ -124,7 +124,7 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
         }
         f->casillaInicio->click();
         EXPECT_EQ(e.inicio.programa.has_value(), f->casillaInicio->isChecked());
-        ASSERT_EQ(e.ventanas.principal(), f);
+        ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
     }
     EXPECT_EQ(fin.count(), 0);
 }

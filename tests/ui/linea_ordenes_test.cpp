@@ -33,7 +33,7 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
     };
     for (const auto& caso : casos) {
         Entorno e;
-        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         std::vector<std::string> argumentos{"--fases", caso.fecha};
         if (caso.pais) {
             f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));

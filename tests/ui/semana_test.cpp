@@ -65,7 +65,7 @@ Fresco AbrirFresco(Instante ahora, std::string_view pais) {
     Entorno e;
     e.reloj.Fijar(ahora);
     e.Ajustes(Ajustes(pais));
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     host->Refrescar();
     Fresco fresco{f->lineaFecha->text().toStdString(),
@@ -75,7 +75,7 @@ Fresco AbrirFresco(Instante ahora, std::string_view pais) {
                   e.bandeja.consejo,
                   Imagen(e.bandeja.icono)};
     f->close();
-    e.ventanas.DescargarAnfitrion();
+    e.ventanas.Descargar<AnfitrionBandeja>();
     prueba::Procesar();
     return fresco;
 }
@@ -95,7 +95,7 @@ Heap UnaSemana(bool comparar) {
     const Instante inicio = Momento(2024, 3, 10, 0, 0, 0);
     e.reloj.Fijar(inicio);
     e.Ajustes(Ajustes(kPaises[0].nombre));
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     EXPECT_NE(host, nullptr);
     if (!host) return heap;

@@ -59,7 +59,7 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
         const std::string antes = e.LeerAjustes();
-        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais);
         ASSERT_EQ(f->selectorPais->count(), static_cast<int>(kPaises.size()));
         for (int i = 0; i < f->selectorPais->count(); ++i)
@@ -76,7 +76,7 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
 
 TEST(VentanaConsulta, IsABorderlessWindowOfItsOwnThatDoesNotStayOnTop) {
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     EXPECT_EQ(f->size(), QSize(405, 282));
     EXPECT_EQ(f->windowTitle(), "Selvora");
     EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
@@ -88,7 +88,7 @@ TEST(VentanaConsulta, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) 
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     const std::string antes = e.LeerAjustes();
-    VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
+    VentanaConsulta* f = Calcular(e.ventanas.Mostrar<VentanaConsulta>(), "1/1/2004", "-3");
     const Pantalla resultado = Leer(*f);
 
     f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
@@ -106,13 +106,13 @@ TEST(VentanaConsulta, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) 
     // The next opening starts from the saved country again.
     f->close();
     Procesar();
-    EXPECT_EQ(e.ventanas.MostrarConsulta()->cajaHuso->text(), "-3");
+    EXPECT_EQ(e.ventanas.Mostrar<VentanaConsulta>()->cajaHuso->text(), "-3");
 }
 
 TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     for (const char* escrita : {"1/1/2004", "01/01/2004", "  1/1/2004 ", "0001/01/02004"}) {
         Calcular(f, escrita, "-3");
         EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
@@ -150,7 +150,7 @@ TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     for (const auto& c : casos) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
-        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         for (const auto& fecha : fechas) {
             Calcular(f, fecha.escrita, f->cajaHuso->text());
             ControlLuna* visible = c.sur ? f->lunaSur : f->lunaNorte;
@@ -167,7 +167,7 @@ TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
 TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
     for (bool enHuso : {false, true}) {
         Entorno e;
-        VentanaConsulta* f = e.ventanas.MostrarConsulta();
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         f->cajaFecha->setText("1/1/2004");
         f->cajaHuso->setText("-3");
         QLineEdit* caja = enHuso ? f->cajaHuso : f->cajaFecha;
@@ -182,7 +182,7 @@ TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
 TEST(VentanaConsulta, AnEmptyDateAsksForOne) {
     for (const char* vacia : {"", "   "}) {
         Entorno e;
-        VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
+        VentanaConsulta* f = Calcular(e.ventanas.Mostrar<VentanaConsulta>(), "1/1/2004", "-3");
         const Pantalla resultado = Leer(*f);
         Calcular(f, vacia, "-3");
         EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
@@ -220,7 +220,7 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
     };
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaConsulta* f = Calcular(e.ventanas.MostrarConsulta(), "1/1/2004", "-3");
+    VentanaConsulta* f = Calcular(e.ventanas.Mostrar<VentanaConsulta>(), "1/1/2004", "-3");
     const Pantalla resultado = Leer(*f);
     ASSERT_EQ(resultado.tabla, kEnero2004);
     for (const auto& c : casos) {
@@ -257,7 +257,7 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
 
 TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const struct {
         const char* fecha;
         const char* huso;
@@ -279,7 +279,7 @@ TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
 TEST(VentanaConsulta, ADateWithoutAPictureSaysSo) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004"}) {
         Calcular(f, fecha, "-3");
         const ControlLuna* luna = f->lunaSur;
@@ -297,13 +297,13 @@ TEST(VentanaConsulta, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaPrincipal* principal = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(principal->botonCalcular.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.principal(), nullptr);
-    ASSERT_NE(e.ventanas.consulta(), nullptr);
-    EXPECT_TRUE(e.ventanas.consulta()->isVisible());
-    EXPECT_EQ(e.ventanas.consulta()->cajaHuso->text(), "-5");
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+    ASSERT_NE(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
+    EXPECT_TRUE(e.ventanas.Cargada<VentanaConsulta>()->isVisible());
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>()->cajaHuso->text(), "-5");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
 }
@@ -312,30 +312,30 @@ TEST(VentanaConsulta, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
     emit f->selectorPais->activated(f->selectorPais->currentIndex());
     prueba::Clic(f->botonSalir.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.consulta(), nullptr);
-    ASSERT_NE(e.ventanas.principal(), nullptr);
-    EXPECT_EQ(e.ventanas.principal()->selectorPais->currentText(), "Perú");
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
+    ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>()->selectorPais->currentText(), "Perú");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
 
-    prueba::Clic(e.ventanas.principal()->botonCalcular.zona);
+    prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->botonCalcular.zona);
     Procesar();
-    prueba::Clic(e.ventanas.consulta()->botonCerrar.zona);
+    prueba::Clic(e.ventanas.Cargada<VentanaConsulta>()->botonCerrar.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.principal(), nullptr);
-    EXPECT_EQ(e.ventanas.consulta(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
     EXPECT_EQ(fin.count(), 1);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
 }
 
 TEST(VentanaConsulta, MinimiseAndMaximiseGlyphs) {
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const QPoint lugar = f->pos();
     prueba::Clic(f->botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
@@ -348,12 +348,12 @@ TEST(VentanaConsulta, MinimiseAndMaximiseGlyphs) {
     // Restored the way the taskbar does it, the window is whole again.
     f->showNormal();
     EXPECT_FALSE(f->isMinimized());
-    EXPECT_EQ(e.ventanas.consulta(), f);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), f);
 }
 
 TEST(VentanaConsulta, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     using prueba::Raton;
     for (const BotonImagen* b :
          {&f->botonCalcular, &f->botonSalir, &f->botonMinimizar, &f->botonMaximizar, &f->botonCerrar}) {
@@ -370,7 +370,7 @@ TEST(VentanaConsulta, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
 
 TEST(VentanaConsulta, DraggingTakesTheLeftButtonAloneOnTheBackground) {
     Entorno e;
-    VentanaConsulta* f = e.ventanas.MostrarConsulta();
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     using prueba::Raton;
     const QPoint inicio = f->pos();
     for (Qt::MouseButtons botones : {Qt::MouseButtons(Qt::RightButton), Qt::LeftButton | Qt::RightButton}) {
@@ -394,8 +394,8 @@ TEST(VentanaConsulta, DraggingTakesTheLeftButtonAloneOnTheBackground) {
 // place is the designed one.
 TEST(VentanaConsulta, EveryCountryFitsInTheClosedBox) {
     Entorno e;
-    VentanaPrincipal* principal = e.ventanas.MostrarPrincipal();
-    for (QComboBox* caja : {principal->selectorPais, e.ventanas.MostrarConsulta()->selectorPais}) {
+    VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
+    for (QComboBox* caja : {principal->selectorPais, e.ventanas.Mostrar<VentanaConsulta>()->selectorPais}) {
         caja->ensurePolished();
         QStyleOptionComboBox opcion;
         opcion.initFrom(caja);

@@ -1,4 +1,5 @@
 #include "ui/ventana_principal.h"
+#include "ui/anfitrion_bandeja.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -55,7 +56,7 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
     for (const auto& c : casos) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais) << c.pais;
         EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
@@ -79,7 +80,7 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
     for (const auto& c : casos) {
         Entorno e;
         e.Ajustes(std::string("[Inicio]\r\nActivado=") + c.activado + "\r\n");
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         EXPECT_EQ(f->casillaInicio->isChecked(), c.marcada) << c.activado;
         // Only a ticked box registers again; nothing else touches start at login.
         EXPECT_EQ(e.inicio.programa.has_value(), c.marcada) << c.activado;
@@ -91,7 +92,7 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
 
 TEST(VentanaPrincipal, TheCheckBoxRegistersAndRecords) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     f->casillaInicio->click();
     EXPECT_EQ(e.inicio.programa, e.servicios.carpeta + "vorel");
     EXPECT_NE(e.LeerAjustes().find("[Inicio]\r\nActivado=1\r\n"), std::string::npos);
@@ -102,7 +103,7 @@ TEST(VentanaPrincipal, TheCheckBoxRegistersAndRecords) {
 
 TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
     emit f->selectorPais->activated(f->selectorPais->currentIndex());
     EXPECT_EQ(f->cajaHuso->text(), "-5");
@@ -116,7 +117,7 @@ TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
 TEST(VentanaPrincipal, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     // kEnero2004 of ventana_consulta_test.cpp: worked out by hand from the phase series.
     const TablaMostrada esperada = {{{"Llena", "7/1/2004", "12hs 42min"},
                                      {"Menguante", "15/1/2004", "1hs 48min"},
@@ -141,7 +142,7 @@ TEST(VentanaPrincipal, EveryTickShowsWhatAFullRecomputationWould) {
         Entorno e;
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n");
         e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 57));
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         ASSERT_EQ(f->HusoActual(), huso) << pais;
         for (int s = 0; s < 5; ++s) {
             const Instante ahora = e.reloj.Ahora();
@@ -165,7 +166,7 @@ TEST(VentanaPrincipal, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 59));
     e.reloj.hasta = std::chrono::milliseconds{250};
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     EXPECT_FALSE(f->segundero->DelSistema());
     EXPECT_EQ(f->segundero->Espera(), std::chrono::milliseconds{250});
     const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5},
@@ -194,7 +195,7 @@ TEST(VentanaPrincipal, AChangeOfOffsetOrCountryShowsAtOnce) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     f->cajaHuso->setText("+2");
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), 2)));
     f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
@@ -206,7 +207,7 @@ TEST(VentanaPrincipal, AChangeOfOffsetOrCountryShowsAtOnce) {
 TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const struct {
         const char* texto;
         int16_t huso;
@@ -227,7 +228,7 @@ TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevi
 
 TEST(VentanaPrincipal, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     using prueba::Raton;
     Raton(f->botonAyuda.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
     Raton(f->botonCerrar.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
@@ -243,7 +244,7 @@ TEST(VentanaPrincipal, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
 
 TEST(VentanaPrincipal, DraggingTakesTheLeftButtonAloneOnTheSurface) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     using prueba::Raton;
     const QPoint inicio = f->pos();
     Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton, Qt::RightButton);
@@ -261,7 +262,7 @@ TEST(VentanaPrincipal, DraggingTakesTheLeftButtonAloneOnTheSurface) {
 
 TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const QPoint lugar = f->pos();
     prueba::Clic(f->botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
@@ -270,14 +271,14 @@ TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
 
     prueba::Clic(f->botonAcerca.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
-    ASSERT_NE(e.ventanas.acercaDe(), nullptr);
+    ASSERT_NE(e.ventanas.Cargada<AcercaDe>(), nullptr);
     EXPECT_EQ(f->pos(), QPoint(0, 0));  // the About box puts the main window in the corner
 
     prueba::Clic(f->botonAyuda.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("No se encontró el archivo de ayuda"));
-    EXPECT_NE(e.ventanas.principal(), nullptr);
+    EXPECT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
 
     prueba::Clic(f->botonMinimizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 4u);
@@ -298,7 +299,7 @@ TEST(VentanaPrincipal, TheHelpWindowShowsTheProgramFoldersManual) {
     Entorno e;
     std::ofstream(e.Ruta("manual.hlp"))
         << "<h1>Ayuda de prueba</h1><p>Texto con acentos: fase creciente.</p>";
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
@@ -317,7 +318,7 @@ TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
     servicios.carpeta = carpeta;
     servicios.ajustes = selvora::Ajustes(carpeta + "luna.cfg");
     Ventanas ventanas(servicios);
-    VentanaPrincipal* f = ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(ventanas.ayuda(), nullptr);
     EXPECT_TRUE(ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
@@ -333,19 +334,19 @@ TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
 TEST(VentanaPrincipal, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
     Entorno e;
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(f->botonAcerca.zona);
     prueba::Clic(f->botonCerrar.zona);
     Procesar();
-    EXPECT_EQ(e.ventanas.principal(), nullptr);
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
     EXPECT_EQ(fin.count(), 0);  // the About box is still loaded
-    e.ventanas.acercaDe()->close();
+    e.ventanas.Cargada<AcercaDe>()->close();
     Procesar();
     EXPECT_EQ(fin.count(), 1);
 
     // Shown again, the main window is built afresh and reads the settings again.
     e.Ajustes("[Ajuste-Horario]\r\nPais=Portugal\r\n");
-    VentanaPrincipal* otra = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* otra = e.ventanas.Mostrar<VentanaPrincipal>();
     EXPECT_EQ(otra->cajaHuso->text(), "+1");
 }
 
@@ -353,31 +354,31 @@ TEST(VentanaPrincipal, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
 TEST(VentanaPrincipal, BroughtToTheFrontFromAnyState) {
     {  // minimised: restored
         Entorno e;
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         f->setWindowState(Qt::WindowMinimized);
         e.ventanas.TraerAlFrente();
-        EXPECT_EQ(e.ventanas.principal(), f);
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
         EXPECT_FALSE(f->windowState() & Qt::WindowMinimized);
         EXPECT_TRUE(f->isVisible());
     }
     {  // only in the tray: the main window is loaded, the host stays
         Entorno e;
         e.Ajustes("[Inicio]\r\nActivado=1\r\n");
-        e.ventanas.MostrarPrincipal()->close();
+        e.ventanas.Mostrar<VentanaPrincipal>()->close();
         Procesar();
-        ASSERT_EQ(e.ventanas.principal(), nullptr);
-        ASSERT_NE(e.ventanas.anfitrion(), nullptr);
+        ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        ASSERT_NE(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
         e.ventanas.TraerAlFrente();
-        ASSERT_NE(e.ventanas.principal(), nullptr);
-        EXPECT_TRUE(e.ventanas.principal()->isVisible());
-        EXPECT_NE(e.ventanas.anfitrion(), nullptr);
+        ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        EXPECT_TRUE(e.ventanas.Cargada<VentanaPrincipal>()->isVisible());
+        EXPECT_NE(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
     }
     {  // the date window open in the main window's place: that one
         Entorno e;
-        VentanaConsulta* consulta = e.ventanas.MostrarConsulta();
+        VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
         consulta->setWindowState(Qt::WindowMinimized);
         e.ventanas.TraerAlFrente();
-        EXPECT_EQ(e.ventanas.principal(), nullptr);
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
         EXPECT_FALSE(consulta->windowState() & Qt::WindowMinimized);
     }
 }
@@ -403,12 +404,12 @@ std::vector<std::string> Recorrido(QWidget* primero) {
 
 TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     EXPECT_EQ(Recorrido(f->selectorPais),
               (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar Windows",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
                                         "Cerrar"}));
-    VentanaConsulta* consulta = e.ventanas.MostrarConsulta();
+    VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
     EXPECT_EQ(Recorrido(consulta->cajaFecha),
               (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar",
                                         "Maximizar", "Cerrar"}));
@@ -420,14 +421,14 @@ TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
 TEST(VentanaPrincipal, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
     for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         Entorno e;
-        VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         f->botonAcerca.zona->setFocus();
         QTest::keyClick(f->botonAcerca.zona, tecla);
         EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << tecla;
-        EXPECT_NE(e.ventanas.acercaDe(), nullptr) << tecla;
+        EXPECT_NE(e.ventanas.Cargada<AcercaDe>(), nullptr) << tecla;
     }
     Entorno e;
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(f->botonAyuda.zona);
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(boton->role(), QAccessible::Button);
@@ -447,7 +448,7 @@ TEST(VentanaPrincipal, ScreenReadersReadCaptionsThePictureAndNoPanels) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2026, 12, 17, 12, 0, 0));  // the day of a first quarter
-    VentanaPrincipal* f = e.ventanas.MostrarPrincipal();
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     f->Refrescar();
     QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->cajaHuso);
     EXPECT_EQ(huso->text(QAccessible::Name), "GMT");
