@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <mutex>
 
 namespace selvora {
 namespace {
@@ -25,7 +26,8 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     if (!objeto || !objeto->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(objeto);
     if (objeto->property(kDecorativo).toBool()) return new Oculto(widget);
-    if (clase == QLatin1String("selvora::ControlLuna")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (clase == QLatin1String("selvora::ControlLuna"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -44,8 +46,8 @@ void Decorativo(QWidget* decorado) {
 }
 
 void InstalarAccesibilidad() {
-    static const bool instalada = (QAccessible::installFactory(Fabrica), true);
-    (void)instalada;
+    static std::once_flag instalada;
+    std::call_once(instalada, [] { QAccessible::installFactory(Fabrica); });
 }
 
 }  // namespace selvora

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
+#include <mutex>
 
 #include "ui/fuentes.h"
 
@@ -43,8 +44,8 @@ void PonerTexto(QLabel* etiqueta, const QString& texto) {
 
 namespace {
 void AsegurarArte() {
-    static const bool registrada = (RegistrarArte(), true);
-    (void)registrada;
+    static std::once_flag registrada;
+    std::call_once(registrada, RegistrarArte);
 }
 }  // namespace
 
