@@ -71,7 +71,7 @@ TEST(Calendario, DayCountsAndDateValues) {
     EXPECT_EQ(FechaDeValor(-0.25), F(29, 12, 1899));
 }
 
-TEST(Formatear, WritesTheWindowsPatternsInSpanish) {
+TEST(Formatear, WritesThePatternsInSpanish) {
     const Instante martes = local_days{year{2024} / 3 / 5} + hours{14} + minutes{3} + seconds{7};
     const Instante sabado = local_days{year{2023} / 9 / 30} + hours{0} + minutes{0} + seconds{0};
     const Instante antiguo = local_days{year{999} / 1 / 7} + hours{23} + minutes{59} + seconds{59};

@@ -1,4 +1,4 @@
-// The settings file, byte for byte against files in Windows' format.
+// The settings file, byte for byte against Windows-style INI files.
 #include "services/archivos.h"
 #include "services/ajustes.h"
 
@@ -90,7 +90,7 @@ TEST(LeerDato, TheBufferOf255Characters) {
     EXPECT_EQ(LeerDato(f, "S", "k"), enes.substr(0, 2 * 254));
 }
 
-// A file as Windows' own profile functions leave it, and what reading it gives.
+// A file as Windows-style INI writers leave it, and what reading it gives.
 struct CasoLectura {
     const char* descripcion;
     std::string archivo;
@@ -104,22 +104,22 @@ void PrintTo(const CasoLectura& c, std::ostream* os) {
     *os << c.descripcion;
 }
 
-class LeerArchivoWindows : public ::testing::TestWithParam<CasoLectura> {};
+class LeerArchivoIni : public ::testing::TestWithParam<CasoLectura> {};
 
-TEST_P(LeerArchivoWindows, GivesTheValue) {
+TEST_P(LeerArchivoIni, GivesTheValue) {
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().archivo);
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave), GetParam().esperado)
         << GetParam().descripcion;
 }
 
-const std::string kWindows = "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n";
+const std::string kConCrLf = "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, LeerArchivoWindows,
+    Casos, LeerArchivoIni,
     ::testing::Values(
-        CasoLectura{"CR LF", kWindows, "Ajuste-Horario", "Pais", kPeru},
-        CasoLectura{"CR LF, other section", kWindows, "Inicio", "Activado", "1"},
+        CasoLectura{"CR LF", kConCrLf, "Ajuste-Horario", "Pais", kPeru},
+        CasoLectura{"CR LF, other section", kConCrLf, "Inicio", "Activado", "1"},
         CasoLectura{"LF", "[Inicio]\nActivado=1\n[Ajuste-Horario]\nPais=Chile\n", "Ajuste-Horario", "Pais",
                     "Chile"},
         CasoLectura{"CR", "[Inicio]\rActivado=1\r[Ajuste-Horario]\rPais=Chile\r", "Ajuste-Horario", "Pais",
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"single quotes dropped", "[S]\r\nk='a b'\r\n", "S", "k", "a b"},
         CasoLectura{"unpaired quote kept", "[S]\r\nk=\"a b\r\n", "S", "k", "\"a b"},
         CasoLectura{"empty value", "[Inicio]\r\nActivado=\r\n", "Inicio", "Activado", ""},
-        CasoLectura{"missing section", kWindows, "Otra", "Pais", ""},
-        CasoLectura{"missing key", kWindows, "Inicio", "Pais", ""},
-        CasoLectura{"key of another section", kWindows, "Inicio", "Pais", ""},
+        CasoLectura{"missing section", kConCrLf, "Otra", "Pais", ""},
+        CasoLectura{"missing key", kConCrLf, "Inicio", "Pais", ""},
+        CasoLectura{"key of another section", kConCrLf, "Inicio", "Pais", ""},
         CasoLectura{"first of two sections", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", "S", "k", "1"},
         CasoLectura{"first of two keys", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},
         CasoLectura{"comment is not a key", "[S]\r\n;k=1\r\nk=2\r\n", "S", "k", "2"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"euro sign", "[S]\r\nk=\x80\r\n", "S", "k", "\u20ac"},
         CasoLectura{"empty file", "", "S", "k", ""}));
 
-// A write into a file in Windows' format, and the bytes it leaves.
+// A write into a Windows-style INI file, and the bytes it leaves.
 struct CasoEscritura {
     const char* descripcion;
     std::string antes;
@@ -168,9 +168,9 @@ void PrintTo(const CasoEscritura& c, std::ostream* os) {
     *os << c.descripcion;
 }
 
-class EscribirArchivoWindows : public ::testing::TestWithParam<CasoEscritura> {};
+class EscribirArchivoIni : public ::testing::TestWithParam<CasoEscritura> {};
 
-TEST_P(EscribirArchivoWindows, LeavesTheBytes) {
+TEST_P(EscribirArchivoIni, LeavesTheBytes) {
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().antes);
     GuardarDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave, GetParam().valor);
@@ -178,14 +178,14 @@ TEST_P(EscribirArchivoWindows, LeavesTheBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, EscribirArchivoWindows,
+    Casos, EscribirArchivoIni,
     // Expected: the bytes Windows' own profile functions leave after the same write.
     ::testing::Values(
-        CasoEscritura{"replace a value", kWindows, "Inicio", "Activado", "0",
+        CasoEscritura{"replace a value", kConCrLf, "Inicio", "Activado", "0",
                       "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
-        CasoEscritura{"replace the last value", kWindows, "Ajuste-Horario", "Pais", "Chile",
+        CasoEscritura{"replace the last value", kConCrLf, "Ajuste-Horario", "Pais", "Chile",
                       "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n"},
-        CasoEscritura{"new key at the end of its section", kWindows, "Inicio", "Otra", "x",
+        CasoEscritura{"new key at the end of its section", kConCrLf, "Inicio", "Otra", "x",
                       "[Inicio]\r\nActivado=1\r\nOtra=x\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
         CasoEscritura{"new section at the end", "[Inicio]\r\nActivado=1\r\n", "Ajuste-Horario", "Pais",
                       "Chile", "[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Chile\r\n"},
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuardarDato, RefusesLineBreaksAndNul) {
     CarpetaTemporal t;
     std::string f = t.Ruta("luna.cfg");
-    const std::string antes = kWindows;
+    const std::string antes = kConCrLf;
     Escribir(f, antes);
     struct {
         std::string seccion, clave, valor;

@@ -68,7 +68,7 @@ struct Entorno {
 
     std::string Ruta(const std::string& nombre) const { return carpeta.path().toStdString() + "/" + nombre; }
 
-    /// Writes "luna.cfg" as Windows writes it: CP1252 bytes, CRLF lines.
+    /// Writes "luna.cfg" as a Windows-style INI file: CP1252 bytes, CRLF lines.
     void Ajustes(const std::string& bytes) const {
         std::ofstream f(Ruta("luna.cfg"), std::ios::binary);
         f << bytes;
