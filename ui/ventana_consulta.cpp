@@ -48,7 +48,7 @@ VentanaConsulta::VentanaConsulta(Ventanas& ventanas, Servicios& servicios)
 void VentanaConsulta::CrearPaneles() {
     const Estilo panel{kNegro, kNegro, SansSerif(), true};
     Decorativo(CrearEtiqueta(this, Twips(120, 720, 4095, 1695), "", panel));
-    Decorativo(CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "Label2", panel));  // drawn black on black
+    Decorativo(CrearEtiqueta(this, Twips(120, 2640, 4095, 1095), "", panel));
 }
 
 void VentanaConsulta::CrearTabla() {
