@@ -10,21 +10,21 @@ source "$RAIZ/tests/e2e/entorno_x.sh" "$BUILD/bin"
 printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' > "$CARPETA/luna.cfg"
 "$CARPETA/vorel" >/dev/null 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana '^Selvora v 1\.0\)$')
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 1
 import -window "$id" "$RAIZ/docs/ventana_principal.png"
 
 # "Calcular Fase...", then a date typed as a person would.
 eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + 60)) $((Y + 255)) click 1
-consulta=$(esperar_ventana '^Selvora$')
+xdotool mousemove $((X + PRINCIPAL_CALCULAR_FASE_X)) $((Y + PRINCIPAL_CALCULAR_FASE_Y)) click 1
+consulta=$(esperar_ventana "$PATRON_CONSULTA")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$consulta")"
-xdotool mousemove $((X + 190)) $((Y + 210)) click 1
+xdotool mousemove $((X + CONSULTA_FECHA_X)) $((Y + CONSULTA_FECHA_Y)) click 1
 xdotool type --delay 30 "21/1/2004"
-xdotool mousemove $((X + 345)) $((Y + 200)) click 1
+xdotool mousemove $((X + CONSULTA_CALCULAR_X)) $((Y + CONSULTA_CALCULAR_Y)) click 1
 sleep 0.3
-xdotool mousemove $((X + 200)) $((Y + 12))  # over the bare title strip: all lights out
+xdotool mousemove $((X + CONSULTA_FRANJA_X)) $((Y + CONSULTA_FRANJA_Y))  # over the bare title strip: all lights out
 sleep 0.5
 import -window "$consulta" "$RAIZ/docs/consulta.png"
 echo "docs/ventana_principal.png and docs/consulta.png written"

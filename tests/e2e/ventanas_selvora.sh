@@ -39,16 +39,17 @@ PRINCIPAL_CERRAR_X=384 PRINCIPAL_CERRAR_Y=16                 # the close glyph, 
 
 # The date window (ui/ventana_consulta.cpp).
 CONSULTA_FRANJA_X=150 CONSULTA_FRANJA_Y=15                   # the bare title strip, above the panel at Twips(120, 720, ...): a drag grabs the window here
+CONSULTA_FECHA_X=185 CONSULTA_FECHA_Y=201                    # the date box, Twips(2160, 2880, 1215, 285), its middle
 CONSULTA_CALCULAR_X=349 CONSULTA_CALCULAR_Y=192              # "Calcular", Twips(4560, 2640, 1335, 495), its middle
 CONSULTA_SALIR_X=349 CONSULTA_SALIR_Y=232                    # "Salir", Twips(4560, 3240, 1335, 495), its middle
 CONSULTA_TABLA=266x113+8+48                                  # the phase table on its panel, Twips(120, 720, 4095, 1695), short of its right edge
 CONSULTA_FILAS=250x20+15+95                                  # across the table's first two rows, at Twips(240, 1320 + 240 k, ...)
-CONSULTA_AVISO=257x15+16+177                                 # the message strip, Aviso's Twips(240, 2655, 3855, 225)
+CONSULTA_AVISO=257x15+16+177                                 # the message strip, lineaAviso's Twips(240, 2655, 3855, 225)
 
 # The About box (ui/acerca_de.cpp).
 ACERCA_ACEPTAR_X=330 ACERCA_ACEPTAR_Y=219                    # its OK button, Twips(4200, 3120, 1500, 345), its middle
 
-# The notification icon (platform/area_notificacion_qt.cpp).
+# The tray icon (platform/bandeja.cpp).
 NOMBRE_PROGRAMA=Selvora            # the item's Id and Title: the application name set in ui/aplicacion.cpp
 MENU_MOSTRAR='Mostrar Selvora'     # the icon's menu, first entry
 MENU_SALIR='Salir'                 # the icon's menu, second entry
