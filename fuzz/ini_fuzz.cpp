@@ -1,6 +1,6 @@
-// The profile-file rules (services/ini) on any bytes as a settings file: the
+// The INI file rules (services/ini) on any bytes as a settings file: the
 // reader and the writer never crash, a value written is read back as the
-// profile functions would return it, and no other key changes.
+// reader returns it, and no other key changes.
 #include "services/cp1252.h"
 #include "services/ini.h"
 

@@ -1,4 +1,4 @@
-// The layout is written in twips, as designed; 15 twips are one pixel at 96 dpi.
+// The layout is written in twips, its unit of record; 15 twips are one pixel at 96 dpi.
 // The one conversion, for the picture control and the windows alike.
 #pragma once
 

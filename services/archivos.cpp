@@ -17,7 +17,7 @@
 namespace selvora {
 namespace {
 
-// GetPrivateProfileStringA with a buffer of 255: one place for the terminator.
+// A value reads back into 255 places, one of them for the terminator: at most 254 characters.
 constexpr size_t kBuffer = 255;
 
 // A settings file this large is not ours: leave it alone rather than read

@@ -9,15 +9,13 @@
 
 namespace selvora {
 
-/// The value of `clave` in `seccion` of the profile file `archivo`, as
-/// GetPrivateProfileStringA returns it into a 255-character buffer: at most
+/// The value of `clave` in `seccion` of the INI file `archivo`: at most
 /// 254 characters, the empty text when the file, the section or the key is
 /// missing or the file cannot be read. Names match without regard to case.
 std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave);
 
-/// Writes `valor` under `clave` in `seccion` of `archivo`, as
-/// WritePrivateProfileStringA does: creates the file, the section or the key
-/// as needed and keeps every other line. The file is replaced atomically.
+/// Writes `valor` under `clave` in `seccion` of `archivo`: creates the file,
+/// the section or the key as needed and keeps every other line. The file is replaced atomically.
 /// Nothing is written, and nothing is reported, when the write cannot be made
 /// or a text holds a line break or a NUL (see ini::Escribible).
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,

@@ -7,8 +7,8 @@
 namespace selvora::ini {
 namespace {
 
-// The blanks the profile functions trim around names and values; ^Z (the old
-// DOS end-of-file mark) counts as one, as it does for Wine and Windows.
+// The blanks trimmed around names and values; ^Z (the old
+// DOS end-of-file mark) counts as one, as in files written by other INI readers.
 bool EsBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a';
 }

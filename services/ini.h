@@ -1,6 +1,6 @@
-// The profile-file rules on the bytes of a file, without any file
-// access: what GetPrivateProfileStringA and WritePrivateProfileStringA do with
-// the text of an INI file in code page 1252.
+// The rules of a Windows-style INI file in code page 1252, on the bytes of
+// the file, without any file access: how a value is found and read, and how
+// a written value changes the text.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace selvora::ini {
 /// The value of `clave` in the first section named `seccion` (both matched
 /// without regard to case, spaces and tabs around names ignored), with the
 /// blanks around it removed and one pair of enclosing quotes (" or ') dropped,
-/// as the Windows profile functions return it. No value when the section or
+/// as an INI reader returns it. No value when the section or
 /// the key is missing. Lines may end in CR LF, LF or CR; a NUL ends the value.
 std::optional<std::string> Leer(std::string_view contenido, std::string_view seccion, std::string_view clave);
 

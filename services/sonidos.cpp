@@ -206,7 +206,7 @@ void Tocar(const std::string& ruta, ResultadoSonido& r) {
     int error = EmpezarConReintento(ruta, &espera, contexto, id, r);
     if (!r.sonidoPorDefecto &&
         (error == CA_ERROR_NOTFOUND || error == CA_ERROR_CORRUPT || error == CA_ERROR_NOTSUPPORTED)) {
-        // The file could not be played: the default sound instead, as sndPlaySoundA does.
+        // The file could not be played: the desktop's default event sound instead.
         r.sonidoPorDefecto = true;
         error = EmpezarConReintento("", &espera, contexto, id, r);
     }

@@ -179,7 +179,7 @@ TEST_P(EscribirArchivoIni, LeavesTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EscribirArchivoIni,
-    // Expected: the bytes Windows' own profile functions leave after the same write.
+    // Expected: the bytes a Windows-style INI writer leaves after the same write.
     ::testing::Values(
         CasoEscritura{"replace a value", kConCrLf, "Inicio", "Activado", "0",
                       "[Inicio]\r\nActivado=0\r\n[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
