@@ -1,7 +1,7 @@
 // A temporary folder for one test, removed afterwards, and small file helpers.
 #pragma once
 
-#include <QTemporaryDir>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,20 +13,24 @@ namespace selvora::prueba {
 
 class CarpetaTemporal {
   public:
-    // Removed by the bytes of the names in it: the toolkit's own clean-up
-    // cannot spell a name that is not UTF-8, and would leave it behind.
+    CarpetaTemporal() {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "selvora-XXXXXX").string();
+        if (::mkdtemp(plantilla.data()) != nullptr) ruta_ = plantilla;
+    }
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+    // Removed by the bytes of the names in it, UTF-8 or not.
     ~CarpetaTemporal() {
         std::error_code error;
-        std::filesystem::remove_all(Ruta(), error);
+        if (!ruta_.empty()) std::filesystem::remove_all(ruta_, error);
     }
 
     std::string Ruta(const std::string& nombre = "") const {
-        std::string base = dir_.path().toStdString();
-        return nombre.empty() ? base : base + "/" + nombre;
+        return nombre.empty() ? ruta_ : ruta_ + "/" + nombre;
     }
 
   private:
-    QTemporaryDir dir_;
+    std::string ruta_;
 };
 
 inline std::string Contenido(const std::string& ruta) {

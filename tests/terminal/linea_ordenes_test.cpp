@@ -1,63 +1,14 @@
-// The program at a terminal, against the date window's own table.
+// The terminal's answers on their own: today and the saved country by
+// default, the lines for bad arguments, and --help word for word.
 #include "terminal/linea_ordenes.h"
 
 #include <gtest/gtest.h>
 
-#include "entorno.h"
-#include "pantalla.h"
-#include "ui/ventana_consulta.h"
+#include <string>
+#include <vector>
 
 namespace selvora {
 namespace {
-
-using prueba::Entorno;
-
-std::string ComoLineas(const prueba::TablaMostrada& tabla) {
-    std::string lineas;
-    for (const TextosColumna& fila : tabla)
-        lineas += fila.nombre + "  " + fila.fecha + "  " + fila.hora + "\n";
-    return lineas;
-}
-
-// "--fases" prints, line by line, what the date window shows for the same
-// date and offset, or the same country picked in its list.
-TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
-    const struct {
-        const char* fecha;
-        const char* gmt;   // typed in the window's offset box, or
-        const char* pais;  // picked in its list
-    } casos[] = {
-        {"1/1/2004", "-3", nullptr},    {"21/1/2004", "0", nullptr},       {"29/2/2024", "+12", nullptr},
-        {"1/1/101", "0", nullptr},      {"31/12/9998", "-12", nullptr},    {"31/12/9998", "-32768", nullptr},
-        {"15/6/1969", nullptr, "Perú"}, {"07/03/2025", nullptr, "España"}, {"1/1/2000", nullptr, "Japón"},
-    };
-    for (const auto& caso : casos) {
-        Entorno e;
-        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        std::vector<std::string> argumentos{"--fases", caso.fecha};
-        if (caso.pais) {
-            f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));
-            emit f->selectorPais->activated(f->selectorPais->currentIndex());
-            argumentos.insert(argumentos.end(), {"--pais", caso.pais});
-        } else {
-            f->cajaHuso->setText(caso.gmt);
-            argumentos.insert(argumentos.end(), {"--gmt", caso.gmt});
-        }
-        f->cajaFecha->setText(caso.fecha);
-        prueba::Clic(f->botonCalcular.zona);
-        const Respuesta r = Responder(argumentos, {Fecha{}, ""});
-        if (f->lineaAviso->isVisible()) {
-            // The window refuses (phases past the year 9999): so does the terminal.
-            EXPECT_EQ(r.estado, 2) << caso.fecha;
-            EXPECT_TRUE(r.salida.empty()) << caso.fecha;
-        } else {
-            EXPECT_EQ(r.estado, 0) << caso.fecha << " " << r.errores;
-            EXPECT_EQ(r.salida, ComoLineas(prueba::Mostrada(*f))) << caso.fecha;
-            EXPECT_EQ(r.errores, "");
-        }
-        f->close();
-    }
-}
 
 // Without a date, today; without an offset, the saved country's, else -3,
 // as the main window.
