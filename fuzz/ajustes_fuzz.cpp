@@ -44,27 +44,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     ::unlink(propio.c_str());
 
     const selvora::Ajustes directo(preset);
-    const std::string pais = directo.Leer(kAjustePais);
-    const bool activado = directo.Leer(kAjusteInicio), estricto = directo.Leer(kAjusteInicioBandeja);
+    const std::string pais = directo.Leer(selvora::kAjustePais);
+    const bool activado = directo.Leer(selvora::kAjusteInicio),
+               estricto = directo.Leer(selvora::kAjusteInicioBandeja);
     Comprobar(selvora::EsUtf8(pais));
     Comprobar(!estricto || activado);
 
     // Through the preset: the same answers, and nothing written by reading.
     const selvora::Ajustes conPreset(propio, preset);
-    Comprobar(conPreset.Leer(kAjustePais) == pais);
-    Comprobar(conPreset.Leer(kAjusteInicio) == activado && conPreset.Leer(kAjusteInicioBandeja) == estricto);
+    Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
+    Comprobar(conPreset.Leer(selvora::kAjusteInicio) == activado &&
+              conPreset.Leer(selvora::kAjusteInicioBandeja) == estricto);
     Comprobar(::access(propio.c_str(), F_OK) != 0);
 
     // The first write copies the preset: the country is still there.
-    conPreset.Guardar(kAjusteInicio, !activado);
-    Comprobar(conPreset.Leer(kAjusteInicio) == !activado);
-    Comprobar(conPreset.Leer(kAjustePais) == pais);
+    conPreset.Guardar(selvora::kAjusteInicio, !activado);
+    Comprobar(conPreset.Leer(selvora::kAjusteInicio) == !activado);
+    Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
 
     // A country read is written back as it was read, when the code page can
     // hold every character of it (the five bytes code page 1252 leaves
     // undefined read as control characters it does not write).
-    conPreset.Guardar(kAjustePais, pais);
+    conPreset.Guardar(selvora::kAjustePais, pais);
     if (selvora::Cp1252AUtf8(selvora::Utf8ACp1252(pais)) == pais)
-        Comprobar(conPreset.Leer(kAjustePais) == pais);
+        Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
     return 0;
 }
