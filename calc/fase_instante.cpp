@@ -1,6 +1,5 @@
-// The public phase instant and the rounding every stage of the series uses.
+// The public phase instant: a date value and a phase number to the series of lunacion.h.
 #include <chrono>
-#include <cmath>
 #include <limits>
 
 #include "calendario.h"
@@ -8,20 +7,6 @@
 #include "lunacion.h"
 
 namespace selvora {
-
-namespace {
-constexpr double kPi = 3.14159265358979;
-}  // namespace
-
-double Redondear(double x, int n) {
-    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    const double escala = n >= 0 && n <= 8 ? kPotencias[n] : std::pow(10.0, n);
-    return std::nearbyint(x * escala) / escala;  // the default rounding mode sends halves to even
-}
-
-double GradosARadianes(double grados) {
-    return Redondear(grados * kPi / 180, 5);
-}
 
 double CalcularFase(double fecha, int16_t fase) {
     using namespace std::chrono;

@@ -14,6 +14,8 @@ namespace selvora {
 
 namespace {
 
+constexpr double kPi = 3.14159265358979;
+
 // Each periodic term is coefficient x factor x sin(argument); the factor is
 // 1, E or E squared.
 enum Factor { kUno, kE, kE2 };
@@ -126,6 +128,16 @@ double SiglosDeLunacion(double k) {
 }
 
 }  // namespace
+
+double Redondear(double x, int n) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double escala = n >= 0 && n <= 8 ? kPotencias[n] : std::pow(10.0, n);
+    return std::nearbyint(x * escala) / escala;  // the default rounding mode sends halves to even
+}
+
+double GradosARadianes(double grados) {
+    return Redondear(grados * kPi / 180, 5);
+}
 
 double NumeroLunacion(Fecha fecha) {
     using namespace std::chrono;
