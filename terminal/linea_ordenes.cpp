@@ -32,7 +32,7 @@ Lugar LugarDe(const std::string& pais, int16_t huso) {
     return {huso, (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso)};
 }
 
-// No place given: as the main window, the saved country's offset, else the design's.
+// No place given: as the main window, the saved country's offset, else kHusoSinPais.
 Lugar LugarGuardado(const Contexto& contexto) {
     const AjustePais guardado = AjustarPais(contexto.paisGuardado);
     if (!guardado.hemisferio) return LugarDe({}, kHusoSinPais);

@@ -140,7 +140,7 @@ void VentanaConsulta::CrearBotones() {
 void VentanaConsulta::Cargar() {
     Centrar(this);
     // A saved country that is not in the list, or no settings at all, leave
-    // the design values: no country, offset "-3", the northern hemisphere.
+    // the first values: no country, offset kHusoSinPais, the northern hemisphere.
     if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
 }
 

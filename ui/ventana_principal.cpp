@@ -144,7 +144,7 @@ void VentanaPrincipal::Cargar() {
     Centrar(this);
 
     // A saved country that is not in the list, or no settings at all, leave
-    // the design values: no country, offset "-3", the northern hemisphere.
+    // the first values: no country, offset kHusoSinPais, the northern hemisphere.
     if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
 
     // Ticked, it registers again, as a user's tick does, but leaves a
