@@ -30,6 +30,11 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
             // A StatusNotifierItem tray expects a menu, and "Salir" is how a
             // program that lives in the tray ends without changing how it starts.
             menu_ = std::make_unique<QMenu>();
+            // Some trays (GNOME's) show no tool-tip: the menu carries its
+            // text too, greyed, as a line to read rather than a choice.
+            consejoEnMenu_ = menu_->addAction(QString());
+            consejoEnMenu_->setEnabled(false);
+            menu_->addSeparator();
             connect(menu_->addAction("Mostrar Selvora"), &QAction::triggered, this,
                     [this] { Avisar(&Bandeja::MostrarPedido); });
             menu_->addSeparator();
@@ -39,7 +44,9 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
         icono_->setContextMenu(menu_.get());
     }
     icono_->setIcon(icono);
-    icono_->setToolTip(QString::fromStdString(consejo));
+    const QString texto = QString::fromStdString(consejo);
+    icono_->setToolTip(texto);
+    consejoEnMenu_->setText(texto);
     icono_->show();
     return true;
 }

@@ -5,7 +5,8 @@
 # program lives on, the shell's watcher lists its item (Id "Selvora", the next
 # phase as tool-tip), and its icon is drawn in the top bar. A double click on
 # the icon with the shell's pointer brings the main window back; closed again,
-# a single click opens the icon's menu, and its "Salir" ends the program with
+# a single click opens the icon's menu, headed by the tool-tip's text (this
+# tray shows no tool-tip), and its "Salir" ends the program with
 # status 0, leaving the start-at-login setting and the autostart entry alone.
 # Skips (77) when GNOME Shell or the AppIndicator extension is not installed.
 # Usage: gnome_bandeja.sh <bin dir> [top bar screenshot.png]
@@ -158,15 +159,16 @@ sigue_vivo || fallar "the program ended"
 [ "$(menu | head -n 1 | cut -d'|' -f1)" = closed ] || fallar "the icon's menu stayed open after the double click: $(menu)"
 echo "a double click on the icon brought the main window back at $X,$Y"
 
-# Closed again; a single click opens the icon's menu, and its "Salir" ends
-# the program.
+# Closed again; a single click opens the icon's menu, the tool-tip's text
+# at its top, and its "Salir" ends the program.
 cerrar_con_aspa
 raton mover $((bx + bw / 2)) $((by + bh / 2)) esperar 300
 llamar Clic 1 >/dev/null
 for _ in $(seq 30); do [ "$(menu | head -n 1 | cut -d'|' -f1)" = open ] && break; sleep 0.1; done
 elementos=$(menu)
 [ "$(head -n 1 <<<"$elementos" | cut -d'|' -f1)" = open ] || fallar "a single click did not open the icon's menu: $elementos"
-[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "$MENU_MOSTRAR,$MENU_SALIR," ] ||
+# GNOME's tray shows no tool-tip: the menu's first line carries its text.
+[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "$tip,$MENU_MOSTRAR,$MENU_SALIR," ] ||
   fallar "the icon's menu holds: $(tail -n +2 <<<"$elementos" | tr '\n' ' ')"
 ventana "$PATRON_PRINCIPAL" >/dev/null && fallar "a single click on the icon brought the main window back"
 IFS='|' read -r _ sx sy sw sh < <(grep "^$MENU_SALIR|" <<<"$elementos")

@@ -6,7 +6,8 @@ tests, and the few calls the tests make on the items it holds.
                                  "registrado ITEM" and "retirado ITEM"
   sni_vigia.py elementos         the registered items, one a line
   sni_vigia.py describir ITEM    Id, Title, the tool-tip's title, the sizes of
-                                 the icon pixmaps and the context menu's entries
+                                 the icon pixmaps, the context menu's entries
+                                 and those of them greyed
   sni_vigia.py activar ITEM      Activate(0, 0), a left click on the icon
   sni_vigia.py menu ITEM LABEL   a click on the context menu entry LABEL
 
@@ -138,7 +139,7 @@ def objeto(bus, elemento):
 
 
 def entradas_menu(bus, servicio, ruta):
-    """(id, label) of the menu's entries, depth first, mnemonics removed."""
+    """(id, label, enabled) of the menu's entries, depth first, mnemonics removed."""
     menu = dbus.Interface(bus.get_object(servicio, ruta, introspect=False), MENU)
     _, raiz = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
     entradas = []
@@ -146,7 +147,8 @@ def entradas_menu(bus, servicio, ruta):
     def recorrer(nodo):
         ident, props, hijos = nodo
         if ident != 0 and props.get("type", "standard") != "separator" and props.get("visible", True):
-            entradas.append((int(ident), str(props.get("label", "")).replace("_", "")))
+            entradas.append((int(ident), str(props.get("label", "")).replace("_", ""),
+                             bool(props.get("enabled", True))))
         for hijo in hijos:
             recorrer(hijo)
 
@@ -168,15 +170,16 @@ def describir(bus, elemento):
     print("IconPixmap=" + " ".join(sorted(tamanos, key=lambda t: int(t.split("x")[0]))))
     servicio = elemento.partition("/")[0]
     _, entradas = entradas_menu(bus, servicio, str(props.get("Menu", "/NO_DBUSMENU")))
-    print("Menu=" + "|".join(label for _, label in entradas))
+    print("Menu=" + "|".join(label for _, label, _ in entradas))
+    print("MenuInactivas=" + "|".join(label for _, label, activa in entradas if not activa))
 
 
 def pulsar_menu(bus, elemento, label):
     props = objeto(bus, elemento).GetAll(ELEMENTO, dbus_interface=PROPIEDADES)
     menu, entradas = entradas_menu(bus, elemento.partition("/")[0], str(props["Menu"]))
-    ident = next((i for i, texto in entradas if texto == label), None)
+    ident = next((i for i, texto, _ in entradas if texto == label), None)
     if ident is None:
-        sys.exit(f"no menu entry {label!r} among {[t for _, t in entradas]}")
+        sys.exit(f"no menu entry {label!r} among {[t for _, t, _ in entradas]}")
     menu.Event(ident, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
 
 

@@ -72,33 +72,50 @@ TEST(BandejaQt, NoIconUntilATrayIsThere) {
     const int antes = preguntas;
     EXPECT_TRUE(bandeja.Mostrar(Icono(Qt::yellow), "t"));
     EXPECT_EQ(preguntas, antes);
+    // Whether an area is there is still the desktop's to say, icon or not.
+    EXPECT_FALSE(bandeja.HayArea());
+    hay = true;
+    EXPECT_TRUE(bandeja.HayArea());
     bandeja.Quitar();
     QCoreApplication::processEvents();
 }
 
-// The menu's choices arrive once the menu has returned.
-TEST(BandejaQt, TheMenuShowsAndQuits) {
+// The menu opens with the tool-tip's text, greyed, for trays that show no
+// tool-tip; its choices arrive once the menu has returned.
+TEST(BandejaQt, TheMenuNamesTheToolTipShowsAndQuits) {
     BandejaQt bandeja(HayBandeja);
     std::vector<std::string> ordenes;
     QObject::connect(&bandeja, &Bandeja::MostrarPedido, [&] { ordenes.push_back("mostrar"); });
     QObject::connect(&bandeja, &Bandeja::SalirPedido, [&] { ordenes.push_back("salir"); });
     QSignalSpy pulsada(&bandeja, &Bandeja::Pulsada);
-    bandeja.Mostrar(Icono(Qt::yellow), "t");
+    bandeja.Mostrar(Icono(Qt::yellow), "17/12/2026  Cuarto Creciente");
     QMenu* menu = bandeja.IconoQt()->contextMenu();
     ASSERT_NE(menu, nullptr);
     std::vector<QAction*> acciones;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) acciones.push_back(a);
-    ASSERT_EQ(acciones.size(), 2u);
-    EXPECT_EQ(acciones[0]->text(), "Mostrar Selvora");
-    EXPECT_EQ(acciones[1]->text(), "Salir");
-    acciones[1]->trigger();
+    ASSERT_EQ(acciones.size(), 3u);
+    EXPECT_EQ(acciones[0]->text(), "17/12/2026  Cuarto Creciente");
+    EXPECT_FALSE(acciones[0]->isEnabled());
+    EXPECT_EQ(acciones[1]->text(), "Mostrar Selvora");
+    EXPECT_EQ(acciones[2]->text(), "Salir");
+    acciones[2]->trigger();
     EXPECT_TRUE(ordenes.empty());
     QCoreApplication::processEvents();
-    acciones[0]->trigger();
+    acciones[1]->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(ordenes, (std::vector<std::string>{"salir", "mostrar"}));
     EXPECT_EQ(pulsada.count(), 0);
+
+    // The line follows the tool-tip, and a tray that comes back after the
+    // icon was removed gets the menu with today's text.
+    bandeja.Mostrar(Icono(Qt::yellow), "24/12/2026  Luna Llena \u00e1");
+    EXPECT_EQ(menu->actions().first()->text(), QString::fromUtf8("24/12/2026  Luna Llena \u00e1"));
+    bandeja.Quitar();
+    bandeja.Mostrar(Icono(Qt::blue), "31/12/2026  Cuarto Menguante");
+    ASSERT_EQ(bandeja.IconoQt()->contextMenu(), menu);
+    EXPECT_EQ(menu->actions().first()->text(), "31/12/2026  Cuarto Menguante");
+    EXPECT_FALSE(menu->actions().first()->isEnabled());
     bandeja.Quitar();
     QCoreApplication::processEvents();
 }
