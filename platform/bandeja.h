@@ -1,6 +1,6 @@
 // The program's icon in the notification area: one picture with a tool-tip,
-// a left click that brings the program back, and a menu with "Mostrar
-// Selvora" and "Salir".
+// a left click that brings the program back, and a menu that opens with the
+// tool-tip's text (greyed) above "Mostrar Selvora" and "Salir".
 #pragma once
 
 #include <QObject>
@@ -13,6 +13,7 @@
 
 #include "platform/area_presente.h"
 
+class QAction;
 class QIcon;
 class QMenu;
 
@@ -31,6 +32,9 @@ class Bandeja : public QObject {
     virtual void Quitar() = 0;
     /// True while the icon is shown.
     virtual bool Visible() const = 0;
+    /// True while the desktop offers a notification area: an icon shown now
+    /// would be seen.
+    virtual bool HayArea() const = 0;
 
   signals:
     /// The left button came up over the icon (on a StatusNotifierItem tray:
@@ -54,6 +58,7 @@ class BandejaQt : public Bandeja {
     bool Mostrar(const QIcon& icono, const std::string& consejo) override;
     void Quitar() override;
     bool Visible() const override { return icono_ != nullptr; }
+    bool HayArea() const override { return hayBandeja_(); }
 
     /// The tray icon while one is shown, for tests.
     QSystemTrayIcon* IconoQt() const { return icono_; }
@@ -67,6 +72,7 @@ class BandejaQt : public Bandeja {
 
     QSystemTrayIcon* icono_ = nullptr;
     std::unique_ptr<QMenu> menu_;
+    QAction* consejoEnMenu_ = nullptr;  // the menu's first, greyed entry
     std::function<bool()> hayBandeja_;
     bool elegida_ = false;          // Qt has made its one choice of tray protocol
     bool esperandoSoltar_ = false;  // the left button went down on an XEmbed icon

@@ -103,8 +103,18 @@ void AnfitrionBandeja::Refrescar() {
     // Only a change reaches the tray; an icon not shown yet (no tray until
     // now) or lost (the tray restarted) is shown again with today's tool-tip.
     const Entregado ahora{icono, tip_};
-    if (entregado_ == ahora && servicios_.bandeja.Visible()) return;
-    if (servicios_.bandeja.Mostrar(iconos_[icono], tip_)) entregado_ = ahora;
+    if (entregado_ != ahora || !servicios_.bandeja.Visible())
+        if (servicios_.bandeja.Mostrar(iconos_[icono], tip_)) entregado_ = ahora;
+    CerrarPanelEnEspera();
+}
+
+void AnfitrionBandeja::CerrarPanelEnEspera() {
+    // The user closed the main window into the notification area while there
+    // was none, and left it minimised since: with the icon shown in an area
+    // that is there, the close goes through as it was asked.
+    VentanaPrincipal* panel = ventanas_.Cargada<VentanaPrincipal>();
+    if (!panel || !panel->EsperaLaBandeja()) return;
+    if (servicios_.bandeja.Visible() && servicios_.bandeja.HayArea()) panel->close();
 }
 
 void AnfitrionBandeja::IconoPulsado() {

@@ -35,7 +35,9 @@ class AnfitrionBandeja : public QObject {
     /// changed meanwhile, so it is read again and the icon follows at once.
     void TomarPais();
 
-    /// One tick of segundero, as each second of the wall clock begins.
+    /// One tick of segundero, as each second of the wall clock begins. A main
+    /// window that waits minimised for a notification area is closed into it
+    /// once the icon is there.
     void Refrescar();
 
     /// A left click on the icon: the main window is shown (a minimised one
@@ -52,6 +54,7 @@ class AnfitrionBandeja : public QObject {
 
   private:
     void LeerPais();
+    void CerrarPanelEnEspera();
 
     Ventanas& ventanas_;
     Servicios& servicios_;

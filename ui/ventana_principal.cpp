@@ -205,11 +205,26 @@ void VentanaPrincipal::AbrirCalcular() {
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* e) {
+    // Closed into a notification area the desktop does not have, the program
+    // would run on with no window and no icon. The window goes to the
+    // taskbar instead, and the tray host, loaded now, closes it once an area
+    // appears. Closed into the date window it simply goes.
+    if (casillaInicio->isChecked() && !servicios_.bandeja.HayArea() &&
+        !ventanas_.Cargada<VentanaConsulta>()) {
+        e->ignore();
+        // A host that gives up at once (the settings say start at login is
+        // off) leaves the window as it is.
+        if (!ventanas_.CargarAnfitrion()) return;
+        Minimizar();
+        esperaBandeja_ = true;
+        return;
+    }
     // Unload, whatever closed the window: it goes for good. Ticked, the
     // program lives on in the notification area; unticked, the tray host goes
     // too, or its next tick would put the icon back and keep the program
     // running with no window.
     descargado_ = true;
+    esperaBandeja_ = false;
     segundero->Parar();
     if (casillaInicio->isChecked()) {
         ventanas_.CargarAnfitrion();
@@ -218,6 +233,13 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
         ventanas_.Descargar<AnfitrionBandeja>();
     }
     e->accept();
+}
+
+void VentanaPrincipal::changeEvent(QEvent* e) {
+    // Brought back from the taskbar, the window is in use again: no longer closed.
+    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        esperaBandeja_ = false;
+    VentanaSinBorde::changeEvent(e);
 }
 
 }  // namespace selvora

@@ -38,6 +38,10 @@ class VentanaPrincipal : public VentanaSinBorde {
     Fecha FechaHoy() const { return fechaHoy_; }
     /// True from the start of the unload on.
     bool Descargada() const { return descargado_; }
+    /// True while the window, closed with the start-at-login box ticked when
+    /// the desktop had no notification area, waits minimised for one; a
+    /// restore ends the wait.
+    bool EsperaLaBandeja() const { return esperaBandeja_; }
 
     // The controls, for the windows that reach them and for tests.
     QLabel* lineaFecha = nullptr;  // date-and-time line
@@ -57,6 +61,7 @@ class VentanaPrincipal : public VentanaSinBorde {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void CrearPaneles();
@@ -85,6 +90,7 @@ class VentanaPrincipal : public VentanaSinBorde {
     std::optional<Instante> segundoMostrado_;
     bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick
     bool descargado_ = false;
+    bool esperaBandeja_ = false;
 };
 
 }  // namespace selvora

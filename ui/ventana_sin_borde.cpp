@@ -64,9 +64,8 @@ void VentanaSinBorde::ApagarLuces() {
 }
 
 void VentanaSinBorde::Minimizar() {
-    // A Wayland client cannot bring its own minimised window back, and
-    // without a taskbar nothing else would: the window stays.
-    if (WaylandNativo()) return;
+    // On native Wayland the window is always on the compositor's taskbar,
+    // which brings it back; on X11 it goes there while minimised.
     SinBotonEnBarra(this, false);
     showMinimized();
 }

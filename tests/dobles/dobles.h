@@ -47,10 +47,12 @@ class BandejaDoble : public Bandeja {
     bool Mostrar(const QIcon& nuevo, const std::string& nuevoConsejo) override;
     void Quitar() override;
     bool Visible() const override { return visible_; }
+    bool HayArea() const override { return hayArea; }
     /// Forgets the icon, as a tray that restarted.
     void Reiniciar();
 
-    /// False: no notification area yet, every Mostrar is refused.
+    /// False: no notification area yet, every Mostrar is refused and HayArea
+    /// says so.
     bool hayArea = true;
     /// Each call as a line: "Mostrar <tool-tip>", "Mostrar rechazado", "Quitar".
     std::vector<std::string> llamadas;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entorno.h"
+#include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 
 namespace selvora {
@@ -351,6 +352,122 @@ TEST(AnfitrionBandeja, TheMenuShowsTheWindowOrEndsTheProgramLeavingTheSettings) 
     EXPECT_EQ(e.LeerAjustes(), ajustes);
     EXPECT_EQ(e.inicio.llamadas, registro);
     EXPECT_TRUE(e.inicio.programa.has_value());
+}
+
+// With no notification area a close into it would leave a running program
+// with nothing on the screen: the main window is minimised instead, the host
+// waits for an area, and the close goes through once the icon is there.
+TEST(AnfitrionBandeja, WithNoAreaClosingTickedMinimisesUntilTheIconIsThere) {
+    for (void (*cerrar)(VentanaPrincipal*) : {CerrarConGlifo, CerrarConGestor}) {
+        Entorno e;
+        e.Ajustes(AjustesActivados("Chile"));
+        e.bandeja.hayArea = false;
+        QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+        cerrar(f);
+        Procesar();
+        ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
+        EXPECT_TRUE(f->isMinimized());
+        EXPECT_TRUE(f->EsperaLaBandeja());
+        AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
+        ASSERT_NE(host, nullptr);
+
+        // Ticks without an area: the icon is refused, the window waits.
+        host->Refrescar();
+        host->Refrescar();
+        Procesar();
+        EXPECT_EQ(e.bandeja.llamadas, (std::vector<std::string>{"Mostrar rechazado", "Mostrar rechazado"}));
+        ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
+        EXPECT_TRUE(f->isMinimized());
+
+        // A tray appears: the icon comes, and the window goes into it.
+        e.bandeja.hayArea = true;
+        host->Refrescar();
+        Procesar();
+        EXPECT_TRUE(e.bandeja.Visible());
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);
+        EXPECT_EQ(fin.count(), 0);
+
+        // Back from the icon, it closes into the tray at once.
+        PulsarIcono(e);
+        VentanaPrincipal* otra = e.ventanas.Cargada<VentanaPrincipal>();
+        ASSERT_NE(otra, nullptr);
+        cerrar(otra);
+        Procesar();
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+    }
+}
+
+TEST(AnfitrionBandeja, AWindowBroughtBackWhileWaitingStaysWhenTheAreaAppears) {
+    // A second start of the program brings the waiting window back: it is in
+    // use again, and a tray that appears then only gets the icon.
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    e.bandeja.hayArea = false;
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    CerrarConGlifo(f);
+    Procesar();
+    ASSERT_TRUE(f->EsperaLaBandeja());
+    e.ventanas.TraerAlFrente();
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_FALSE(f->EsperaLaBandeja());
+    e.bandeja.hayArea = true;
+    AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    Procesar();
+    EXPECT_TRUE(e.bandeja.Visible());
+    ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isMinimized());
+}
+
+TEST(AnfitrionBandeja, WithNoAreaAnUntickedCloseOrTheDateWindowStillCloseTheMainWindow) {
+    // Unticked, the program ends; ticked, "Calcular Fase..." still gives the
+    // main window's place to the date window, which stays on the screen.
+    for (const bool haciaConsulta : {false, true}) {
+        Entorno e;
+        e.Ajustes(AjustesActivados("Chile"));
+        e.bandeja.hayArea = false;
+        QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+        if (haciaConsulta) {
+            prueba::Clic(f->botonCalcular.zona);
+        } else {
+            f->casillaInicio->click();
+            CerrarConGlifo(f);
+        }
+        Procesar();
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr) << haciaConsulta;
+        if (haciaConsulta) {
+            ASSERT_NE(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
+            EXPECT_TRUE(e.ventanas.Cargada<VentanaConsulta>()->isVisible());
+            EXPECT_EQ(fin.count(), 0);
+        } else {
+            EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
+            EXPECT_EQ(fin.count(), 1);
+        }
+    }
+}
+
+TEST(AnfitrionBandeja, WithNoAreaAHostThatGivesUpLeavesTheMainWindowShown) {
+    // Ticked, but the settings say start at login is off: no host to wait
+    // in, so the window stays as it is rather than wait for nobody.
+    Entorno e;
+    e.Ajustes(AjustesActivados("Chile"));
+    e.bandeja.hayArea = false;
+    QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    e.Ajustes("[Inicio]\r\nActivado=0\r\n");
+    CerrarConGlifo(f);
+    Procesar();
+    ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_FALSE(f->EsperaLaBandeja());
+    EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
+    EXPECT_EQ(fin.count(), 0);
 }
 
 }  // namespace
