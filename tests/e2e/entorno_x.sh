@@ -1,6 +1,6 @@
-# Shared by the end-to-end tests: a private X server with icewm, a program
-# folder in a temporary directory, clean-up on exit, and what the tests know
-# of the program's windows (ventanas_selvora.sh).
+# Shared by the end-to-end tests: a private X server with icewm (or with no
+# window manager), a program folder in a temporary directory, clean-up on
+# exit, and what the tests know of the program's windows (ventanas_selvora.sh).
 # Usage: source entorno_x.sh <bin dir>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ventanas_selvora.sh"
@@ -28,15 +28,18 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # start their own.
 unset DBUS_SESSION_BUS_ADDRESS
 # icewm's own preferences and window options, when the test sets
-# ICEWM_PREFERENCIAS or ICEWM_OPCIONES before sourcing.
-export ICEWM_PRIVCFG="$TRABAJO/icewm"
-mkdir -p "$ICEWM_PRIVCFG"
-printf '%s\n' "${ICEWM_PREFERENCIAS:-}" >"$ICEWM_PRIVCFG/preferences"
-printf '%s\n' "${ICEWM_OPCIONES:-}" >"$ICEWM_PRIVCFG/winoptions"
-icewm >/dev/null 2>&1 &
-PIDS+=($!)
-ICEWM_PID=$!  # for tests that restart the window manager and its tray
-sleep 1
+# ICEWM_PREFERENCIAS or ICEWM_OPCIONES before sourcing; no window manager at
+# all when it sets SIN_GESTOR_VENTANAS=1.
+if [ "${SIN_GESTOR_VENTANAS:-0}" != 1 ]; then
+  export ICEWM_PRIVCFG="$TRABAJO/icewm"
+  mkdir -p "$ICEWM_PRIVCFG"
+  printf '%s\n' "${ICEWM_PREFERENCIAS:-}" >"$ICEWM_PRIVCFG/preferences"
+  printf '%s\n' "${ICEWM_OPCIONES:-}" >"$ICEWM_PRIVCFG/winoptions"
+  icewm >/dev/null 2>&1 &
+  PIDS+=($!)
+  ICEWM_PID=$!  # for tests that restart the window manager and its tray
+  sleep 1
+fi
 
 CARPETA="$TRABAJO/programa"
 mkdir -p "$CARPETA"

@@ -6,12 +6,17 @@
 # - Closed with its close glyph, the main window leaves an item "Selvora"
 #   whose tool-tip names the next principal phase as the Moon's ephemeris
 #   gives it for the saved country, whose icon comes in every size from 16 to
-#   64 pixels, and whose context menu holds "Mostrar Selvora" and "Salir".
+#   64 pixels, and whose context menu holds the tool-tip's text, greyed, then
+#   "Mostrar Selvora" and "Salir".
 # - A watcher that restarts gets the item back; one that starts after the
 #   program, before or after the main window closed, gets it too.
 # - Activate and "Mostrar Selvora" bring the main window back; a country
-#   picked there moves the tool-tip's date once the window closes again.
+#   picked there moves the tool-tip's date, and the menu's first line with
+#   it, once the window closes again.
 # - "Salir" ends the program with status 0, still to start at login.
+# - Closed while no watcher is there, the main window goes minimised to
+#   icewm's taskbar; a watcher that comes then gets the item, and the window
+#   goes into it.
 # Usage: sni.sh <bin dir>
 ICEWM_PREFERENCIAS='TaskBarEnableSystemTray=0'
 source "$(dirname "$0")/entorno_x.sh" "$1"
@@ -91,11 +96,14 @@ esperado="Id=$NOMBRE_PROGRAMA
 Title=$NOMBRE_PROGRAMA
 ToolTip=$ESPANA
 IconPixmap=16 22 24 32 44 48 64"
-[ "$(grep -v '^Menu=' <<<"$descripcion")" = "$esperado" ] ||
+[ "$(grep -v '^Menu' <<<"$descripcion")" = "$esperado" ] ||
   { echo "the item is"; echo "$descripcion"; echo "expected"; echo "$esperado"; exit 1; }
-menu=$(sed -n 's/^Menu=//p' <<<"$descripcion" | tr '|' '\n' | sort | paste -sd '|')
-[ "$menu" = "$MENU_MOSTRAR|$MENU_SALIR" ] || { echo "the context menu holds '$menu'"; exit 1; }
-echo "item $item: $ESPANA, menu $menu"
+# In this order: the tool-tip's line, greyed, first.
+menu=$(sed -n 's/^Menu=//p' <<<"$descripcion")
+[ "$menu" = "$ESPANA|$MENU_MOSTRAR|$MENU_SALIR" ] || { echo "the context menu holds '$menu'"; exit 1; }
+inactivas=$(sed -n 's/^MenuInactivas=//p' <<<"$descripcion")
+[ "$inactivas" = "$ESPANA" ] || { echo "the context menu's greyed entries are '$inactivas'"; exit 1; }
+echo "item $item: $ESPANA, menu $menu, greyed $inactivas"
 
 parar_vigia
 arrancar_vigia
@@ -114,7 +122,9 @@ ajuste 'Pais=Guatemala' || { echo "picking Guatemala did not reach luna.cfg"; ex
 cerrar_ventana
 item=$(esperar_elementos 1)
 esperar_tip "$item" "$GUATEMALA"
-echo "after Guatemala was picked: $GUATEMALA"
+menu=$(vigia describir "$item" | sed -n 's/^Menu=//p')
+[ "$menu" = "$GUATEMALA|$MENU_MOSTRAR|$MENU_SALIR" ] || { echo "after Guatemala the context menu holds '$menu'"; exit 1; }
+echo "after Guatemala was picked: $GUATEMALA, in the tool-tip and the menu"
 
 vigia menu "$item" "$MENU_MOSTRAR"
 esperar_vuelta '"Mostrar Selvora"'
@@ -143,12 +153,20 @@ echo "watcher started before the window closed: $item"
 kill "$VOREL"
 wait "$VOREL" 2>/dev/null || true
 
-# And one that starts only once the program waits with no tray at all.
+# And one that starts only once the program waits with no tray at all: the
+# closed main window waits minimised on icewm's taskbar, then goes into the tray.
 parar_vigia
 arrancar_vorel
 cerrar_ventana
 sleep 2
+xprop -id "$VENTANA" WM_STATE | grep -q 'window state: Iconic' ||
+  { echo "closed with no tray, the main window is not minimised: $(xprop -id "$VENTANA" WM_STATE 2>&1)"; exit 1; }
+xprop -id "$VENTANA" _NET_WM_STATE | grep -q SKIP_TASKBAR &&
+  { echo "closed with no tray, the minimised main window is off the taskbar"; exit 1; }
 arrancar_vigia
 item=$(esperar_elementos 1)
 esperar_tip "$item" "$GUATEMALA"
-echo "watcher started after the window closed: $item"
+for _ in $(seq 30); do xdotool search --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 &&
+  { echo "the watcher came and the minimised main window is still there"; exit 1; }
+echo "watcher started after the window closed: $item, and the window waiting on the taskbar went into it"

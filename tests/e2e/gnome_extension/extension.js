@@ -14,6 +14,7 @@ const kInterfaz = `
     <method name="Captura"><arg type="s" direction="in"/></method>
     <method name="Indicador"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
     <method name="Menu"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
+    <method name="Minimizada"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
   </interface>
 </node>`;
 
@@ -35,6 +36,14 @@ class Pruebas {
                 v.has_focus()].join('|'));
         }
         return lineas.join(';');
+    }
+
+    // Whether the topmost window titled `titulo` is minimised: "true" or
+    // "false", or "" when there is none.
+    Minimizada(titulo) {
+        const ventanas = global.get_window_actors().map(a => a.meta_window).filter(v => v.get_title() === titulo);
+        const v = global.display.sort_windows_by_stacking(ventanas).pop();
+        return v ? String(v.minimized) : '';
     }
 
     // The top bar's tray button (AppIndicator) of the StatusNotifierItem
