@@ -56,6 +56,34 @@ void SinBotonEnBarra(QWidget* ventana, bool sinBoton) {
     xcb_flush(conexion);
 }
 
+namespace {
+
+// The window named by `ventana`'s _NET_SUPPORTING_WM_CHECK, or none.
+xcb_window_t Comprobante(xcb_connection_t* conexion, xcb_window_t ventana, xcb_atom_t atomo) {
+    xcb_get_property_reply_t* respuesta = xcb_get_property_reply(
+        conexion, xcb_get_property(conexion, 0, ventana, atomo, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t nombrada = XCB_NONE;
+    if (respuesta && xcb_get_property_value_length(respuesta) == sizeof(xcb_window_t))
+        nombrada = *static_cast<const xcb_window_t*>(xcb_get_property_value(respuesta));
+    free(respuesta);
+    return nombrada;
+}
+
+}  // namespace
+
+bool HayGestorDeVentanas() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return true;
+    xcb_connection_t* conexion = x11->connection();
+    const xcb_atom_t atomo = Atomo(conexion, "_NET_SUPPORTING_WM_CHECK");
+    if (atomo == XCB_ATOM_NONE) return false;
+    // A window manager that ended leaves the root's property behind, naming
+    // a window that is gone: the named window must name itself.
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(conexion)).data->root;
+    const xcb_window_t nombrada = Comprobante(conexion, raiz, atomo);
+    return nombrada != XCB_NONE && Comprobante(conexion, nombrada, atomo) == nombrada;
+}
+
 bool WaylandNativo() {
     return QGuiApplication::platformName().startsWith("wayland");
 }

@@ -10,6 +10,7 @@
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
+#include "platform/ventana_x11.h"
 #include "services/inicio_automatico.h"
 #include "ui/accesibilidad.h"
 #include "ui/acerca_de.h"
@@ -215,7 +216,9 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
         // A host that gives up at once (the settings say start at login is
         // off) leaves the window as it is.
         if (!ventanas_.CargarAnfitrion()) return;
-        Minimizar();
+        // With no window manager nothing can minimise it: it stays on the
+        // screen, still waiting, and goes once a tray comes.
+        if (HayGestorDeVentanas()) Minimizar();
         esperaBandeja_ = true;
         return;
     }

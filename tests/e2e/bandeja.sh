@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in the notification area, under Xvfb and icewm. Start at
 # login is on; the main window is closed with its close glyph while no tray
-# exists yet: the program lives on, its icon docks when icewm's tray starts
-# and again after the tray restarts; a right click opens its menu, a left
+# and no window manager exist yet: the window stays on the screen and the
+# program lives on; its icon docks when icewm's tray starts, the waiting
+# window going into it, and again after the tray restarts; a right click opens its menu, a left
 # button held down on it does nothing, releasing it brings the main window back,
 # and a main window minimised meanwhile stays minimised. Screenshots of the tray and of the window brought back are kept.
 # Usage: bandeja.sh <bin dir> <screenshot prefix>
@@ -42,17 +43,21 @@ PIDS+=("$VOREL")
 id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 1
 
-# No tray, as at login before the panel is up: close with the glyph.
+# No tray and no window manager, as at login before the panel is up: closed
+# with the glyph, the main window has nowhere to go and stays on the screen.
 parar_icewm
 xdotool mousemove --window "$id" "$PRINCIPAL_CERRAR_X" "$PRINCIPAL_CERRAR_Y" sleep 0.3 click 1
-for _ in $(seq 50); do xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 || break; sleep 0.1; done
-if xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then echo "the main window did not close"; exit 1; fi
-sleep 1
+sleep 1.5
+xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 ||
+  { echo "closed with no tray and no window manager, the main window left the screen"; exit 1; }
 kill -0 "$VOREL" || { echo "the program ended with the box ticked"; exit 1; }
 
+# The tray comes: the icon docks, and the waiting main window goes into it.
 arrancar_icewm
 pos=$(esperar_icono)
-echo "docked at $pos when the tray started"
+for _ in $(seq 50); do xdotool search --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then echo "the tray came and the main window did not go"; exit 1; fi
+echo "docked at $pos when the tray started, and the waiting main window went into it"
 parar_icewm
 arrancar_icewm
 pos=$(esperar_icono)
