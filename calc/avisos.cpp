@@ -1,6 +1,8 @@
 #include "calc/avisos.h"
 
 #include "calc/fecha_consulta.h"
+#include "calc/paises.h"
+#include "calc/textos.h"
 
 namespace selvora {
 
@@ -22,7 +24,14 @@ std::string Citado(std::string_view texto) {
 }
 
 std::string FormaDelHuso() {
-    return "horas enteras, como -3";
+    return "horas enteras de " + TextoHuso(kHusoMinimo) + " a " + TextoHuso(kHusoMaximo);
+}
+
+std::string NombresDePaises() {
+    std::string nombres;
+    for (size_t i = 0; i < kPaises.size(); ++i)
+        nombres += (i == 0 ? "" : i + 1 == kPaises.size() ? " y " : ", ") + std::string(kPaises[i].nombre);
+    return nombres;
 }
 
 std::string AvisoFechaIlegible() {
@@ -30,7 +39,7 @@ std::string AvisoFechaIlegible() {
 }
 
 std::string AvisoHusoIlegible() {
-    return "Ajuste GMT no entendido: " + FormaDelHuso();
+    return "Ajuste GMT no válido: " + FormaDelHuso();
 }
 
 std::string AvisoFechaVacia() {
@@ -54,7 +63,7 @@ std::string LineaHusoIlegible(std::string_view escrito) {
 }
 
 std::string LineaPaisDesconocido(std::string_view escrito) {
-    return "país desconocido: " + Citado(escrito);
+    return "país desconocido: " + Citado(escrito) + "; los países son " + NombresDePaises();
 }
 
 }  // namespace selvora

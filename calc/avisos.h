@@ -11,8 +11,11 @@ namespace selvora {
 /// The years a date may have: "de 101 a 9998".
 std::string AniosDeConsulta();
 
-/// How an offset is written: "horas enteras, como -3".
+/// How an offset is written: "horas enteras de -12 a +14".
 std::string FormaDelHuso();
+
+/// The countries of the table, in its order: "Argentina, Brasil, … y Portugal".
+std::string NombresDePaises();
 
 /// A text between double quotes, as a line names what was typed: "\"x\"".
 std::string Citado(std::string_view texto);
@@ -22,7 +25,7 @@ std::string Citado(std::string_view texto);
 std::string AvisoFechaIlegible();
 
 /// The windows' line for an offset they cannot read:
-/// "Ajuste GMT no entendido: horas enteras, como -3".
+/// "Ajuste GMT no válido: horas enteras de -12 a +14".
 std::string AvisoHusoIlegible();
 
 /// The date window's line for an empty date box: "Escriba una fecha: día/mes/año".
@@ -40,10 +43,11 @@ std::string AvisoFasesFueraDeAnios();
 std::string LineaFechaIlegible(std::string_view escrita);
 
 /// The terminal's line for an offset argument it cannot read:
-/// "ajuste GMT no entendido: \"x\" (horas enteras, como -3)".
+/// "ajuste GMT no entendido: \"x\" (horas enteras de -12 a +14)".
 std::string LineaHusoIlegible(std::string_view escrito);
 
-/// The terminal's line for a country not in the table: "país desconocido: \"x\"".
+/// The terminal's line for a country not in the table, with the names it
+/// takes: "país desconocido: \"x\"; los países son Argentina, … y Portugal".
 std::string LineaPaisDesconocido(std::string_view escrito);
 
 }  // namespace selvora

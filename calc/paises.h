@@ -67,4 +67,8 @@ AjustePais AjustarPais(std::string_view nombre);
 /// The row named `nombre` exactly; none for any other text.
 std::optional<Pais> BuscarPais(std::string_view nombre);
 
+/// The row whose name is `escrito` without regard to case or accents, as a
+/// person types it at a terminal ("peru", "México D.F."); none for any other text.
+std::optional<Pais> ReconocerPais(std::string_view escrito);
+
 }  // namespace selvora

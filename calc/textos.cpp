@@ -2,7 +2,7 @@
 
 namespace selvora {
 
-std::optional<int16_t> LeerHuso(std::string_view texto) {
+std::optional<int16_t> LeerEnteroCorto(std::string_view texto) {
     size_t i = 0, fin = texto.size();
     while (i < fin && texto[i] == ' ') ++i;
     while (fin > i && texto[fin - 1] == ' ') --fin;
@@ -18,6 +18,12 @@ std::optional<int16_t> LeerHuso(std::string_view texto) {
     if (negativo) valor = -valor;
     if (valor < -32768 || valor > 32767) return std::nullopt;
     return static_cast<int16_t>(valor);
+}
+
+std::optional<int16_t> LeerHuso(std::string_view texto) {
+    const std::optional<int16_t> horas = LeerEnteroCorto(texto);
+    if (!horas || *horas < kHusoMinimo || *horas > kHusoMaximo) return std::nullopt;
+    return horas;
 }
 
 std::string LineaFechaHora(Instante ahora) {

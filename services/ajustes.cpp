@@ -44,7 +44,7 @@ const Ajuste<std::string> kAjustePais{
 
 const Ajuste<bool> kAjusteInicio{"Inicio", "Activado", false,
                                  [](const std::string& texto) {
-                                     const std::optional<int16_t> numero = LeerHuso(texto);
+                                     const std::optional<int16_t> numero = LeerEnteroCorto(texto);
                                      return numero ? std::optional<bool>(*numero == 1) : std::nullopt;
                                  },
                                  ComoUnoOCero};

@@ -16,6 +16,8 @@ constexpr std::string_view kUso =
 
 constexpr std::string_view kEstados =
     "\n"
+    "Una opción y su valor van también juntos con \"=\": --gmt=-3.\n"
+    "\n"
     "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
     "2 si un argumento no se entiende.\n";
 
@@ -27,6 +29,11 @@ constexpr std::string_view kSangriaAyuda = "        ";
 // name's line, the lines of all such commands starting in one column.
 bool EnUnaLinea(const Orden& orden) {
     return orden.fechas.uso.empty() && orden.grupos.empty() && orden.ayuda.size() == 1;
+}
+
+// A command's names as the help lists them: "-h, --help", "--fases".
+std::string Nombres(const Orden& orden) {
+    return (orden.corto.empty() ? "" : std::string(orden.corto) + ", ") + std::string(orden.nombre);
 }
 
 // The sub-options of a group as a command's usage shows them: "[--pais NOMBRE | --gmt HORAS]".
@@ -43,10 +50,10 @@ std::string UsoDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo) {
 std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopcion> subopciones) {
     size_t columna = 0;
     for (const Orden& o : ordenes)
-        if (EnUnaLinea(o)) columna = std::max(columna, o.nombre.size() + 2);
+        if (EnUnaLinea(o)) columna = std::max(columna, Nombres(o).size() + 2);
     std::string ayuda(kUso);
     for (const Orden& o : ordenes) {
-        std::string nombre = std::string(kSangriaNombre) + std::string(o.nombre);
+        std::string nombre = std::string(kSangriaNombre) + Nombres(o);
         if (EnUnaLinea(o)) {
             nombre.resize(kSangriaNombre.size() + columna, ' ');
             ayuda += nombre + o.ayuda.front() + "\n";

@@ -11,6 +11,7 @@
 #include "terminal/ayuda.h"
 #include "terminal/icalendar.h"
 #include "terminal/opciones.h"
+#include "terminal/opciones_qt.h"
 
 namespace selvora {
 namespace {
@@ -42,9 +43,9 @@ Lugar LugarGuardado(const Contexto& contexto) {
 // The sub-options' handlers: each reads its value, or says why it cannot.
 
 std::optional<std::string> LeerPais(const std::string& valor, Leido& leido) {
-    const AjustePais ajuste = AjustarPais(valor);
-    if (!ajuste.hemisferio) return LineaPaisDesconocido(valor);
-    leido.lugar = LugarDe(valor, ajuste.husoHoras);
+    const std::optional<Pais> pais = ReconocerPais(valor);
+    if (!pais) return LineaPaisDesconocido(valor);
+    leido.lugar = LugarDe(std::string(pais->nombre), pais->husoHoras);
     return std::nullopt;
 }
 
@@ -121,15 +122,18 @@ Respuesta Version(const Leido&, const Contexto&) {
 const std::vector<Orden>& Ordenes() {
     static const std::vector<Orden> ordenes{
         {.nombre = "--fases",
+         .corto = {},
          .fechas = {"[FECHA]", 1, "una sola fecha"},
          .grupos = {Grupo::kLugar},
          .ayuda = {"escribe las cuatro fases principales desde FECHA (día/mes/año,",
                    AniosDeConsulta() + "; sin FECHA, hoy), en orden de fecha, a la hora del",
-                   "país NOMBRE (como en la lista de la ventana: \"Perú\") o del ajuste",
-                   "GMT HORAS (" + FormaDelHuso() + "); sin ninguno de los dos, el",
-                   "país guardado, o GMT " + TextoHuso(kHusoSinPais)},
+                   "país NOMBRE (como en la lista de la ventana, sin importar",
+                   "mayúsculas ni acentos: \"Perú\", \"peru\") o del ajuste GMT HORAS",
+                   "(" + FormaDelHuso() + "); sin ninguno de los dos, el país",
+                   "guardado, o GMT " + TextoHuso(kHusoSinPais)},
          .responder = Fases},
         {.nombre = "--calendario",
+         .corto = {},
          .fechas = {"DESDE HASTA", 2, "dos fechas, DESDE y HASTA"},
          .grupos = {Grupo::kLugar, Grupo::kSalida},
          .ayuda = {"escribe un archivo iCalendar con un evento por cada fase principal",
@@ -139,11 +143,13 @@ const std::vector<Orden>& Ordenes() {
                    "si no en la salida estándar"},
          .responder = Calendario},
         {.nombre = "--help",
+         .corto = "-h",
          .fechas = {},
          .grupos = {},
          .ayuda = {"muestra esta ayuda y termina"},
          .responder = Ayuda},
         {.nombre = "--version",
+         .corto = "-v",
          .fechas = {},
          .grupos = {},
          .ayuda = {"muestra la versión y termina"},
@@ -159,14 +165,23 @@ Respuesta Ayuda(const Leido&, const Contexto&) {
 }  // namespace
 
 bool EsOrdenDeTerminal(const std::vector<std::string>& argumentos) {
-    return !argumentos.empty() && argumentos[0].starts_with("--") && argumentos[0] != "--platform" &&
-           argumentos[0] != "--display";
+    return !SinOpcionesQt(argumentos).empty();
 }
 
-Respuesta Responder(const std::vector<std::string>& argumentos, const Contexto& contexto) {
+Respuesta Responder(const std::vector<std::string>& todos, const Contexto& contexto) {
+    // The toolkit's options are for the windows, and this run opens none.
+    const std::vector<std::string> argumentos = SinOpcionesQt(todos);
     if (argumentos.empty()) return Error("falta una opción; vea selvora --help");
-    const Orden* orden = BuscarOrden(Ordenes(), argumentos[0]);
-    if (!orden) return Error("opción desconocida: " + Citado(argumentos[0]) + "; vea selvora --help");
+    const std::string& primero = argumentos[0];
+    const Orden* orden = BuscarOrden(Ordenes(), primero);
+    if (!orden) {
+        // A command takes no value: "--fases=1/1/2004" is not "--fases 1/1/2004".
+        if (const size_t igual = primero.find('='); igual != std::string::npos && primero.starts_with("--"))
+            if (BuscarOrden(Ordenes(), primero.substr(0, igual)))
+                return Error(primero.substr(0, igual) + " no lleva \"=\": " + Citado(primero));
+        const std::string que = primero.starts_with('-') ? "opción desconocida: " : "argumento desconocido: ";
+        return Error(que + Citado(primero) + "; vea selvora --help");
+    }
     Leido leido;
     if (const auto linea = LeerArgumentos(*orden, kSubopciones, argumentos, leido)) return Error(*linea);
     return orden->responder(leido, contexto);

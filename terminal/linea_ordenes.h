@@ -1,6 +1,7 @@
-// The program at a terminal: "--help", "--version", "--fases" and
-// "--calendario" answer without a window or a display; with no arguments (or
-// only the toolkit's own) the program opens its windows as always.
+// The program at a terminal: "--help" ("-h"), "--version" ("-v"), "--fases"
+// and "--calendario" answer without a window or a display, and any other
+// argument is refused there; with no arguments (or only the toolkit's own)
+// the program opens its windows as always.
 #pragma once
 
 #include <chrono>
@@ -28,12 +29,13 @@ struct Contexto {
     std::chrono::sys_seconds ahora{};
 };
 
-/// True when the arguments ask for a terminal run: the first is one of the
-/// program's own options, or any argument that starts with "--" and is not
-/// one of the toolkit's.
+/// True when the arguments ask for a terminal run: any of them is not one of
+/// the toolkit's options or its value (terminal/opciones_qt.h). A run with
+/// none, or with the toolkit's alone, opens the windows.
 bool EsOrdenDeTerminal(const std::vector<std::string>& argumentos);
 
-/// The answer to the arguments (without the program name).
+/// The answer to the arguments (without the program name), the toolkit's
+/// options passed over.
 Respuesta Responder(const std::vector<std::string>& argumentos, const Contexto& contexto);
 
 }  // namespace selvora

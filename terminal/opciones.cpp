@@ -32,7 +32,7 @@ const Subopcion* BuscarSubopcion(const Orden& orden, std::span<const Subopcion> 
 
 const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre) {
     for (const Orden& o : ordenes)
-        if (o.nombre == nombre) return &o;
+        if (o.nombre == nombre || (!o.corto.empty() && o.corto == nombre)) return &o;
     return nullptr;
 }
 
@@ -44,14 +44,19 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
     std::vector<const Subopcion*> dadas;
     for (size_t i = 1; i < argumentos.size(); ++i) {
         const std::string& a = argumentos[i];
-        if (const Subopcion* subopcion = BuscarSubopcion(orden, subopciones, a)) {
+        // "--gmt=-3" is "--gmt" with its value joined.
+        const size_t igual = a.starts_with("--") ? a.find('=') : std::string::npos;
+        const std::string nombre = a.substr(0, igual);
+        if (const Subopcion* subopcion = BuscarSubopcion(orden, subopciones, nombre)) {
             if (std::ranges::find(dadas, subopcion) != dadas.end())
-                return "la opción " + a + " va una sola vez";
+                return "la opción " + nombre + " va una sola vez";
             for (const Subopcion* dada : dadas)
                 if (dada->grupo == subopcion->grupo)
                     return NombresDelGrupo(subopciones, subopcion->grupo) + " no van juntos: elija uno";
-            if (i + 1 == argumentos.size()) return "falta el valor de " + a;
-            if (auto linea = subopcion->leer(argumentos[++i], leido)) return linea;
+            if (igual == std::string::npos && i + 1 == argumentos.size())
+                return "falta el valor de " + nombre;
+            const std::string valor = igual == std::string::npos ? argumentos[++i] : a.substr(igual + 1);
+            if (auto linea = subopcion->leer(valor, leido)) return linea;
             dadas.push_back(subopcion);
         } else if (a.starts_with("--")) {
             return "opción desconocida: " + Citado(a);

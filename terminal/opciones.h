@@ -52,18 +52,21 @@ struct FechasDeOrden {
 /// A command: the first argument of a terminal run.
 struct Orden {
     std::string_view nombre;  ///< "--fases"
+    std::string_view corto;   ///< the same in one letter ("-h" for "--help"), or empty
     FechasDeOrden fechas;
     std::vector<Grupo> grupos;       ///< the sub-options it takes, group by group
     std::vector<std::string> ayuda;  ///< what it does, line by line as the help writes it
     Respuesta (*responder)(const Leido& leido, const Contexto& contexto);
 };
 
-/// The command named `nombre` exactly; none for any other text.
+/// The command named `nombre` exactly, by its name or its one letter; none
+/// for any other text.
 const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre);
 
 /// Reads the arguments after the command (`argumentos[0]`) into `leido`: the
-/// dates, and the sub-options of the groups the command takes. The user's
-/// line for the first argument that cannot be read, or none.
+/// dates, and the sub-options of the groups the command takes, each with its
+/// value after it ("--gmt -3") or joined by "=" ("--gmt=-3"). The user's line
+/// for the first argument that cannot be read, or none.
 std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
                                           const std::vector<std::string>& argumentos, Leido& leido);
 

@@ -81,6 +81,10 @@ QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {
     caja->setText(QString::fromStdString(TextoHuso(kHusoSinPais)));
     caja->setAlignment(Qt::AlignCenter);
     caja->setFont(Fuente("Verdana", 9, true));
+    // Qt keeps two pixels between a line edit's edge and its text; one is
+    // given back on each side, so that a sign and two digits ("-12", "+14")
+    // show whole in the box's width even inside the hint's thicker edge.
+    caja->setTextMargins(-1, 0, -1, 0);
     return caja;
 }
 

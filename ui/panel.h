@@ -25,7 +25,8 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
 /// Any other name, or none, leaves the selector with nothing chosen.
 bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes);
 
-/// The GMT offset box at `lugar`: kHusoSinPais ("-3") at first, white bold on blue, centred.
+/// The GMT offset box at `lugar`: kHusoSinPais ("-3") at first, white bold on
+/// blue, centred; 34 pixels wide show a sign and two digits whole.
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar);
 
 /// A text box at `lugar` in the panels' blue, with text of colour `texto`.

@@ -91,7 +91,8 @@ void VentanaConsulta::CrearEntradas() {
     connect(selectorPais, &QComboBox::activated, this, &VentanaConsulta::SeleccionarPais);
 
     CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
-    cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 375, 315));
+    // Wide enough for "+12"; it grows to the right, short of the panel's edge.
+    cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 510, 315));
     Nombrar(cajaHuso, "GMT");
     cajaHuso->setMaxLength(kLargoMaximo);
     TomarRaton(cajaHuso);

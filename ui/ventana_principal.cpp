@@ -101,7 +101,8 @@ void VentanaPrincipal::CrearBotones() {
 }
 
 void VentanaPrincipal::CrearControles() {
-    cajaHuso = CrearCajaHuso(this, Twips(4560, 2760, 375, 315));
+    // Wide enough for "+12"; it grows to the right, into the bare panel.
+    cajaHuso = CrearCajaHuso(this, Twips(4560, 2760, 510, 315));
     TomarRaton(cajaHuso);
     connect(cajaHuso, &QLineEdit::textChanged, this, [this] {
         entradaCambiada_ = true;

@@ -7,6 +7,12 @@
 namespace selvora {
 namespace {
 
+// The names of kPaises, as a user reads them in a line.
+const std::string kNombres =
+    "Argentina, Brasil, Uruguay, Paraguay, Bolivia, Chile, Venezuela, Puerto Rico, Cuba, Rep. Dominicana, "
+    "Perú, Colombia, Panamá, Haití, Mexico D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
+    "España y Portugal";
+
 // Every line a user reads about a date, an offset or a country that cannot be
 // read, word for word: the windows and the terminal show these exactly.
 TEST(Avisos, EachLineWordForWord) {
@@ -14,17 +20,17 @@ TEST(Avisos, EachLineWordForWord) {
         std::string dicho, esperado;
     } casos[] = {
         {AniosDeConsulta(), "de 101 a 9998"},
-        {FormaDelHuso(), "horas enteras, como -3"},
+        {FormaDelHuso(), "horas enteras de -12 a +14"},
         {AvisoFechaIlegible(), "Fecha no entendida: día/mes/año de 101 a 9998"},
-        {AvisoHusoIlegible(), "Ajuste GMT no entendido: horas enteras, como -3"},
+        {AvisoHusoIlegible(), "Ajuste GMT no válido: horas enteras de -12 a +14"},
         {AvisoFechaVacia(), "Escriba una fecha: día/mes/año"},
         {AvisoFechaYHusoIlegibles(), "No se entienden ni la fecha ni el ajuste GMT"},
         {AvisoFasesFueraDeAnios(), "Con ese ajuste GMT las fases pasan del año 9999"},
         {LineaFechaIlegible("32/1/2004"), "fecha no entendida: \"32/1/2004\" (día/mes/año de 101 a 9998)"},
         {LineaFechaIlegible(""), "fecha no entendida: \"\" (día/mes/año de 101 a 9998)"},
-        {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras, como -3)"},
-        {LineaPaisDesconocido("peru"), "país desconocido: \"peru\""},
-        {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \""},
+        {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras de -12 a +14)"},
+        {LineaPaisDesconocido("Narnia"), "país desconocido: \"Narnia\"; los países son " + kNombres},
+        {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \"; los países son " + kNombres},
     };
     for (const auto& c : casos) EXPECT_EQ(c.dicho, c.esperado);
 }

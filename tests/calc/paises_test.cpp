@@ -92,5 +92,47 @@ TEST(Paises, UnlistedNames) {
     EXPECT_FALSE(AjustarPais(std::string_view("Chile\0", 6)).hemisferio.has_value());
 }
 
+// A name typed at a terminal is found without regard to case or accents,
+// precomposed or typed as a combining accent after the letter; anything more
+// or less than the name's letters is no country.
+TEST(Paises, ANameIsRecognisedWithoutRegardToCaseOrAccents) {
+    const struct {
+        const char* escrito;
+        const char* pais;  // none when null
+    } casos[] = {
+        {"Per\u00fa", "Per\u00fa"},
+        {"peru", "Per\u00fa"},
+        {"PER\u00da", "Per\u00fa"},
+        {"Peru\u0301", "Per\u00fa"},
+        {"M\u00e9xico D.F.", "Mexico D.F."},
+        {"mexico d.f.", "Mexico D.F."},
+        {"espana", "Espa\u00f1a"},
+        {"ESPA\u00d1A", "Espa\u00f1a"},
+        {"hait\u00ef", "Hait\u00ed"},
+        {"costa rica", "Costa Rica"},
+        {"rep. dominicana", "Rep. Dominicana"},
+        {"Mexico D.F", nullptr},
+        {"Rep Dominicana", nullptr},
+        {"costarica", nullptr},
+        {" Chile", nullptr},
+        {"Chile ", nullptr},
+        {"Per\u00fan", nullptr},
+        {"Per", nullptr},
+        {"Per\xc3", nullptr},  // a cut character
+        {"", nullptr},
+    };
+    for (const auto& c : casos) {
+        const std::optional<Pais> p = ReconocerPais(c.escrito);
+        ASSERT_EQ(p.has_value(), c.pais != nullptr) << c.escrito;
+        if (p) {
+            EXPECT_EQ(p->nombre, c.pais) << c.escrito;
+        }
+    }
+    // Every row by its own name.
+    for (const Pais& p : kPaises) {
+        EXPECT_EQ(ReconocerPais(p.nombre)->nombre, p.nombre);
+    }
+}
+
 }  // namespace
 }  // namespace selvora

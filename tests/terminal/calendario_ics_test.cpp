@@ -62,6 +62,11 @@ TEST(Calendario, HeaderStampAndEscaping) {
     EXPECT_EQ(eventos[0].at("DTSTAMP"), "20261213T180007Z");
     EXPECT_EQ(eventos[0].at("DTSTART"), "20040107T154200Z");
     EXPECT_EQ(eventos[0].at("DESCRIPTION"), "Luna Llena: 7/1/2004 10hs 42min (Perú\\, GMT -5)");
+    // A country typed without its accent is named as the table writes it.
+    EXPECT_EQ(Eventos(Responder({"--calendario", "1/1/2004", "10/1/2004", "--pais", "peru"}, {}).salida)
+                  .at(0)
+                  .at("DESCRIPTION"),
+              "Luna Llena: 7/1/2004 10hs 42min (Perú\\, GMT -5)");
 
     // Expected: RFC 5545's escapes for TEXT values (section 3.3.11).
     const struct {
@@ -115,7 +120,7 @@ TEST(Calendario, BadPeriodsAndArguments) {
          "la opción --salida va una sola vez"},
         {{"--fases", "1/1/2004", "--salida", "a"}, "opción desconocida: \"--salida\""},
         {{"--calendario", "1/1/9998", "31/12/9998", "--gmt", "-32768"},
-         "con ese ajuste GMT las fases pasan del año 9999"},
+         "ajuste GMT no entendido: \"-32768\" (horas enteras de -12 a +14)"},
     };
     for (const auto& caso : casos) {
         const Respuesta r = Responder(caso.argumentos, {});

@@ -39,9 +39,10 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         const char* gmt;   // typed in the window's offset box, or
         const char* pais;  // picked in its list
     } casos[] = {
-        {"1/1/2004", "-3", nullptr},    {"21/1/2004", "0", nullptr},       {"29/2/2024", "+12", nullptr},
-        {"1/1/101", "0", nullptr},      {"31/12/9998", "-12", nullptr},    {"31/12/9998", "-32768", nullptr},
-        {"15/6/1969", nullptr, "Perú"}, {"07/03/2025", nullptr, "España"}, {"1/1/2000", nullptr, "Japón"},
+        {"1/1/2004", "-3", nullptr},    {"21/1/2004", "0", nullptr},    {"29/2/2024", "+12", nullptr},
+        {"1/1/101", "0", nullptr},      {"31/12/9998", "-12", nullptr}, {"31/12/9998", "+14", nullptr},
+        {"1/1/2004", "15", nullptr},    {"15/6/1969", nullptr, "Perú"}, {"07/03/2025", nullptr, "España"},
+        {"1/1/2000", nullptr, "Japón"},
     };
     for (const auto& caso : casos) {
         Entorno e;
@@ -59,7 +60,7 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         prueba::Clic(f->botonCalcular.zona);
         const Respuesta r = Responder(argumentos, {Fecha{}, ""});
         if (f->lineaAviso->isVisible()) {
-            // The window refuses (phases past the year 9999): so does the terminal.
+            // The window refuses the offset: so does the terminal.
             EXPECT_EQ(r.estado, 2) << caso.fecha;
             EXPECT_TRUE(r.salida.empty()) << caso.fecha;
         } else {

@@ -215,8 +215,12 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         {"1/1/2004", QString("-3") + QChar(0), kHuso},
         {"1/1/2004", QString::fromUtf8("\xF0\x9F\x8C\x95"), kHuso},
         {"abc", "+", kAmbas},
-        // Understood, but years of offset carry the phases past the calendar's end.
+        // Whole hours, but past the world's clocks.
+        {"1/1/2004", "15", kHuso},
+        {"1/1/2004", "-13", kHuso},
+        {"1/1/2004", "9999", kHuso},
         {"1/1/9998", "-32768", kHuso},
+        {"1/1/2004", "3.5", kHuso},
     };
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
@@ -261,7 +265,11 @@ TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
     const struct {
         const char* fecha;
         const char* huso;
-    } casos[] = {{"1/1/101", "-32768"}, {"1/1/101", "32767"}, {"31/12/9998", "32767"}, {"31/12/9998", "0"}};
+    } casos[] = {{"1/1/101", "-12"},
+                 {"1/1/101", "+14"},
+                 {"31/12/9998", "+14"},
+                 {"31/12/9998", "-12"},
+                 {"31/12/9998", "0"}};
     for (const auto& c : casos) {
         Calcular(f, c.fecha, c.huso);
         EXPECT_FALSE(f->lineaAviso->isVisible()) << c.fecha << " " << c.huso;

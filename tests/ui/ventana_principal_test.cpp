@@ -212,10 +212,10 @@ TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevi
         const char* texto;
         int16_t huso;
         bool ilegible;  // the box shows it is not understood
-    } pasos[] = {
-        {"+5", 5, false},        {"-", 5, true},        {"", 5, true},           {"99999", 5, true},
-        {"abc", 5, true},        {" -7 ", -7, false},   {"32767", 32767, false}, {"-32768", -32768, false},
-        {"32768", -32768, true}, {"1.5", -32768, true}, {"+14", 14, false}};
+    } pasos[] = {{"+5", 5, false},    {"-", 5, true},      {"", 5, true},       {"99999", 5, true},
+                 {"abc", 5, true},    {" -7 ", -7, false}, {"32767", -7, true}, {"-32768", -7, true},
+                 {"-12", -12, false}, {"-13", -12, true},  {"3.5", -12, true},  {"1.5", -12, true},
+                 {"+14", 14, false},  {"15", 14, true},    {"9999", 14, true},  {"+12", 12, false}};
     for (const auto& p : pasos) {
         f->cajaHuso->setText(p.texto);
         f->Refrescar();
