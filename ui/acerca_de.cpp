@@ -21,7 +21,7 @@ const char* const kDescripcionAcercaDe =
     "Formulae for Calculators).\r\n\r\n"
     "  Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso "
     "horario).\r\n\r\n"
-    "  También cuenta con la posibilidad de calcular, mostrar y desplegar  las fases siguientes a una fecha "
+    "  También cuenta con la posibilidad de calcular, mostrar y desplegar las fases siguientes a una fecha "
     "dada.";
 
 namespace {
@@ -139,7 +139,7 @@ void AcercaDe::AbrirInfoSistema() {
         const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
         if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;
     }
-    servicios_.mensajes.Mostrar("vorel", "La información del sistema no está disponible en este momento");
+    servicios_.mensajes.Mostrar("Selvora", "La información del sistema no está disponible en este momento");
 }
 
 }  // namespace selvora

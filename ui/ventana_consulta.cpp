@@ -76,9 +76,9 @@ void VentanaConsulta::CrearTabla() {
 }
 
 void VentanaConsulta::CrearEntradas() {
-    CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
+    CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
     cajaFecha = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
-    Nombrar(cajaFecha, "Fecha: (dd/mm/aaaa):");
+    Nombrar(cajaFecha, "Fecha (dd/mm/aaaa):");
     cajaFecha->setMaxLength(kLargoMaximo);
     cajaFecha->setFont(SansSerif());
     TomarRaton(cajaFecha);

@@ -27,7 +27,7 @@ VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
     : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo"), servicios.sonidos),
       ventanas_(ventanas),
       servicios_(servicios) {
-    setWindowTitle("Selvora v 1.0)");
+    setWindowTitle("Selvora v 1.0");
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearBotones();
@@ -117,7 +117,7 @@ void VentanaPrincipal::CrearControles() {
     lunaSur->setGeometry(Twips(4200, 1080, 1575, 1455));
     TomarRaton(lunaSur);
 
-    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
+    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar la sesión", this);
     casillaInicio->setGeometry(Twips(840, 3090, 4215, 375));
     casillaInicio->setFont(SansSerif());
     // The box itself drawn in the label's green, so it shows on black; ticked,

@@ -29,7 +29,7 @@ HUSO = "-3"
 BOTONES_PRINCIPAL = ["Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar", "Cerrar"]
 BOTONES_CONSULTA = ["Calcular", "Salir", "Minimizar", "Maximizar", "Cerrar"]
 AJUSTE = "Ajuste horario según"
-INICIO = "Ejecutar automáticamente al iniciar Windows"
+INICIO = "Ejecutar automáticamente al iniciar la sesión"
 CAJAS_TEXTO = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 
 

@@ -22,7 +22,7 @@ TEST(AcercaDe, ShowsItsTexts) {
         "  Este programa fue implementado utilizando algunas fórmulas del libro de Jean Meeus (Astronomical "
         "Formulae for Calculators).\n\n  Muestra gráficamente y en tiempo real la fase actual de la Luna "
         "según el país (y el huso horario).\n\n  También cuenta con la posibilidad de calcular, mostrar y "
-        "desplegar  las fases siguientes a una fecha dada.");
+        "desplegar las fases siguientes a una fecha dada.");
     EXPECT_EQ(a->etiquetaDerechos->text().count('\n'), 1);
     EXPECT_EQ(a->botonInfoSistema->text(), "&Info. del sistema...");
 }
@@ -59,7 +59,7 @@ TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
         a->botonInfoSistema->click();
         EXPECT_EQ(e.mensajes.mostrados,
                   std::vector<std::string>(
-                      2, "vorel: La información del sistema no está disponible en este momento"));
+                      2, "Selvora: La información del sistema no está disponible en este momento"));
         EXPECT_TRUE(e.lanzador.iniciados.empty());
     }
     {

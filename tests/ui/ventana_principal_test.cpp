@@ -406,7 +406,7 @@ TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     EXPECT_EQ(Recorrido(f->selectorPais),
-              (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar Windows",
+              (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar la sesión",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
                                         "Cerrar"}));
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
