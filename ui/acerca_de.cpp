@@ -8,6 +8,7 @@
 
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
+#include "services/info_sistema.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
@@ -25,10 +26,6 @@ const char* const kDescripcionAcercaDe =
     "dada.";
 
 namespace {
-
-// The system-information programs a Linux desktop may have, best first.
-constexpr const char* kProgramasInfo[] = {"hardinfo", "kinfocenter", "gnome-system-monitor",
-                                          "xfce4-taskmanager"};
 
 QString SinRetornos(const char* texto) {
     return QString::fromUtf8(texto).remove('\r');
@@ -134,10 +131,9 @@ void AcercaDe::paintEvent(QPaintEvent* e) {
 }
 
 void AcercaDe::AbrirInfoSistema() {
-    // The desktop's own system-information program, best first.
-    for (const char* nombre : kProgramasInfo) {
-        const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
-        if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;
+    for (const OrdenInfo& orden : ProgramasInfoSistema(servicios_.lanzador.Escritorio())) {
+        const std::string programa = servicios_.lanzador.BuscarEnRuta(orden.programa);
+        if (!programa.empty() && servicios_.lanzador.Iniciar(programa, orden.argumentos)) return;
     }
     servicios_.mensajes.Mostrar("Selvora", "La información del sistema no está disponible en este momento");
 }
