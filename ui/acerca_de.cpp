@@ -9,6 +9,7 @@
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
 #include "services/info_sistema.h"
+#include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
@@ -70,6 +71,7 @@ void AcercaDe::CrearControles() {
     imagenIcono->setLineWidth(2);
     imagenIcono->setAlignment(Qt::AlignCenter);
     imagenIcono->setPixmap(Arte("icono"));
+    Decorativo(imagenIcono);  // the program's icon beside its name
 
     const QFont normal = Fuente("MS Sans Serif", 8.25, false);
     etiquetaTitulo = new QLabel("Selvora", this);
