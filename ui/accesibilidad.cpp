@@ -2,13 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
 #include <mutex>
+#include <vector>
 
 namespace selvora {
 namespace {
 
 constexpr const char* kDecorativo = "selvora_decorativo";
+constexpr const char* kVariable = "selvora_texto_variable";
+constexpr const char* kAviso = "selvora_aviso";
+constexpr const char* kOrden = "selvora_orden_lectura";
 
 // A widget a screen reader passes over: not showing, no text.
 class Oculto : public QAccessibleWidget {
@@ -22,27 +29,125 @@ class Oculto : public QAccessibleWidget {
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// A label read by its text, and not there for a screen reader while it has none.
+class Rotulo : public QAccessibleWidget {
+  public:
+    Rotulo(QLabel* l, QAccessible::Role rol) : QAccessibleWidget(l, rol) {}
+    QLabel* etiqueta() const { return static_cast<QLabel*>(widget()); }
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        if (etiqueta()->text().isEmpty()) estado.invisible = true;
+        return estado;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return etiqueta()->accessibleName().isEmpty() ? etiqueta()->text() : etiqueta()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The Moon's picture, named by what it shows; while it shows nothing it has
+// no name, and a screen reader passes over it.
+class Imagen : public QAccessibleWidget {
+  public:
+    explicit Imagen(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        if (widget()->accessibleName().isEmpty()) estado.invisible = true;
+        return estado;
+    }
+};
+
+// A panel read as the window it is, by its title, its controls in reading order.
+class Ventana : public QAccessibleWidget {
+  public:
+    explicit Ventana(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QAccessibleInterface* child(int indice) const override {
+        const std::vector<QAccessibleInterface*> hijos = EnOrden();
+        return indice >= 0 && indice < static_cast<int>(hijos.size()) ? hijos[indice] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        const std::vector<QAccessibleInterface*> hijos = EnOrden();
+        const auto it = std::find(hijos.begin(), hijos.end(), hijo);
+        return it == hijos.end() ? -1 : static_cast<int>(it - hijos.begin());
+    }
+
+  private:
+    std::vector<QAccessibleInterface*> EnOrden() const {
+        std::vector<QAccessibleInterface*> hijos;
+        for (int k = 0; k < childCount(); ++k) hijos.push_back(QAccessibleWidget::child(k));
+        const auto puesto = [](const QAccessibleInterface* i) {
+            const QVariant orden = i && i->object() ? i->object()->property(kOrden) : QVariant();
+            return orden.isValid() ? orden.toInt() : std::numeric_limits<int>::max();
+        };
+        std::stable_sort(hijos.begin(), hijos.end(),
+                         [&](const auto* a, const auto* b) { return puesto(a) < puesto(b); });
+        return hijos;
+    }
+};
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     if (!objeto || !objeto->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(objeto);
     if (objeto->property(kDecorativo).toBool()) return new Oculto(widget);
-    if (clase == QLatin1String("selvora::ControlLuna"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (objeto->property(kAviso).toBool())
+        return new Rotulo(static_cast<QLabel*>(widget), QAccessible::AlertMessage);
+    if (objeto->property(kVariable).toBool())
+        return new Rotulo(static_cast<QLabel*>(widget), QAccessible::StaticText);
+    if (clase == QLatin1String("selvora::ControlLuna")) return new Imagen(widget);
+    // Our own windows, which Qt would give as a plain client area.
+    if (widget->isWindow() && (clase == QLatin1String("selvora::VentanaSinBorde") ||
+                               clase == QLatin1String("selvora::VentanaAyuda")))
+        return new Ventana(widget);
     return nullptr;
+}
+
+// Gives `w` the mark `marca`. With a screen reader listening, the widget was
+// described as it was made, before the mark: that description goes, and the
+// next one asked for follows the mark.
+void Marcar(QWidget* w, const char* marca) {
+    if (w->property(marca).toBool()) return;
+    w->setProperty(marca, true);
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* anterior = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
+    }
 }
 
 }  // namespace
 
 void Decorativo(QWidget* decorado) {
-    decorado->setProperty(kDecorativo, true);
-    // With a screen reader listening, the widget was announced as it was
-    // made, before this mark: that description goes, and the next one asked
-    // for is the hidden one.
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* anterior = QAccessible::queryAccessibleInterface(decorado);
-            anterior && !dynamic_cast<Oculto*>(anterior))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
-    }
+    Marcar(decorado, kDecorativo);
+}
+
+void TextoVariable(QLabel* etiqueta) {
+    Marcar(etiqueta, kVariable);
+}
+
+void TextoCambiado(QLabel* etiqueta, bool estabaVacia) {
+    if (!QAccessible::isActive() || !etiqueta->property(kVariable).toBool()) return;
+    if (estabaVacia == etiqueta->text().isEmpty()) return;
+    // Filled, it appears to a reader as a shown control would; emptied, it goes.
+    QAccessibleEvent cambio(etiqueta, estabaVacia ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&cambio);
+}
+
+void Aviso(QLabel* etiqueta) {
+    Marcar(etiqueta, kAviso);
+}
+
+void Anunciar(QLabel* aviso) {
+    // Hidden and shown again, so that a reader hears a new message in a line
+    // that was already showing as the line appearing.
+    aviso->hide();
+    aviso->show();
+    QAccessibleEvent alerta(aviso, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
+}
+
+void OrdenDeLectura(std::initializer_list<QWidget*> controles) {
+    int puesto = 0;
+    for (QWidget* control : controles) control->setProperty(kOrden, puesto++);
 }
 
 void InstalarAccesibilidad() {

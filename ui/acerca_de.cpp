@@ -8,6 +8,8 @@
 
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
+#include "services/info_sistema.h"
+#include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
@@ -21,14 +23,10 @@ const char* const kDescripcionAcercaDe =
     "Formulae for Calculators).\r\n\r\n"
     "  Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso "
     "horario).\r\n\r\n"
-    "  También cuenta con la posibilidad de calcular, mostrar y desplegar  las fases siguientes a una fecha "
+    "  También cuenta con la posibilidad de calcular, mostrar y desplegar las fases siguientes a una fecha "
     "dada.";
 
 namespace {
-
-// The system-information programs a Linux desktop may have, best first.
-constexpr const char* kProgramasInfo[] = {"hardinfo", "kinfocenter", "gnome-system-monitor",
-                                          "xfce4-taskmanager"};
 
 QString SinRetornos(const char* texto) {
     return QString::fromUtf8(texto).remove('\r');
@@ -73,6 +71,7 @@ void AcercaDe::CrearControles() {
     imagenIcono->setLineWidth(2);
     imagenIcono->setAlignment(Qt::AlignCenter);
     imagenIcono->setPixmap(Arte("icono"));
+    Decorativo(imagenIcono);  // the program's icon beside its name
 
     const QFont normal = Fuente("MS Sans Serif", 8.25, false);
     etiquetaTitulo = new QLabel("Selvora", this);
@@ -134,12 +133,11 @@ void AcercaDe::paintEvent(QPaintEvent* e) {
 }
 
 void AcercaDe::AbrirInfoSistema() {
-    // The desktop's own system-information program, best first.
-    for (const char* nombre : kProgramasInfo) {
-        const std::string programa = servicios_.lanzador.BuscarEnRuta(nombre);
-        if (!programa.empty() && servicios_.lanzador.Iniciar(programa)) return;
+    for (const OrdenInfo& orden : ProgramasInfoSistema(servicios_.lanzador.Escritorio())) {
+        const std::string programa = servicios_.lanzador.BuscarEnRuta(orden.programa);
+        if (!programa.empty() && servicios_.lanzador.Iniciar(programa, orden.argumentos)) return;
     }
-    servicios_.mensajes.Mostrar("vorel", "La información del sistema no está disponible en este momento");
+    servicios_.mensajes.Mostrar("Selvora", "La información del sistema no está disponible en este momento");
 }
 
 }  // namespace selvora

@@ -5,13 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace selvora {
 
-VentanaAyuda::VentanaAyuda(const std::string& ruta) {
+VentanaAyuda::VentanaAyuda(const std::string& ruta) : texto(new QTextBrowser(this)) {
     setWindowTitle("Ayuda de Selvora");
     setAttribute(Qt::WA_DeleteOnClose);
-    setOpenExternalLinks(false);
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(0, 0, 0, 0);
+    marco->addWidget(texto);
+    setFocusProxy(texto);
+    texto->setAccessibleName("Texto de la ayuda");
+    texto->setOpenExternalLinks(false);
     resize(560, 520);
     // Read by the bytes of its path: a program folder whose name is not
     // UTF-8 holds its manual too. A help file is never larger than the
@@ -19,20 +25,22 @@ VentanaAyuda::VentanaAyuda(const std::string& ruta) {
     const QString archivo = QString::fromLocal8Bit(ruta.data(), static_cast<qsizetype>(ruta.size()));
     constexpr std::size_t kMayorManual = 4 * 1024 * 1024;
     if (const std::optional<std::string> manual = LeerArchivoEntero(ruta, kMayorManual)) {
-        setSearchPaths({QFileInfo(archivo).absolutePath()});
-        setHtml(QString::fromUtf8(manual->data(), static_cast<qsizetype>(manual->size())));
+        texto->setSearchPaths({QFileInfo(archivo).absolutePath()});
+        texto->setHtml(QString::fromUtf8(manual->data(), static_cast<qsizetype>(manual->size())));
     } else {
-        setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
-                archivo.toHtmlEscaped() + "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
+        texto->setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
+                       archivo.toHtmlEscaped() +
+                       "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
     }
 }
 
 void VentanaAyuda::keyPressEvent(QKeyEvent* e) {
+    // The page passes on the keys it does not use, Esc among them.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         close();
         return;
     }
-    QTextBrowser::keyPressEvent(e);
+    QWidget::keyPressEvent(e);
 }
 
 }  // namespace selvora

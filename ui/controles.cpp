@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <mutex>
 
+#include "ui/accesibilidad.h"
 #include "ui/fuentes.h"
 
 // The artwork is linked into a static library: it has to be registered by
@@ -31,6 +32,9 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
     // The thin border is black, as every back colour here is: it shows as a margin.
     const int borde = estilo.borde ? 1 : 0;
     etiqueta->setContentsMargins(borde + 1, borde, borde, borde);
+    // A label made blank is filled later, or never (a panel): until then a
+    // screen reader has nothing to read there.
+    if (texto.isEmpty()) TextoVariable(etiqueta);
     return etiqueta;
 }
 
@@ -39,7 +43,10 @@ QFont SansSerif(bool negrita) {
 }
 
 void PonerTexto(QLabel* etiqueta, const QString& texto) {
-    if (etiqueta->text() != texto) etiqueta->setText(texto);
+    if (etiqueta->text() == texto) return;
+    const bool estabaVacia = etiqueta->text().isEmpty();
+    etiqueta->setText(texto);
+    TextoCambiado(etiqueta, estabaVacia);
 }
 
 namespace {

@@ -32,7 +32,8 @@ struct Estilo {
     Qt::Alignment alineacion = Qt::AlignLeft;
 };
 
-/// A label with `estilo` at `lugar`, which takes its own mouse events.
+/// A label with `estilo` at `lugar`, which takes its own mouse events. Made
+/// blank, screen readers pass over it while it stays blank.
 QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, const Estilo& estilo);
 
 /// Sets the text only when it differs, so an unchanged label is not repainted.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/ajustes.h"
 
@@ -24,10 +25,13 @@ class Mensajes {
 class Lanzador {
   public:
     virtual ~Lanzador() = default;
-    /// False when the program could not be started.
-    virtual bool Iniciar(const std::string& programa) = 0;
+    /// Starts `programa` with `argumentos`, each handed over as it is, with no
+    /// shell between; false when the program could not be started.
+    virtual bool Iniciar(const std::string& programa, const std::vector<std::string>& argumentos) = 0;
     /// The full path of `programa` found on PATH, or the empty text.
     virtual std::string BuscarEnRuta(const std::string& programa) const = 0;
+    /// The session's desktops as XDG_CURRENT_DESKTOP names them ("ubuntu:GNOME"), or the empty text.
+    virtual std::string Escritorio() const = 0;
 };
 
 struct Servicios {

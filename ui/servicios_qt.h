@@ -12,8 +12,9 @@ class MensajesQt : public Mensajes {
 
 class LanzadorQt : public Lanzador {
   public:
-    bool Iniciar(const std::string& programa) override;
+    bool Iniciar(const std::string& programa, const std::vector<std::string>& argumentos) override;
     std::string BuscarEnRuta(const std::string& programa) const override;
+    std::string Escritorio() const override;
 };
 
 }  // namespace selvora

@@ -42,6 +42,20 @@ VentanaConsulta::VentanaConsulta(Ventanas& ventanas, Servicios& servicios)
     CrearBotones();
     OrdenDeTabulacion({cajaFecha, selectorPais, cajaHuso, botonCalcular.zona, botonSalir.zona,
                        botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    // As the eye goes: the table row by row, the date's Moon, the message
+    // above the boxes, the boxes, the buttons beside them and the credit under
+    // them, and the glyphs.
+    OrdenDeLectura({tituloTabla_,        cabeceras_[0],   cabeceras_[1],
+                    cabeceras_[2],       columnaFase[0],  columnaFecha[0],
+                    columnaHora[0],      columnaFase[1],  columnaFecha[1],
+                    columnaHora[1],      columnaFase[2],  columnaFecha[2],
+                    columnaHora[2],      columnaFase[3],  columnaFecha[3],
+                    columnaHora[3],      fechaConsultada, lunaSur,
+                    lunaNorte,           lineaAviso,      rotuloFecha_,
+                    cajaFecha,           rotuloPais_,     selectorPais,
+                    rotuloHuso_,         cajaHuso,        botonCalcular.zona,
+                    botonSalir.zona,     creditos_,       botonMinimizar.zona,
+                    botonMaximizar.zona, botonCerrar.zona});
     Cargar();
 }
 
@@ -53,10 +67,10 @@ void VentanaConsulta::CrearPaneles() {
 
 void VentanaConsulta::CrearTabla() {
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    CrearEtiqueta(this, Twips(240, 840, 3855, 255), "Próximas cuatro fases", cabecera);
-    CrearEtiqueta(this, Twips(240, 1080, 1215, 255), "Luna", cabecera);
-    CrearEtiqueta(this, Twips(1440, 1080, 1335, 255), "Fecha", cabecera);
-    CrearEtiqueta(this, Twips(2760, 1080, 1335, 255), "Hora", cabecera);
+    tituloTabla_ = CrearEtiqueta(this, Twips(240, 840, 3855, 255), "Próximas cuatro fases", cabecera);
+    cabeceras_[0] = CrearEtiqueta(this, Twips(240, 1080, 1215, 255), "Luna", cabecera);
+    cabeceras_[1] = CrearEtiqueta(this, Twips(1440, 1080, 1335, 255), "Fecha", cabecera);
+    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1080, 1335, 255), "Hora", cabecera);
     const Estilo celda{kNegro, kCian, SansSerif(), true};
     for (int k = 0; k < 4; ++k) {
         const int arriba = 1320 + 240 * k;
@@ -76,21 +90,23 @@ void VentanaConsulta::CrearTabla() {
 }
 
 void VentanaConsulta::CrearEntradas() {
-    CrearEtiqueta(this, Twips(240, 2925, 1935, 255), "Fecha: (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
+    rotuloFecha_ = CrearEtiqueta(this, Twips(240, 2925, 1935, 255),
+                                 "Fecha (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
     cajaFecha = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
-    Nombrar(cajaFecha, "Fecha: (dd/mm/aaaa):");
+    Nombrar(cajaFecha, "Fecha (dd/mm/aaaa):");
     cajaFecha->setMaxLength(kLargoMaximo);
     cajaFecha->setFont(SansSerif());
     TomarRaton(cajaFecha);
 
-    CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
-                  {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    rotuloPais_ =
+        CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
+                      {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
     selectorPais = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
     Nombrar(selectorPais, "Ajuste horario según");
     TomarRaton(selectorPais);
     connect(selectorPais, &QComboBox::activated, this, &VentanaConsulta::SeleccionarPais);
 
-    CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    rotuloHuso_ = CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
     // Wide enough for "+12"; it grows to the right, short of the panel's edge.
     cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 510, 315));
     Nombrar(cajaHuso, "GMT");
@@ -99,13 +115,15 @@ void VentanaConsulta::CrearEntradas() {
 
     cajaFecha->setFocus();
 
-    CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
-                  {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});
+    creditos_ =
+        CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
+                      {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});
 
     // In the strip of the input panel above the date box, where the message
     // sits next to the boxes it is about.
     lineaAviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
     lineaAviso->hide();
+    Aviso(lineaAviso);
     // Whatever the message said no longer holds once either box changes.
     connect(cajaFecha, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
     connect(cajaHuso, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
@@ -179,7 +197,7 @@ void VentanaConsulta::Calcular() {
 
 void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {
     lineaAviso->setText(QString::fromStdString(texto));
-    lineaAviso->show();
+    Anunciar(lineaAviso);
     // Ready for the correction: the box in question has the focus, its text selected.
     caja->setFocus();
     caja->selectAll();

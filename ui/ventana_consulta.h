@@ -43,6 +43,14 @@ class VentanaConsulta : public VentanaSinBorde {
     BotonImagen botonCerrar;
 
   private:
+    // The captions, for the order screen readers read the window in.
+    QLabel* tituloTabla_ = nullptr;
+    std::array<QLabel*, 3> cabeceras_{};
+    QLabel* rotuloFecha_ = nullptr;
+    QLabel* rotuloPais_ = nullptr;
+    QLabel* rotuloHuso_ = nullptr;
+    QLabel* creditos_ = nullptr;
+
     void CrearPaneles();
     void CrearTabla();
     void CrearEntradas();

@@ -28,13 +28,23 @@ VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
     : VentanaSinBorde(QSize(Px(6060), Px(4230)), Arte("fondo"), servicios.sonidos),
       ventanas_(ventanas),
       servicios_(servicios) {
-    setWindowTitle("Selvora v 1.0)");
+    setWindowTitle("Selvora v 1.0");
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
     CrearBotones();
     CrearControles();
     OrdenDeTabulacion({selectorPais, cajaHuso, casillaInicio, botonCalcular.zona, botonAyuda.zona,
                        botonAcerca.zona, botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    // As the eye goes: the date line, the table row by row, today's Moon, the
+    // boxes below them and the buttons.
+    OrdenDeLectura({lineaFecha,          tituloTabla_,        cabeceras_[0],   cabeceras_[1],
+                    cabeceras_[2],       columnaFase[0],      columnaFecha[0], columnaHora[0],
+                    columnaFase[1],      columnaFecha[1],     columnaHora[1],  columnaFase[2],
+                    columnaFecha[2],     columnaHora[2],      columnaFase[3],  columnaFecha[3],
+                    columnaHora[3],      tituloLuna_,         lunaSur,         lunaNorte,
+                    rotuloPais_,         selectorPais,        rotuloHuso_,     cajaHuso,
+                    casillaInicio,       botonCalcular.zona,  botonAyuda.zona, botonAcerca.zona,
+                    botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
     // The country list first: no caret blinks until the user goes to a box.
     selectorPais->setFocus();
     Cargar();
@@ -49,12 +59,12 @@ void VentanaPrincipal::CrearPaneles() {
     Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));
     Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);  // fechaConsultada
-    CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);
-    CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);
-    CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
-                  {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
-    CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    cabeceras_[0] = CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);  // fechaConsultada
+    cabeceras_[1] = CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);
+    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);
+    rotuloPais_ = CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
+                                {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    rotuloHuso_ = CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
     lineaFecha = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
                                {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
 }
@@ -72,14 +82,13 @@ void VentanaPrincipal::CrearBotones() {
         {&columnaFecha[0], &columnaFecha[1], &columnaFecha[2], &columnaFecha[3]},
         {&columnaHora[0], &columnaHora[1], &columnaHora[2], &columnaHora[3]}};
     const int izquierdas[] = {360, 1560, 2760};
-    // Row by row, the order a screen reader reads them in.
     for (int k = 0; k < 4; ++k)
         for (int c = 0; c < 3; ++c)
             *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
                                             {kNegro, kCian, SansSerif(), true});
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);
-    CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);
+    tituloTabla_ = CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);
+    tituloLuna_ = CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);
 
     botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345),
                                   "glifo_minimizar_luz");
@@ -119,7 +128,7 @@ void VentanaPrincipal::CrearControles() {
     lunaSur->setGeometry(Twips(4200, 1080, 1575, 1455));
     TomarRaton(lunaSur);
 
-    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar Windows", this);
+    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar la sesión", this);
     casillaInicio->setGeometry(Twips(840, 3090, 4215, 375));
     casillaInicio->setFont(SansSerif());
     // The box itself drawn in the label's green, so it shows on black; ticked,

@@ -64,6 +64,13 @@ class VentanaPrincipal : public VentanaSinBorde {
     void changeEvent(QEvent* e) override;
 
   private:
+    // The captions, for the order screen readers read the window in.
+    QLabel* tituloTabla_ = nullptr;
+    std::array<QLabel*, 3> cabeceras_{};
+    QLabel* tituloLuna_ = nullptr;
+    QLabel* rotuloPais_ = nullptr;
+    QLabel* rotuloHuso_ = nullptr;
+
     void CrearPaneles();
     void CrearBotones();
     void CrearControles();

@@ -6,6 +6,7 @@
 
 #include "platform/ventana_x11.h"
 #include "services/sonidos.h"
+#include "ui/accesibilidad.h"
 #include "ui/controles.h"
 
 namespace selvora {
@@ -28,6 +29,10 @@ BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zo
     boton.encendido->hide();
     boton.zona = new ZonaActiva(this, nombre);
     boton.zona->setGeometry(zona);
+    // A screen reader announces the hot area, by the button's caption; the
+    // pictures under it are the button's look.
+    if (boton.normal) Decorativo(boton.normal);
+    Decorativo(boton.encendido);
     QLabel* luz = boton.encendido;
     // The lit picture is decoded the first time the pointer comes over the
     // button: most buttons are never lit in a session.

@@ -7,8 +7,14 @@ PID is the program's process; TABLA is tests/ui/ventana_consulta_test.cpp, whose
 kEnero2004 holds the four rows of the phase table for 1/1/2004 at GMT -3. The
 program must be started with its clock on 1/1/2004 and Argentina (GMT -3) as
 its saved country, so that the main window shows those same rows for today.
-The windows' titles come in TITULO_PRINCIPAL and TITULO_CONSULTA, from
-ventanas_selvora.sh.
+The windows' titles come in TITULO_PRINCIPAL, TITULO_CONSULTA and
+TITULO_AYUDA, from ventanas_selvora.sh.
+
+Each window must be a frame by its title; no shown label may be blank and no
+shown picture nameless; the main window must read as the eye goes (the date
+line, the table's heading, its rows, the country, the offset, the check box,
+the buttons); and a date that cannot be read must bring the date window's
+message line as an alert that shows, the event a screen reader speaks.
 
 It prints the named controls of each window; on what a screen reader would
 miss, it names every gap it could reach and ends with status 1.
@@ -20,16 +26,19 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 PRINCIPAL = os.environ["TITULO_PRINCIPAL"]
 CONSULTA = os.environ["TITULO_CONSULTA"]
+AYUDA = os.environ["TITULO_AYUDA"]
 FECHA = "1/1/2004"
+FECHA_ILEGIBLE = "32/1/2004"
+ROTULO_FECHA = "Fecha (dd/mm/aaaa):"
 HUSO = "-3"
 BOTONES_PRINCIPAL = ["Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar", "Cerrar"]
 BOTONES_CONSULTA = ["Calcular", "Salir", "Minimizar", "Maximizar", "Cerrar"]
 AJUSTE = "Ajuste horario según"
-INICIO = "Ejecutar automáticamente al iniciar Windows"
+INICIO = "Ejecutar automáticamente al iniciar la sesión"
 CAJAS_TEXTO = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 
 
@@ -84,6 +93,38 @@ def ventana(app, titulo):
         if v is not None and v.name == titulo and mostrado(v):
             return v
     return None
+
+
+def es_ventana(v):
+    """A screen reader announces a top-level frame as a window; a filler or a
+    label it reads as a piece of something else."""
+    if v.getRole() != pyatspi.ROLE_FRAME:
+        raise Falta(f"the window '{v.name}' is a {v.getRoleName()}, not a frame")
+
+
+class Oyente:
+    """The events of `tipo` from the program, as they come over the bus."""
+
+    def __init__(self, tipo):
+        self.eventos = []
+        self.escucha = Atspi.EventListener.new(lambda e: self.eventos.append(e))
+        self.escucha.register(tipo)
+
+    def esperar(self, acepta, descripcion, segundos=5):
+        limite = time.monotonic() + segundos
+        contexto = GLib.MainContext.default()
+        while time.monotonic() < limite:
+            while contexto.iteration(False):
+                pass
+            for e in self.eventos:
+                try:
+                    if acepta(e):
+                        return e
+                except Exception:  # its source went away
+                    pass
+            time.sleep(0.05)
+        raise Falta(f"waited {segundos} s for {descripcion}; "
+                    f"{len(self.eventos)} other events came")
 
 
 def recorrer(obj):
@@ -197,6 +238,25 @@ class Vista:
         nombres = self.celdas()
         return any(nombres[i:i + len(tabla)] == tabla for i in range(len(nombres)))
 
+    def sin_vacios(self):
+        """No shown label a screen reader would read as blank, no shown picture without a name."""
+        vacios = [describir(o) for o in self.mostrados
+                  if o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE) and not o.name.strip()]
+        if vacios:
+            raise Falta(f"{self.titulo}: a screen reader meets {len(vacios)} blank labels or nameless "
+                        f"pictures: {vacios}")
+
+    def en_orden(self, pasos):
+        """Whether the objects `pasos` accepts come in this order, each after the one before."""
+        desde = 0
+        for descripcion, acepta in pasos:
+            indices = [i for i, o in enumerate(self.mostrados) if i >= desde and acepta(o)]
+            if not indices:
+                leidos = [describir(o) for o in self.mostrados]
+                raise Falta(f"{self.titulo}: reading in order, {descripcion} does not come after what "
+                            f"comes before it; the window reads {leidos}")
+            desde = indices[0] + 1
+
     def sin_restos(self):
         """No design-time names, and no background panel a screen reader
         would stop at: a panel is an object behind others, holding none of them."""
@@ -230,9 +290,24 @@ def comprobar(faltas, comprobacion):
         return None
 
 
+def rol(r, acepta=lambda o: True):
+    return lambda o: o.getRole() == r and acepta(o)
+
+
 def principal(app, tabla, faltas):
     v, vista = leer_ventana(app, PRINCIPAL)
     vista.imprimir()
+    comprobar(faltas, lambda: es_ventana(v))
+    comprobar(faltas, vista.sin_vacios)
+    comprobar(faltas, lambda: vista.en_orden([
+        ("the date line", rol(pyatspi.ROLE_LABEL, lambda o: " del 2004" in o.name)),
+        ("the table's heading", rol(pyatspi.ROLE_LABEL, lambda o: o.name == "Próximas cuatro fases")),
+        ("its first row", rol(pyatspi.ROLE_LABEL, lambda o: o.name == tabla[0])),
+        ("its last row", rol(pyatspi.ROLE_LABEL, lambda o: o.name == tabla[-1])),
+        ("the country list", rol(pyatspi.ROLE_COMBO_BOX)),
+        ("the offset box", lambda o: o.getRole() in CAJAS_TEXTO),
+        ("the check box", rol(pyatspi.ROLE_CHECK_BOX)),
+    ] + [(f"the button '{b}'", rol(pyatspi.ROLE_PUSH_BUTTON, nombrado(b))) for b in BOTONES_PRINCIPAL]))
     botones = {nombre: comprobar(faltas, lambda: vista.boton(nombre)) for nombre in BOTONES_PRINCIPAL}
     comprobar(faltas, lambda: vista.combo(AJUSTE))
     comprobar(faltas, lambda: vista.caja("GMT"))
@@ -243,7 +318,23 @@ def principal(app, tabla, faltas):
     else:
         faltas.append(f"{PRINCIPAL}: the labels read {vista.celdas()}, not the rows {tabla} in a row")
     comprobar(faltas, vista.sin_restos)
+    if botones["Ayuda"] is not None:
+        comprobar(faltas, lambda: ayuda(app, botones["Ayuda"]))
     return botones["Calcular Fase..."], hoy
+
+
+def ayuda(app, boton):
+    """The help, opened through AT-SPI: a frame by its title, the manual inside."""
+    if not boton.queryAction().doAction(acciones(boton).index("Press")):
+        raise Falta("the Press action of 'Ayuda' was refused")
+    v, vista = leer_ventana(app, AYUDA)
+    es_ventana(v)
+    textos = [o for o in vista.mostrados if "Text" in o.get_interfaces()]
+    if not any("Selvora" in o.queryText().getText(0, -1) for o in textos):
+        raise Falta(f"{AYUDA}: no text inside the window holds the manual; it shows "
+                    f"{[describir(o) for o in vista.mostrados]}")
+    vista.sin_vacios()
+    print(f"{AYUDA}: a frame holding the manual")
 
 
 def consulta(app, calcular_fase, tabla, hoy, faltas):
@@ -252,6 +343,8 @@ def consulta(app, calcular_fase, tabla, hoy, faltas):
     v, vista = leer_ventana(app, CONSULTA)
     esperar(lambda: not ventana(app, PRINCIPAL), "the main window to give way to the date window")
     vista.imprimir()
+    comprobar(faltas, lambda: es_ventana(v))
+    comprobar(faltas, vista.sin_vacios)
     botones = {nombre: comprobar(faltas, lambda: vista.boton(nombre)) for nombre in BOTONES_CONSULTA}
     # Its caption, with or without the colons: it is the one that says "Fecha".
     fecha = comprobar(faltas, lambda: vista.uno(
@@ -263,6 +356,7 @@ def consulta(app, calcular_fase, tabla, hoy, faltas):
         faltas.append(f"{CONSULTA}: the table reads the rows of {FECHA} before anything was calculated")
     if not (fecha and huso and botones["Calcular"]):
         raise Falta("without its date box, offset box and Calcular button the date window cannot be used")
+    comprobar(faltas, lambda: alerta(v, fecha, botones["Calcular"]))
 
     for caja, texto in ((fecha, FECHA), (huso, HUSO)):
         if not caja.queryEditableText().setTextContents(texto):
@@ -286,6 +380,27 @@ def consulta(app, calcular_fase, tabla, hoy, faltas):
     if hoy is not None and el_dia != hoy:
         raise Falta(f"the main window says the Moon shows '{hoy}' today, {FECHA}; "
                     f"the date window says '{el_dia}' for {FECHA}")
+
+
+def alerta(v, fecha, calcular):
+    """A date that cannot be read: the message line shows as an alert, and
+    reads where it shows, before the date box."""
+    oyente = Oyente("object:state-changed:showing")
+    if not fecha.queryEditableText().setTextContents(FECHA_ILEGIBLE):
+        raise Falta(f"{CONSULTA}: '{fecha.name}' refused the text '{FECHA_ILEGIBLE}'")
+    if not calcular.queryAction().doAction(acciones(calcular).index("Press")):
+        raise Falta("the Press action of 'Calcular' was refused")
+    evento = oyente.esperar(lambda e: e.detail1 == 1 and e.source.getRole() == pyatspi.ROLE_ALERT,
+                            f"an alert to show after 'Calcular' with '{FECHA_ILEGIBLE}'")
+    texto = evento.source.name
+    if not texto.strip():
+        raise Falta(f"{CONSULTA}: the alert that showed says nothing")
+    print(f"  alert: '{texto}'")
+    vista = Vista(v)
+    vista.en_orden([("the alert", rol(pyatspi.ROLE_ALERT, lambda o: o.name == texto)),
+                    ("the date box's caption", rol(pyatspi.ROLE_LABEL, lambda o: o.name == ROTULO_FECHA)),
+                    ("the date box", lambda o: o.getRole() in CAJAS_TEXTO)])
+    vista.sin_vacios()
 
 
 def main():

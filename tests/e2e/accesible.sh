@@ -12,7 +12,10 @@
 # background panel in the way. "Calcular Fase..." pressed through AT-SPI must
 # open the date window, where a date and an offset set through EditableText
 # and "Calcular" pressed must fill the same table and name the picture after
-# the date.
+# the date. Every window must be a frame by its title (the help too, opened
+# by pressing "Ayuda"), with no blank label and no nameless picture, read in
+# the order the eye takes; and an unreadable date must bring the message line
+# as an alert that shows, which the script hears as an event on the bus.
 # Usage: accesible.sh <bin dir>
 set -euo pipefail
 LANZADOR=/usr/libexec/at-spi-bus-launcher
@@ -58,7 +61,7 @@ PIDS+=("$VOREL")
 esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
 
 estado=0
-TITULO_PRINCIPAL=$TITULO_PRINCIPAL TITULO_CONSULTA=$TITULO_CONSULTA \
+TITULO_PRINCIPAL=$TITULO_PRINCIPAL TITULO_CONSULTA=$TITULO_CONSULTA TITULO_AYUDA=$TITULO_AYUDA \
   /usr/bin/python3 "$AYUDANTE" "$VOREL" "$TABLA" || estado=$?
 for b in $BUS_A11Y; do PIDS+=($(hijos "$b")); done
 if [ "$estado" != 0 ]; then

@@ -2,7 +2,7 @@
 # The program copied into a folder whose name is Latin-1, not UTF-8 (an old
 # archive's "Programación"), used with the keyboard as a person would: it
 # starts, finds its manual there, keeps its settings there, and a tick in
-# "Ejecutar automáticamente al iniciar Windows", which no autostart entry can
+# "Ejecutar automáticamente al iniciar la sesión", which no autostart entry can
 # name, leaves the box unticked with no entry and nothing saved for it.
 # Usage: carpeta_latin1.sh <bin dir> <screenshot.png>
 source "$(dirname "$0")/entorno_x.sh" "$1"

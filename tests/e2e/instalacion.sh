@@ -49,7 +49,7 @@ PIDS+=($!)
 id=$(esperar_ventana "$PATRON_PRINCIPAL")
 eval "$(xdotool getwindowgeometry --shell "$id")"
 
-# Tick "Ejecutar automáticamente al iniciar Windows".
+# Tick "Ejecutar automáticamente al iniciar la sesión".
 xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
 entrada="$XDG_CONFIG_HOME/autostart/vorel.desktop"
 for _ in $(seq 25); do [ -f "$entrada" ] && break; sleep 0.2; done

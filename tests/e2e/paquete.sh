@@ -77,7 +77,7 @@ PIDS+=($!)
 id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 import -window root "$CAPTURA"
-# Tick "Ejecutar automáticamente al iniciar Windows": a setting and an autostart entry.
+# Tick "Ejecutar automáticamente al iniciar la sesión": a setting and an autostart entry.
 eval "$(xdotool getwindowgeometry --shell "$id")"
 xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
 for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done

@@ -10,7 +10,7 @@
 # Usage: source ventanas_selvora.sh
 
 # The window titles, as the program sets them.
-TITULO_PRINCIPAL='Selvora v 1.0)'  # the main window: setWindowTitle in ui/ventana_principal.cpp
+TITULO_PRINCIPAL='Selvora v 1.0'   # the main window: setWindowTitle in ui/ventana_principal.cpp
 TITULO_CONSULTA='Selvora'          # the date window: setWindowTitle in ui/ventana_consulta.cpp
 TITULO_ACERCA='Acerca de Selvora'  # the About box: setWindowTitle in ui/acerca_de.cpp
 TITULO_AYUDA='Ayuda de Selvora'    # the help: setWindowTitle in ui/ayuda.cpp

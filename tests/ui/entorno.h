@@ -29,8 +29,10 @@ class MensajesDoble : public Mensajes {
 
 class LanzadorDoble : public Lanzador {
   public:
-    bool Iniciar(const std::string& programa) override {
-        iniciados.push_back(programa);
+    bool Iniciar(const std::string& programa, const std::vector<std::string>& argumentos) override {
+        std::string orden = programa;
+        for (const std::string& a : argumentos) orden += " [" + a + "]";
+        iniciados.push_back(orden);
         return arrancan;
     }
     std::string BuscarEnRuta(const std::string& programa) const override {
@@ -38,9 +40,12 @@ class LanzadorDoble : public Lanzador {
             if (p == programa) return "/usr/bin/" + p;
         return {};
     }
+    std::string Escritorio() const override { return escritorio; }
     std::vector<std::string> enRuta;
+    /// Each start as the program's path and its arguments, each in brackets.
     std::vector<std::string> iniciados;
     bool arrancan = true;
+    std::string escritorio;
 };
 
 inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int s) {

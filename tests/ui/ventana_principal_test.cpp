@@ -277,7 +277,7 @@ TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
     prueba::Clic(f->botonAyuda.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
-    EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("No se encontró el archivo de ayuda"));
+    EXPECT_TRUE(e.ventanas.ayuda()->texto->toPlainText().contains("No se encontró el archivo de ayuda"));
     EXPECT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
 
     prueba::Clic(f->botonMinimizar.zona);
@@ -288,9 +288,10 @@ TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
 TEST(VentanaPrincipal, TheHelpWindowClosesWithEscape) {
     Entorno e;
     VentanaAyuda* ayuda = e.ventanas.MostrarAyuda();
-    QTest::keyClick(ayuda, Qt::Key_Down);
+    // To the page, which has the keyboard: it scrolls, and passes Esc on.
+    QTest::keyClick(ayuda->texto, Qt::Key_Down);
     EXPECT_TRUE(ayuda->isVisible());
-    QTest::keyClick(ayuda, Qt::Key_Escape);
+    QTest::keyClick(ayuda->texto, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(e.ventanas.ayuda(), nullptr);
 }
@@ -302,7 +303,7 @@ TEST(VentanaPrincipal, TheHelpWindowShowsTheProgramFoldersManual) {
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
-    EXPECT_TRUE(e.ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
+    EXPECT_TRUE(e.ventanas.ayuda()->texto->toPlainText().contains("Ayuda de prueba"));
 }
 
 // A program folder named in Latin-1 ("Programación" from an old archive):
@@ -321,7 +322,7 @@ TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
     VentanaPrincipal* f = ventanas.Mostrar<VentanaPrincipal>();
     prueba::Clic(f->botonAyuda.zona);
     ASSERT_NE(ventanas.ayuda(), nullptr);
-    EXPECT_TRUE(ventanas.ayuda()->toPlainText().contains("Ayuda de prueba"));
+    EXPECT_TRUE(ventanas.ayuda()->texto->toPlainText().contains("Ayuda de prueba"));
     f->casillaInicio->click();
     EXPECT_FALSE(f->casillaInicio->isChecked());
     EXPECT_EQ(e.inicio.programa, std::nullopt);
@@ -406,7 +407,7 @@ TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     EXPECT_EQ(Recorrido(f->selectorPais),
-              (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar Windows",
+              (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar la sesión",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
                                         "Cerrar"}));
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();

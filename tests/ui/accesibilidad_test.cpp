@@ -1,0 +1,172 @@
+// What a screen reader gets of the windows, through Qt's accessibility
+// interfaces, as its bridge hands them on: the windows as windows by their
+// titles, their controls in the order the eye takes, nothing blank and no
+// picture without a name, and the date window's message spoken as it appears.
+#include "ui/accesibilidad.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QTest>
+
+#include "entorno.h"
+#include "pantalla.h"
+#include "ui/acerca_de.h"
+#include "ui/ayuda.h"
+#include "ui/ventana_consulta.h"
+#include "ui/ventana_principal.h"
+
+namespace selvora {
+namespace {
+
+using prueba::Entorno;
+using prueba::Mostrada;
+
+// The children of `ventana` a screen reader stops at, in its order, each as
+// its name; what it passes over (hidden, decorative, blank) is left out.
+std::vector<std::string> Lectura(QWidget* ventana) {
+    QAccessibleInterface* v = QAccessible::queryAccessibleInterface(ventana);
+    std::vector<std::string> nombres;
+    for (int k = 0; k < v->childCount(); ++k) {
+        QAccessibleInterface* hijo = v->child(k);
+        EXPECT_EQ(v->indexOfChild(hijo), k);
+        if (!hijo->state().invisible) nombres.push_back(hijo->text(QAccessible::Name).toStdString());
+    }
+    return nombres;
+}
+
+// The shown children of `ventana` with role `rol` and no name.
+int SinNombre(QWidget* ventana, QAccessible::Role rol) {
+    QAccessibleInterface* v = QAccessible::queryAccessibleInterface(ventana);
+    int cuantos = 0;
+    for (int k = 0; k < v->childCount(); ++k) {
+        QAccessibleInterface* hijo = v->child(k);
+        if (hijo->role() == rol && !hijo->state().invisible && hijo->text(QAccessible::Name).isEmpty())
+            ++cuantos;
+    }
+    return cuantos;
+}
+
+// The rows of a shown table, row by row.
+template <typename Ventana>
+std::vector<std::string> Filas(const Ventana& f) {
+    std::vector<std::string> celdas;
+    for (const auto& fila : Mostrada(f)) celdas.insert(celdas.end(), {fila.nombre, fila.fecha, fila.hora});
+    return celdas;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(Accesibilidad, EveryWindowIsAWindowByItsTitle) {
+    Entorno e;
+    VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
+    AcercaDe* acerca = e.ventanas.Mostrar<AcercaDe>();
+    VentanaAyuda* ayuda = e.ventanas.MostrarAyuda();
+    const struct {
+        QWidget* ventana;
+        QAccessible::Role rol;
+        const char* titulo;
+    } casos[] = {
+        {principal, QAccessible::Window, "Selvora v 1.0"},
+        {acerca, QAccessible::Dialog, "Acerca de Selvora"},
+        {ayuda, QAccessible::Window, "Ayuda de Selvora"},
+        {e.ventanas.Mostrar<VentanaConsulta>(), QAccessible::Window, "Selvora"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(caso.ventana->windowTitle(), caso.titulo);
+        QAccessibleInterface* v = QAccessible::queryAccessibleInterface(caso.ventana);
+        EXPECT_EQ(v->role(), caso.rol) << caso.titulo;
+        EXPECT_EQ(v->text(QAccessible::Name), caso.titulo);
+        EXPECT_EQ(SinNombre(caso.ventana, QAccessible::Graphic), 0) << caso.titulo;
+        EXPECT_EQ(SinNombre(caso.ventana, QAccessible::StaticText), 0) << caso.titulo;
+    }
+    // The help's page is inside its window, with the text of the manual.
+    QAccessibleInterface* pagina = QAccessible::queryAccessibleInterface(ayuda->texto);
+    EXPECT_EQ(pagina->parent()->object(), ayuda);
+    ASSERT_NE(pagina->textInterface(), nullptr);
+    EXPECT_TRUE(
+        pagina->textInterface()->text(0, pagina->textInterface()->characterCount()).contains("Selvora"));
+}
+
+TEST(Accesibilidad, TheMainWindowReadsAsTheEyeGoes) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    const std::vector<std::string> esperada =
+        std::vector<std::string>{f->lineaFecha->text().toStdString(), "Próximas cuatro fases", "Luna",
+                                 "Fecha", "Hora"} +
+        Filas(*f) +
+        std::vector<std::string>{"La Luna hoy",
+                                 f->lunaSur->accessibleName().toStdString(),
+                                 "Ajuste horario según",
+                                 "Argentina",
+                                 "GMT",
+                                 "GMT",
+                                 "Ejecutar automáticamente al iniciar la sesión",
+                                 "Calcular Fase...",
+                                 "Ayuda",
+                                 "Acerca de...",
+                                 "Minimizar",
+                                 "Maximizar",
+                                 "Cerrar"};
+    EXPECT_EQ(Lectura(f), esperada);
+}
+
+TEST(Accesibilidad, TheDateWindowHasNoBlankBeforeAResultAndReadsItAfter) {
+    Entorno e;
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+    const std::vector<std::string> cabeza{"Próximas cuatro fases", "Luna", "Fecha", "Hora"};
+    const std::vector<std::string> resto{"Fecha (dd/mm/aaaa):",
+                                         "Fecha (dd/mm/aaaa):",
+                                         "Ajuste horario según",
+                                         "Ajuste horario según",
+                                         "GMT",
+                                         "GMT",
+                                         "Calcular",
+                                         "Salir",
+                                         "Diseño y programación: el equipo de Selvora",
+                                         "Minimizar",
+                                         "Maximizar",
+                                         "Cerrar"};
+    EXPECT_EQ(Lectura(f), cabeza + resto);
+    EXPECT_EQ(f->lunaNorte->accessibleName(), "");
+
+    f->cajaFecha->setText("1/1/2004");
+    prueba::Clic(f->botonCalcular.zona);
+    EXPECT_TRUE(f->lunaNorte->accessibleName().startsWith("La Luna el 1/1/2004: "));
+    const std::vector<std::string> resultado{"1/1/2004", f->lunaNorte->accessibleName().toStdString()};
+    EXPECT_EQ(Lectura(f), cabeza + Filas(*f) + resultado + resto);
+}
+
+// Every message reads as an alert while it shows, by what it says; Qt's bridge
+// hands its appearing to a screen reader, which speaks an alert that shows
+// (heard on the bus by tests/e2e/accesible.py).
+TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
+    Entorno e;
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+    QAccessibleInterface* aviso = QAccessible::queryAccessibleInterface(f->lineaAviso);
+    EXPECT_EQ(aviso->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(aviso->state().invisible);
+
+    for (const char* fecha : {"", "32/1/2004", "32/1/2004"}) {
+        f->cajaFecha->setText(fecha);
+        prueba::Clic(f->botonCalcular.zona);
+        EXPECT_FALSE(aviso->state().invisible) << fecha;
+        EXPECT_EQ(aviso->text(QAccessible::Name), f->lineaAviso->text()) << fecha;
+        EXPECT_FALSE(aviso->text(QAccessible::Name).isEmpty()) << fecha;
+    }
+    // Read where it shows: above the date box it is about.
+    const std::vector<std::string> lectura = Lectura(f);
+    const auto donde = std::find(lectura.begin(), lectura.end(), f->lineaAviso->text().toStdString());
+    ASSERT_NE(donde, lectura.end());
+    EXPECT_EQ(*(donde + 1), "Fecha (dd/mm/aaaa):");
+
+    // A correction takes it away.
+    f->cajaFecha->setText("1/1/2004");
+    EXPECT_TRUE(aviso->state().invisible);
+}
+
+}  // namespace
+}  // namespace selvora
