@@ -19,8 +19,8 @@ TEST_PACKAGES=(
   python3-icalendar khal
   appstream groff man-db lintian
 )
-install_missing "${TEST_PACKAGES[@]}"
-configure build
+install_missing "${TEST_TOOLS[@]}" "${TEST_PACKAGES[@]}"
+configure build -DSELVORA_BUILD_TESTS=ON -DSELVORA_BUILD_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 

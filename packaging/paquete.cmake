@@ -1,8 +1,9 @@
 # The Debian package: `cpack -G DEB` in the build folder makes
 # selvora_<version>_<arch>.deb from the install rules, with /usr as prefix.
 # Its library dependencies come from the binaries (dpkg-shlibdeps); the
-# fonts the windows substitute and the platform pieces Qt loads at run time
-# are not linked, so they are named here.
+# fonts the windows use (Liberation and DejaVu in place of the names they
+# substitute, Nimbus Sans Narrow of the country list) and the platform pieces
+# Qt loads at run time are not linked, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME selvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,7 +19,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 if(SELVORA_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SELVORA_URL}")

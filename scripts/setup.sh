@@ -3,12 +3,22 @@
 # needs (only those missing) and configures the build directory.
 set -euo pipefail
 
+# What building and running the program needs, and all run.sh installs: the
+# compiler and build tools, Qt (its Wayland platform and Spanish buttons), the
+# sound libraries and the bell's sound theme, and the fonts the windows draw in.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libasound2-dev libxcb1-dev sound-theme-freedesktop desktop-file-utils libglib2.0-bin
+  qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libasound2-dev libxcb1-dev sound-theme-freedesktop
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+)
+# What the test suites and the benchmarks add, for test.sh and the scripts that
+# drive the program on a private display: the test and benchmark libraries,
+# clang for the sanitizer build, the desktop-entry checker and GLib's gio, and
+# an X server with a window manager and the tools that drive and photograph it.
+TEST_TOOLS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  desktop-file-utils libglib2.0-bin
   xvfb icewm xdotool imagemagick x11-utils
 )
 
@@ -31,6 +41,9 @@ install_missing() {  # <package>...
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
+# configure <dir> [cmake option]...: run.sh and test.sh share the folder
+# "build", each naming the suites it wants, so that the program's objects built
+# by one serve the other.
 configure() {
   local dir=$1
   shift

@@ -77,9 +77,15 @@ Ajustes AjustesDelPrograma() {
 
 std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char* xdgConfigHome,
                                  const char* home) {
-    std::string portatil = carpetaPrograma + (carpetaPrograma.ends_with('/') ? "" : "/") + "luna.cfg";
+    const std::string carpetaConSeparador = carpetaPrograma + (carpetaPrograma.ends_with('/') ? "" : "/");
+    std::string portatil = carpetaConSeparador + "luna.cfg";
     bool existe = ::access(portatil.c_str(), F_OK) == 0;
-    if (EsCarpeta(carpetaPrograma) && Escribible(carpetaPrograma) && (!existe || Escribible(portatil)))
+    // An installed folder is shared by every user: what one wrote there (root
+    // can write anything) would become the others' preset, and a file the
+    // package does not own would outlive its removal.
+    const bool instalado = Existe(carpetaConSeparador + kMarcaInstalado);
+    if (!instalado && EsCarpeta(carpetaPrograma) && Escribible(carpetaPrograma) &&
+        (!existe || Escribible(portatil)))
         return portatil;
 
     std::string carpeta = CarpetaConfiguracion(xdgConfigHome, home) + "/selvora";

@@ -81,10 +81,17 @@ class Ajustes {
     std::string preajuste_;
 };
 
+/// The file the install rules (packaging/CMakeLists.txt) put in the program
+/// folder they install, and only there: a folder holding it is an installed
+/// program's, whose settings are never written beside it. The build tree and
+/// a copy of the program made by hand lack it.
+inline constexpr const char* kMarcaInstalado = "instalado";
+
 /// Where this process keeps its settings: "luna.cfg" in the program folder
-/// when that folder is writable (a portable copy, the build tree), otherwise
-/// $XDG_CONFIG_HOME/selvora/luna.cfg (default ~/.config), whose folder is then
-/// created. Decided on the first call; every later call gives the same path.
+/// when that folder is writable and not an installed one (a portable copy,
+/// the build tree), otherwise $XDG_CONFIG_HOME/selvora/luna.cfg (default
+/// ~/.config), whose folder is then created. Decided on the first call;
+/// every later call gives the same path.
 const std::string& ArchivoAjustes();
 
 /// The settings of this process: ArchivoAjustes(), and the program folder's

@@ -1,10 +1,12 @@
 #include "ui/panel.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "calc/paises.h"
 #include "ui/controles.h"
@@ -15,10 +17,6 @@ namespace selvora {
 QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     auto* selector = new QComboBox(padre);
     selector->setGeometry(lugar);
-    // The closed box is too narrow for "Rep. Dominicana" in the windows' font:
-    // it shows the name in a narrow face, with a slimmer arrow, so that every
-    // country fits whole in the box's place; the open list keeps the font.
-    selector->setFont(FuenteSelector());
     const QString colores = QString("background-color: %1; color: %2;").arg(kNegro.name(), kCian.name());
     // The focus shows as a yellow edge; in the open list the current and the
     // hovered country are lit white on blue.
@@ -39,12 +37,35 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     // The open list as wide as its longest name, wider than the box if need be.
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);
     selector->setCurrentIndex(-1);
+    // The closed box is too narrow for "Rep. Dominicana" in the windows' font:
+    // it shows the name in a narrow face, with a slimmer arrow, so that every
+    // country fits whole in the box's place; the open list keeps the font.
+    // The room for the name is known once the style sheet has given the
+    // box its padding and arrow.
+    selector->ensurePolished();
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(selector);
+    selector->setFont(FuenteSelector(
+        selector->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, selector)
+            .width()));
     return selector;
 }
 
-QFont FuenteSelector() {
+QFont FuenteSelector(int ancho) {
     QFont fuente("Nimbus Sans Narrow");
-    fuente.setPixelSize(10);
+    // Without that face fontconfig gives another, most likely a wider one:
+    // smaller type still shows every name whole, where the box would cut it.
+    constexpr int kMayor = 10, kMenor = 6;
+    for (int pixeles = kMayor; pixeles >= kMenor; --pixeles) {
+        fuente.setPixelSize(pixeles);
+        const QFontMetrics medidas(fuente);
+        bool caben = true;
+        for (const Pais& pais : kPaises)
+            caben = caben && medidas.horizontalAdvance(QString::fromUtf8(
+                                 pais.nombre.data(), static_cast<qsizetype>(pais.nombre.size()))) <= ancho;
+        if (caben) break;
+    }
     return fuente;
 }
 

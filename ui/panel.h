@@ -15,10 +15,13 @@ namespace selvora {
 
 /// The country selector at `lugar`: every country of the table, in order, all
 /// visible at once when the list opens, cyan on black. Nothing is chosen.
-/// The face the closed country box shows its name in (a narrow one).
-QFont FuenteSelector();
-
 QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
+
+/// The face the closed country box shows its name in: Nimbus Sans Narrow at
+/// 10 pixels, or, in the face fontconfig gives when that one is missing, the
+/// largest size up to 10 pixels (and down to 6) at which every country's name
+/// fits in `ancho` pixels.
+QFont FuenteSelector(int ancho);
 
 /// Makes the country saved in `ajustes` the selector's current entry; true
 /// when it is one of the list, and the caller then applies it as a choice.

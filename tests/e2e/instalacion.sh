@@ -2,7 +2,8 @@
 # Installs into a fresh prefix whose name has a space and a dollar sign, checks
 # the installed files and the desktop entry, runs the installed program as a
 # person would, ticks start at login and checks that the autostart entry runs
-# the installed program.
+# the installed program and that the setting went to the user's own folder,
+# although that user can write the program folder.
 # Usage: instalacion.sh <build dir>
 BUILD=$1
 source "$(dirname "$0")/entorno_x.sh" "$BUILD/bin"
@@ -10,7 +11,7 @@ PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
 # The paths packaging/CMakeLists.txt installs, some of each kind.
-for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp bin/selvora \
+for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp lib/selvora/instalado bin/selvora \
          share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
          share/icons/hicolor/256x256/apps/selvora.png share/metainfo/org.selvora.Selvora.metainfo.xml \
          share/man/man1/selvora.1.gz share/man/man1/vorel.1.gz; do
@@ -60,13 +61,17 @@ case "$exec_linea" in
   *"pre fijo \\\\\$x/lib/selvora/vorel"*) ;;
   *) echo "autostart runs $exec_linea, not the installed program"; exit 1 ;;
 esac
+# An installed program keeps its settings out of its folder, whoever can write it.
+for _ in $(seq 25); do [ -f "$XDG_CONFIG_HOME/selvora/luna.cfg" ] && break; sleep 0.2; done
+[ "$(cat "$XDG_CONFIG_HOME/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+  { echo "the tick did not reach the user's settings"; exit 1; }
+[ ! -e "$PREFIJO/lib/selvora/luna.cfg" ] || { echo "settings written into the installed program folder"; exit 1; }
 echo "installed in $PREFIJO; autostart: $exec_linea"
 
 # The same installation seen by a user who cannot write to it: the settings go
 # to that user's own folder. Needs root to become that user; skipped otherwise.
 if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v runuser >/dev/null; then
   kill "${PIDS[-1]}" 2>/dev/null || true
-  rm -f "$PREFIJO/lib/selvora/luna.cfg"  # root's own, from the run above
   chmod -R a+rX "$TRABAJO"
   OTRO="$TRABAJO/otro"
   mkdir -p "$OTRO/run" && chown -R nobody "$OTRO" && chmod 700 "$OTRO/run"

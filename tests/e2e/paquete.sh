@@ -2,8 +2,9 @@
 # The Debian package as a person gets it: built with cpack, checked with
 # lintian (no error; every other tag explained in the README), installed
 # with apt-get, started from the menu's launcher under Xvfb by a user who
-# cannot write /usr, asked for the phases at a terminal, removed, and
-# nothing of it left behind. Needs root (it installs on this machine).
+# cannot write /usr and then by root, who can, asked for the phases at a
+# terminal, removed, and nothing of it left behind. Needs root (it installs
+# on this machine).
 # Usage: paquete.sh <build dir> <screenshot.png>
 BUILD=$(cd "$1" && pwd)
 CAPTURA=$2
@@ -33,7 +34,8 @@ deb="$TRABAJO/deb/selvora_$(sed -n 's/^project(Selvora VERSION \([0-9.]*\).*/\1/
 chmod -R a+rX "$TRABAJO/deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$TRABAJO/contenido"
 # The paths packaging/CMakeLists.txt installs, at Debian's prefix /usr.
-for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/bin/selvora \
+for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/lib/selvora/instalado \
+         /usr/bin/selvora \
          /usr/share/applications/org.selvora.Selvora.desktop /usr/share/metainfo/org.selvora.Selvora.metainfo.xml \
          /usr/share/man/man1/selvora.1.gz /usr/share/man/man1/vorel.1.gz /usr/share/icons/hicolor/48x48/apps/selvora.png \
          /usr/share/doc/selvora/copyright /usr/share/doc/selvora/changelog.gz; do
@@ -41,7 +43,8 @@ for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manu
 done
 # The library dependencies are dpkg-shlibdeps' own, with their versions.
 depende=$(dpkg-deb -f "$deb" Depends)
-for p in 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libcanberra0 (>= '; do
+# The fonts the windows draw in are named by hand.
+for p in 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libcanberra0 (>= ' fonts-dejavu-core fonts-liberation2 fonts-urw-base35; do
   [[ "$depende" == *"$p"* ]] || { echo "Depends lacks $p: $depende"; exit 1; }
 done
 
@@ -94,10 +97,35 @@ diff "$TRABAJO/fases" <("$BUILD/bin/vorel" --fases 1/1/2004 --gmt -3) || { echo 
 cat "$TRABAJO/fases"
 kill "${PIDS[-1]}" 2>/dev/null || true
 wait "${PIDS[-1]}" 2>/dev/null || true
+for _ in $(seq 25); do xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1 || break; sleep 0.2; done
+
+# Started by root, who can write /usr/lib/selvora: the settings still go to
+# root's own configuration folder. Beside the program they would be every
+# other user's preset, and a file the package does not own would keep its
+# folder after the purge.
+RAIZ="$TRABAJO/raiz"
+mkdir -p "$RAIZ/run" && chmod 700 "$RAIZ/run"
+env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$RAIZ" XDG_CONFIG_HOME="$RAIZ/.config" \
+  XDG_RUNTIME_DIR="$RAIZ/run" /usr/bin/selvora >"$TRABAJO/raiz.log" 2>&1 &
+PIDS+=($!)
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$id")"
+xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
+for _ in $(seq 25); do [ -f "$RAIZ/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
+[ "$(cat "$RAIZ/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+  { echo "the tick did not reach root's settings"; ls -la /usr/lib/selvora; ls -laR "$RAIZ"; exit 1; }
+[ ! -e /usr/lib/selvora/luna.cfg ] || { echo "root's settings written beside the installed program"; exit 1; }
+echo "run by root: settings in $RAIZ/.config/selvora/luna.cfg, none in /usr/lib/selvora"
+kill "${PIDS[-1]}" 2>/dev/null || true
+wait "${PIDS[-1]}" 2>/dev/null || true
 
 # Removed: every file and link of the package gone, and each folder it had
 # too, unless something else still lies in it or another package owns it.
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq selvora >>"$TRABAJO/apt.log" 2>&1 || { cat "$TRABAJO/apt.log"; exit 1; }
+LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq selvora >"$TRABAJO/purga.log" 2>&1 ||
+  { cat "$TRABAJO/purga.log"; exit 1; }
+# dpkg warns of a folder of the package it could not remove, one holding a file of no package.
+! grep -q '^dpkg: warning' "$TRABAJO/purga.log" || { cat "$TRABAJO/purga.log"; echo "the purge warned"; exit 1; }
 while IFS= read -r f; do
   if [ -d "$f" ] && [ ! -L "$f" ]; then
     [ -z "$(find "$f" -maxdepth 0 -empty)" ] || dpkg -S "$f" >/dev/null 2>&1 ||
@@ -108,4 +136,4 @@ while IFS= read -r f; do
   fi
 done <"$TRABAJO/instalados"
 for d in /usr/lib/selvora /usr/share/doc/selvora; do [ ! -e "$d" ] || { echo "$d left after removal"; exit 1; }; done
-echo "built, checked, installed, run as nobody, removed: $(wc -l <"$TRABAJO/instalados") paths, none left"
+echo "built, checked, installed, run as nobody and as root, removed: $(wc -l <"$TRABAJO/instalados") paths, none left"

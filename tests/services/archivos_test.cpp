@@ -439,6 +439,45 @@ TEST(ArchivoAjustes, UnwritableFolderGoesToXdg) {
               t.Ruta("xdg/selvora/luna.cfg"));
 }
 
+// An installed program folder (it holds the install rules' marker) is never
+// written, even when whoever runs the program can write it: a user who
+// installed into a prefix of their own, or root, whose file would become
+// every other user's preset. The same folder without the marker is a build
+// tree or a portable copy and keeps its settings beside the program.
+TEST(ArchivoAjustes, AnInstalledFolderIsNeverWritten) {
+    const struct {
+        const char* caso;
+        bool instalado;
+        bool cfg;  // a luna.cfg already there
+        mode_t modoCarpeta;
+        const char* separador;  // how the folder's name ends
+        bool alLado;            // the settings beside the program
+    } casos[] = {
+        {"the build tree", false, false, 0755, "", true},
+        {"a portable copy with its settings", false, true, 0755, "/", true},
+        {"installed in a prefix its user can write", true, false, 0755, "", false},
+        {"installed, named with a trailing slash", true, false, 0755, "/", false},
+        {"installed with a preset of its administrator", true, true, 0755, "", false},
+        {"installed read-only (root may write it anyway)", true, false, 0555, "", false},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal t;
+        const std::string carpeta = t.Ruta("programa");
+        ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0);
+        if (c.instalado) Escribir(carpeta + "/" + kMarcaInstalado, "x");
+        if (c.cfg) Escribir(carpeta + "/luna.cfg", "[Ajuste-Horario]\r\nPais=Chile\r\n");
+        ::chmod(carpeta.c_str(), c.modoCarpeta);
+        const std::string archivo =
+            ElegirArchivoAjustes(carpeta + c.separador, t.Ruta("xdg").c_str(), "/home/x");
+        EXPECT_EQ(archivo, c.alLado ? carpeta + "/luna.cfg" : t.Ruta("xdg/selvora/luna.cfg")) << c.caso;
+        // Kept elsewhere, the folder's own file is the preset.
+        if (!c.alLado) {
+            EXPECT_EQ(PreajusteDe(carpeta, archivo), c.cfg ? carpeta + "/luna.cfg" : "") << c.caso;
+        }
+        ::chmod(carpeta.c_str(), 0755);
+    }
+}
+
 // Settings kept outside a program folder that holds its own luna.cfg: that
 // file is read until the first write, which starts the user's file as a copy
 // of it; from then on the user's file is what is read, and the preset is

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <cstdlib>
 
 #include "calc/tabla_fases.h"
 #include "entorno.h"
@@ -399,11 +402,23 @@ TEST(VentanaConsulta, DraggingTakesTheLeftButtonAloneOnTheBackground) {
 }
 
 // Every country's name fits whole in the closed box of both windows, whose
-// place is the designed one.
+// place is the designed one: in Nimbus Sans Narrow at 10 pixels, and, run
+// again with that face hidden from fontconfig (SELVORA_FUENTE_OCULTA names
+// it, tests/ui/CMakeLists.txt), in the face given in its place.
 TEST(VentanaConsulta, EveryCountryFitsInTheClosedBox) {
+    const char* oculta = std::getenv("SELVORA_FUENTE_OCULTA");
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
     for (QComboBox* caja : {principal->selectorPais, e.ventanas.Mostrar<VentanaConsulta>()->selectorPais}) {
+        // The family as Qt names it, with its foundry when several have it:
+        // "Nimbus Sans Narrow [urw]".
+        const QString cara = QFontInfo(caja->font()).family();
+        if (oculta) {
+            EXPECT_FALSE(cara.startsWith(oculta)) << "the face is not hidden";
+        } else {
+            EXPECT_TRUE(cara.startsWith("Nimbus Sans Narrow")) << cara.toStdString();
+            EXPECT_EQ(caja->font().pixelSize(), 10);
+        }
         caja->ensurePolished();
         QStyleOptionComboBox opcion;
         opcion.initFrom(caja);
