@@ -33,6 +33,10 @@ std::string AvisoHusoIlegible() {
     return "Ajuste GMT no entendido: " + FormaDelHuso();
 }
 
+std::string AvisoAntesDeCalcular() {
+    return "Escriba una fecha y pulse Calcular";
+}
+
 std::string AvisoFechaVacia() {
     return "Escriba una fecha: día/mes/año";
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Dragging the main window by its bare surface under a real window manager:
-# the window follows the pointer while the left button is down, and stays
-# where it was left once the button is up.
+# the window follows the pointer while the left button is down, the grabbed
+# point under it from the first step on, and stays where it was left once the
+# button is up.
 # Usage: arrastre.sh <bin dir>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 
@@ -21,7 +22,7 @@ done
 sleep 0.3
 xdotool mouseup 1; sleep 0.5
 soltada=$(lugar)
-[ "$soltada" != "$inicio" ] || { echo "the window did not move from $inicio"; exit 1; }
+[ "$soltada" = "$((X + 100)),$((Y + 80))" ] || { echo "dragged 100,80 from $inicio, the window is at $soltada"; exit 1; }
 
 # With the button up, moving the pointer must leave the window alone.
 xdotool mousemove 5 5; sleep 0.2; xdotool mousemove 600 500; sleep 0.5
