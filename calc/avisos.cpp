@@ -42,6 +42,10 @@ std::string AvisoHusoIlegible() {
     return "Ajuste GMT no válido: " + FormaDelHuso();
 }
 
+std::string AvisoAntesDeCalcular() {
+    return "Escriba una fecha y pulse Calcular";
+}
+
 std::string AvisoFechaVacia() {
     return "Escriba una fecha: día/mes/año";
 }

@@ -28,6 +28,10 @@ std::string AvisoFechaIlegible();
 /// "Ajuste GMT no válido: horas enteras de -12 a +14".
 std::string AvisoHusoIlegible();
 
+/// The date window's line from its opening until its first result:
+/// "Escriba una fecha y pulse Calcular".
+std::string AvisoAntesDeCalcular();
+
 /// The date window's line for an empty date box: "Escriba una fecha: día/mes/año".
 std::string AvisoFechaVacia();
 

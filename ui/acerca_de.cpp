@@ -45,20 +45,36 @@ AcercaDe::AcercaDe(Ventanas& ventanas, Servicios& servicios)
     // once that window sits in the top-left corner.
     setGeometry(QRect(QPoint(Px(5700), Px(4710)), QSize(Px(5940), Px(4110))));
     setFixedSize(size());
-    // Moved in when that place is off the screen (a small or scaled screen),
-    // title bar included.
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const QRect conMarco = geometry().adjusted(0, -titulo, 0, 0);
-        move(DentroDe(conMarco, pantalla->availableGeometry()) + QPoint(0, titulo));
-    }
-    SinBotonEnBarra(this, true);
     CrearControles();
     Cargar();
+    Colocar();
+    // Once its flags are final: a change of them makes the native window anew.
+    SinBotonEnBarra(this, true);
+}
+
+void AcercaDe::Colocar() {
+    VentanaPrincipal* principal = ventanas_.Cargada<VentanaPrincipal>();
     // On Wayland the box cannot put the main window in the corner: it
     // belongs to the main window instead, so the compositor keeps it with the
     // window it covers and the two come forward together.
-    if (VentanaPrincipal* principal = ventanas_.Cargada<VentanaPrincipal>(); principal && WaylandNativo()) {
+    bool delante = principal && WaylandNativo();
+    // Moved in when its place is off the screen, title bar included; away
+    // from the main window in the corner, which stays on top and would hide
+    // it (a small or scaled screen), or in front of it where there is no room.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect conMarco = geometry().adjusted(0, -titulo, 0, 0);
+        const QRect panel = principal && !WaylandNativo() ? principal->frameGeometry() : QRect();
+        const LugarAnteElPanel lugar = FueraDelPanel(conMarco, panel, pantalla->availableGeometry());
+        move(lugar.esquina + QPoint(0, titulo));
+        if (lugar.sobreElPanel) {
+            // On top like the panel, and its own: shown after the panel was
+            // raised, it goes above it, and a window manager keeps it there.
+            setWindowFlag(Qt::WindowStaysOnTopHint);
+            delante = true;
+        }
+    }
+    if (delante) {
         winId();
         windowHandle()->setTransientParent(principal->windowHandle());
     }

@@ -34,6 +34,7 @@ class AcercaDe : public QDialog {
   private:
     void CrearControles();
     void Cargar();
+    void Colocar();  // where the box opens, seen whole beside or over the main window
 
     Ventanas& ventanas_;
     Servicios& servicios_;

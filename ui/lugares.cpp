@@ -43,4 +43,12 @@ QRect AlLadoDe(const QRect& panel, const QSize& tamano, const QRect& area, int a
     return QRect(DentroDe(QRect(candidatos[0], tamano), area), tamano);
 }
 
+LugarAnteElPanel FueraDelPanel(const QRect& ventana, const QRect& panel, const QRect& area) {
+    const QRect pedido(DentroDe(ventana, area), ventana.size());
+    if (!pedido.intersects(panel)) return {pedido.topLeft(), false};
+    // A window of fixed size cannot be narrowed: never below its own width.
+    const QRect alLado(AlLadoDe(panel, ventana.size(), area, ventana.width()).topLeft(), ventana.size());
+    return {alLado.topLeft(), alLado.intersects(panel)};
+}
+
 }  // namespace selvora

@@ -20,4 +20,16 @@ QPoint DentroDe(const QRect& ventana, const QRect& area);
 /// panel's right, over it (the window then has to come in front of it).
 QRect AlLadoDe(const QRect& panel, const QSize& tamano, const QRect& area, int anchoMinimo = 320);
 
+/// Where a window goes that a panel kept on top must not hide.
+struct LugarAnteElPanel {
+    QPoint esquina;     ///< its top-left corner
+    bool sobreElPanel;  ///< it covers the panel, so it has to stay in front of it
+};
+
+/// A place for a window that asks for `ventana`, away from `panel`, inside
+/// `area`: the one asked for, moved inside the area, when it leaves the panel
+/// clear; else beside the panel at its full size (AlLadoDe); where there is
+/// no room for that, over the panel.
+LugarAnteElPanel FueraDelPanel(const QRect& ventana, const QRect& panel, const QRect& area);
+
 }  // namespace selvora

@@ -1,5 +1,7 @@
 #include "ventana_consulta.h"
 
+#include <QKeyEvent>
+#include <QShortcut>
 #include <optional>
 
 #include "calc/avisos.h"
@@ -122,11 +124,21 @@ void VentanaConsulta::CrearEntradas() {
     // In the strip of the input panel above the date box, where the message
     // sits next to the boxes it is about.
     lineaAviso = CrearEtiqueta(this, Twips(240, 2655, 3855, 225), "", {kNegro, kAmarillo, SansSerif(false)});
-    lineaAviso->hide();
     Aviso(lineaAviso);
+    QuitarAviso();
     // Whatever the message said no longer holds once either box changes.
-    connect(cajaFecha, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
-    connect(cajaHuso, &QLineEdit::textChanged, lineaAviso, &QLabel::hide);
+    connect(cajaFecha, &QLineEdit::textChanged, this, &VentanaConsulta::QuitarAviso);
+    connect(cajaHuso, &QLineEdit::textChanged, this, &VentanaConsulta::QuitarAviso);
+}
+
+void VentanaConsulta::QuitarAviso() {
+    // Until the first result the line says what to do, rather than stand empty.
+    if (calculada_) {
+        lineaAviso->hide();
+    } else {
+        PonerTexto(lineaAviso, QString::fromStdString(AvisoAntesDeCalcular()));
+        lineaAviso->show();
+    }
 }
 
 void VentanaConsulta::CrearBotones() {
@@ -154,6 +166,20 @@ void VentanaConsulta::CrearBotones() {
     // Clicks like its look-alike on the main window, and does nothing else.
     AlPulsar(botonMaximizar);
     AlPulsar(botonCerrar, [this] { close(); });
+    // F1 opens the help as on the main window, whichever control has the focus.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { ventanas_.MostrarAyuda(); });
+}
+
+void VentanaConsulta::keyPressEvent(QKeyEvent* e) {
+    // Esc, which no control here keeps, is a press of "Salir", sound and all,
+    // as Enter is one of "Calcular". Not a shortcut: the open country list
+    // takes its Esc first and only closes.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !e->isAutoRepeat()) {
+        emit botonSalir.zona->Click();
+        return;
+    }
+    VentanaSinBorde::keyPressEvent(e);
 }
 
 void VentanaConsulta::Cargar() {
@@ -188,7 +214,8 @@ void VentanaConsulta::Calcular() {
     const TablaFases tabla = CalcularTablaFases(*fecha, *huso);
     for (const ColumnaFase& columna : tabla)
         if (!columna.local) return Avisar(AvisoFasesFueraDeAnios(), cajaHuso);
-    lineaAviso->hide();
+    calculada_ = true;
+    QuitarAviso();
 
     PonerTexto(fechaConsultada, escrita);
     MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
@@ -204,7 +231,7 @@ void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {
 }
 
 void VentanaConsulta::Salir() {
-    ventanas_.Mostrar<VentanaPrincipal>();
+    ventanas_.VolverAlPanel();
     close();
 }
 

@@ -34,13 +34,17 @@ class VentanaConsulta : public VentanaSinBorde {
     QLineEdit* cajaHuso = nullptr;     // the GMT offset
     ControlLuna* lunaSur = nullptr;    // southern set
     ControlLuna* lunaNorte = nullptr;  // northern set
-    /// Says which box was not understood; hidden while there is nothing to say.
+    /// Says what to do until the first result, then which box was not
+    /// understood; hidden while there is nothing to say.
     QLabel* lineaAviso = nullptr;
     BotonImagen botonCalcular;
     BotonImagen botonSalir;
     BotonImagen botonMinimizar;
     BotonImagen botonMaximizar;
     BotonImagen botonCerrar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // The captions, for the order screen readers read the window in.
@@ -61,10 +65,12 @@ class VentanaConsulta : public VentanaSinBorde {
     void Calcular();
     void Salir();
     void Avisar(const std::string& texto, QLineEdit* caja);
+    void QuitarAviso();  // what the line said no longer holds
 
     Ventanas& ventanas_;
     Servicios& servicios_;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
+    bool calculada_ = false;  // a result has been shown
 };
 
 }  // namespace selvora

@@ -1,6 +1,7 @@
 #include "ventana_principal.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
 #include "calc/avisos.h"
 #include "calc/paises.h"
@@ -107,6 +108,9 @@ void VentanaPrincipal::CrearBotones() {
     AlPulsar(botonMinimizar, [this] { Minimizar(); });
     AlPulsar(botonMaximizar);
     AlPulsar(botonCerrar, [this] { close(); });
+    // F1 is the help's own key, wherever the focus is in the window.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { ventanas_.MostrarAyuda(); });
 }
 
 void VentanaPrincipal::CrearControles() {
@@ -210,7 +214,7 @@ void VentanaPrincipal::Refrescar() {
 
 void VentanaPrincipal::AbrirCalcular() {
     // The date query window takes this window's place: this one is unloaded.
-    ventanas_.Mostrar<VentanaConsulta>();
+    ventanas_.MostrarConsultaEnLugarDe(*this);
     hide();
     close();
 }

@@ -88,13 +88,16 @@ void VentanaSinBorde::mousePressEvent(QMouseEvent* e) {
 
 void VentanaSinBorde::mouseMoveEvent(QMouseEvent* e) {
     if (e->buttons() == Qt::LeftButton) {
-        // The window manager moves the window as if its title bar were held,
-        // asked once per press: a second request queued behind the first would
-        // start a new move after the button is up. Without a window manager
-        // the window follows the pointer itself.
+        // On X11 the window follows the pointer itself, the grabbed point under
+        // it from the first step: a move asked of the window manager starts
+        // from the pointer of the last event Qt saw, one step late, and the
+        // window would lag by that step. A Wayland compositor moves a window
+        // only itself, asked once per press: a second request queued behind
+        // the first would start a new move after the button is up.
         if (arrastre_ == Arrastre::kNinguno)
-            arrastre_ =
-                windowHandle() && windowHandle()->startSystemMove() ? Arrastre::kSistema : Arrastre::kManual;
+            arrastre_ = WaylandNativo() && windowHandle() && windowHandle()->startSystemMove()
+                            ? Arrastre::kSistema
+                            : Arrastre::kManual;
         if (arrastre_ == Arrastre::kManual) move(e->globalPosition().toPoint() - agarre_);
     }
     ApagarLuces();
@@ -104,9 +107,21 @@ void VentanaSinBorde::mouseReleaseEvent(QMouseEvent*) {
     arrastre_ = Arrastre::kNinguno;
 }
 
+void VentanaSinBorde::leaveEvent(QEvent* e) {
+    // Straight off a button past the window's edge, or with the window moved
+    // or covered under a still pointer: no move over the surface comes first.
+    ApagarLuces();
+    QWidget::leaveEvent(e);
+}
+
 void VentanaSinBorde::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-        SinBotonEnBarra(this, true);
+    if (e->type() == QEvent::WindowStateChange) {
+        // Minimised from its glyph, the window would come back with that glyph lit.
+        if (windowState() & Qt::WindowMinimized)
+            ApagarLuces();
+        else
+            SinBotonEnBarra(this, true);
+    }
     QWidget::changeEvent(e);
 }
 

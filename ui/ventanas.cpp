@@ -44,6 +44,22 @@ void Ventanas::Salir() {
     emit SinVentanas();
 }
 
+VentanaConsulta* Ventanas::MostrarConsultaEnLugarDe(const QWidget& panel) {
+    lugarDelPanel_ = panel.pos();
+    VentanaConsulta* consulta = Cargar<VentanaConsulta>();
+    consulta->move(*lugarDelPanel_);
+    consulta->show();
+    return consulta;
+}
+
+VentanaPrincipal* Ventanas::VolverAlPanel() {
+    VentanaPrincipal* panel = Cargar<VentanaPrincipal>();
+    // Placed before it is shown, so that it does not appear centred first.
+    if (lugarDelPanel_) panel->move(*lugarDelPanel_);
+    panel->show();
+    return panel;
+}
+
 AnfitrionBandeja* Ventanas::CargarAnfitrion() {
     if (AnfitrionBandeja* cargado = Cargada<AnfitrionBandeja>()) {
         cargado->TomarPais();

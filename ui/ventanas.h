@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <tuple>
 
 #include "ui/servicios.h"
@@ -42,18 +43,32 @@ class Ventanas : public QObject {
         return ventana;
     }
 
-    /// Shows window V, loading it first when it is not loaded.
+    /// Window V, loaded when it is not loaded yet; not shown.
     template <class V>
-    V* Mostrar() {
+    V* Cargar() {
         V* ventana = Cargada<V>();
         if (!ventana) {
             ventana = new V(*this, servicios_);
             std::get<QPointer<V>>(cargadas_) = ventana;
             Vigilar(ventana);
         }
+        return ventana;
+    }
+
+    /// Shows window V, loading it first when it is not loaded.
+    template <class V>
+    V* Mostrar() {
+        V* ventana = Cargar<V>();
         ventana->show();
         return ventana;
     }
+
+    /// "Calcular Fase...": shows the date window where `panel` is, and keeps
+    /// that place for the panel's return. The panel then unloads itself.
+    VentanaConsulta* MostrarConsultaEnLugarDe(const QWidget& panel);
+    /// "Salir": shows the panel where it was when the date window last took
+    /// its place in this run; where it was never left, centred as at a start.
+    VentanaPrincipal* VolverAlPanel();
 
     /// Unloads window V, when it is loaded. Never from V's own handlers.
     template <class V>
@@ -93,7 +108,10 @@ class Ventanas : public QObject {
     Servicios& servicios_;
     VentanasDelPrograma cargadas_;
     QPointer<VentanaAyuda> ayuda_;  // a viewer beside the program: it keeps nothing running
-    bool comprobando_ = false;      // a look for loaded windows is on its way
+    // Where the panel was when the date window took its place: remembered for
+    // the run only, so that a new start centres the panel again.
+    std::optional<QPoint> lugarDelPanel_;
+    bool comprobando_ = false;  // a look for loaded windows is on its way
 };
 
 }  // namespace selvora

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The date query window in the real program under Xvfb and icewm, driven as a
 # person would: "Calcular Fase..." on the main window opens it in the main
-# window's place; a date typed straight away and "Calcular" fill the table; a
-# date that is not one leaves the table as it was and shows a message; "Salir"
-# brings the main window back. Dragging it by the title strip moves it and
-# ends when the button comes up. Screenshots are kept.
+# window's place, with a prompt in its yellow line; a date typed straight away
+# and "Calcular" fill the table; a date that is not one leaves the table as it
+# was and shows a message; "Salir" brings the main window back where it was.
+# Dragging it by the title strip moves it with the pointer from the first step
+# and ends when the button comes up. Screenshots are kept.
 # Usage: consulta.sh <bin dir> <screenshot prefix>
 source "$(dirname "$0")/entorno_x.sh" "$1"
 PREFIJO=$2
@@ -16,6 +17,7 @@ PIDS+=($!)
 id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$id")"
+PRINCIPAL="$X,$Y"
 xdotool mousemove $((X + PRINCIPAL_CALCULAR_FASE_X)) $((Y + PRINCIPAL_CALCULAR_FASE_Y)) click 1
 
 id=$(esperar_ventana "$PATRON_CONSULTA")
@@ -25,6 +27,7 @@ if xdotool search --onlyvisible --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then
 fi
 eval "$(xdotool getwindowgeometry --shell "$id")"
 [ "${WIDTH}x${HEIGHT}" = "$TAMANO_CONSULTA" ] || { echo "date query window is ${WIDTH}x${HEIGHT}"; exit 1; }
+[ "$X,$Y" = "$PRINCIPAL" ] || { echo "the date window opened at $X,$Y, the main window was at $PRINCIPAL"; exit 1; }
 
 # A region of the window, WIDTHxHEIGHT+X+Y inside it, from a screenshot of the whole screen.
 recorte() {  # <screenshot> <region> <out>
@@ -49,8 +52,8 @@ xdotool mouseup 1
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$id")"
 SOLTADA="$X,$Y"
-# The window manager takes over after the first step of the pointer.
-[ $((X - ANTES_X)) -ge 30 ] && [ $((Y - ANTES_Y)) -ge 20 ] ||
+# The grabbed point stays under the pointer, the first step included.
+[ "$SOLTADA" = "$((ANTES_X + 40)),$((ANTES_Y + 30))" ] ||
   { echo "dragged 40,30 from $ANTES_X,$ANTES_Y, the window is at $SOLTADA"; exit 1; }
 xdotool mousemove_relative 60 60
 sleep 0.3
@@ -59,6 +62,9 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
 CALCULAR_X=$((X + CONSULTA_CALCULAR_X)) CALCULAR_Y=$((Y + CONSULTA_CALCULAR_Y))
 
 foto vacia
+# Before the first result the yellow line is not empty: it says what to do.
+amarillo=$(convert "$TRABAJO/aviso_vacia.png" -fill black -fuzz 25% +opaque '#ffff40' -format '%[fx:mean>0?1:0]' info:)
+[ "$amarillo" = 1 ] || { echo "the yellow line is empty before the first result"; exit 1; }
 # The date box has the keyboard as soon as the window opens.
 xdotool type --delay 40 "05/03/2004"
 xdotool mousemove "$CALCULAR_X" "$CALCULAR_Y" click 1
@@ -78,9 +84,11 @@ foto mala
   { echo "no message for a date that is not one"; exit 1; }
 
 xdotool mousemove $((X + CONSULTA_SALIR_X)) $((Y + CONSULTA_SALIR_Y)) click 1
-esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 sleep 0.5
 if xdotool search --onlyvisible --name "$PATRON_CONSULTA" >/dev/null 2>&1; then
   echo "the date query window is still there"; exit 1
 fi
-echo "date query window opened, calculated, refused 31/2/2004, handed back; screenshots ${PREFIJO}*.png"
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ "$X,$Y" = "$PRINCIPAL" ] || { echo "the main window came back at $X,$Y, not where it was ($PRINCIPAL)"; exit 1; }
+echo "date query window opened in the main window's place, calculated, refused 31/2/2004, handed back; screenshots ${PREFIJO}*.png"

@@ -3,7 +3,8 @@
 # without a mouse uses it: Tab to "Calcular Fase..." and Enter opens the date
 # window; a date typed there and Enter fills the table; Tab to "Salir" and
 # Space brings the main window back; Tab to "Acerca de..." and Enter opens the
-# About box, Enter closes it; "Ayuda" opens the help, Esc closes it. A
+# About box, Enter closes it; "Ayuda" opens the help, Esc closes it. F1 opens
+# the help from either window; Esc in the date window is "Salir". A
 # screenshot of the date window, filled by keyboard, is kept.
 # Usage: teclado.sh <bin dir> <screenshot.png>
 source "$(dirname "$0")/entorno_x.sh" "$1"
@@ -62,4 +63,30 @@ ayuda=$(esperar_ventana "$PATRON_AYUDA")
 enfocar "$ayuda"
 teclas Escape
 esperar_sin_ventana "$PATRON_AYUDA" "Esc did not close the help"
+
+# F1 opens the help from the main window, with the focus on a button.
+enfocar "$id"
+teclas F1
+ayuda=$(esperar_ventana "$PATRON_AYUDA")
+enfocar "$ayuda"
+teclas Escape
+esperar_sin_ventana "$PATRON_AYUDA" "Esc did not close the help opened by F1"
+
+# "Calcular Fase..." is one stop back from "Ayuda". In the date window F1
+# opens the help from the date box, and Esc there is "Salir".
+enfocar "$id"
+teclas shift+Tab Return
+consulta=$(esperar_ventana "$PATRON_CONSULTA")
+esperar_sin_ventana "$PATRON_PRINCIPAL" "Enter on \"Calcular Fase...\" did not replace the main window"
+enfocar "$consulta"
+teclas F1
+ayuda=$(esperar_ventana "$PATRON_AYUDA")
+enfocar "$ayuda"
+teclas Escape
+esperar_sin_ventana "$PATRON_AYUDA" "Esc did not close the help opened by F1 in the date window"
+visible "$PATRON_CONSULTA" || { echo "Esc in the help closed the date window too"; exit 1; }
+enfocar "$consulta"
+teclas Escape
+esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
+esperar_sin_ventana "$PATRON_CONSULTA" "Esc in the date window did not bring the main window back"
 echo "both windows, the About box and the help used with the keyboard alone; screenshot in $CAPTURA"

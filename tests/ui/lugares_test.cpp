@@ -47,5 +47,29 @@ TEST(Lugares, AlLadoDeLeavesThePanelUncovered) {
     EXPECT_EQ(encima.size(), ayuda);
 }
 
+TEST(Lugares, FueraDelPanelLeavesTheWindowInSight) {
+    // The About box, 396 × 274 with a title bar of 20, asks for (380, 294);
+    // the main window, 404 × 282, sits in the corner and stays on top.
+    const QRect acerca(380, 294, 396, 294), panel(0, 0, 404, 282);
+    // Expected, by arithmetic on these rectangles.
+    const struct {
+        const char* pantalla;
+        QRect area, panel;
+        QPoint esquina;
+        bool sobreElPanel;
+    } casos[] = {
+        {"1280 × 800", {0, 0, 1280, 800}, panel, {380, 294}, false},  // where it asks: below the panel's edge
+        {"900 × 500", {0, 0, 900, 500}, panel, {412, 0}, false},      // moved in, it would be under: beside
+        {"1280 × 800 at 200 %", {0, 0, 640, 400}, panel, {244, 0}, true},  // no room beside: over it
+        {"no panel", {0, 0, 640, 400}, {}, {244, 106}, false},
+    };
+    for (const auto& c : casos) {
+        const LugarAnteElPanel lugar = FueraDelPanel(acerca, c.panel, c.area);
+        EXPECT_EQ(lugar.esquina, c.esquina) << c.pantalla;
+        EXPECT_EQ(lugar.sobreElPanel, c.sobreElPanel) << c.pantalla;
+        EXPECT_TRUE(c.area.contains(QRect(lugar.esquina, acerca.size()))) << c.pantalla;
+    }
+}
+
 }  // namespace
 }  // namespace selvora

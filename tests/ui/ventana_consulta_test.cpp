@@ -2,6 +2,7 @@
 #include "calc/paises.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "calc/avisos.h"
 #include "calc/tabla_fases.h"
 #include "entorno.h"
 #include "pantalla.h"
@@ -72,7 +74,7 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         EXPECT_EQ(f->cajaFecha->text(), "");
         EXPECT_EQ(f->fechaConsultada->text(), "");
         EXPECT_EQ(Mostrada(*f), TablaMostrada{});
-        EXPECT_FALSE(f->lineaAviso->isVisible());
+        EXPECT_EQ(f->lineaAviso->text().toStdString(), AvisoAntesDeCalcular());
         EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
     }
 }
@@ -180,6 +182,31 @@ TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
         QTest::keyClick(caja, Qt::Key_Enter);
         EXPECT_EQ(e.sonidos.reproducidos.size(), 2u) << enHuso;
     }
+}
+
+TEST(VentanaConsulta, TheYellowLineSaysWhatToDoUntilTheFirstResult) {
+    Entorno e;
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+    auto linea = [f] { return f->lineaAviso->isVisible() ? f->lineaAviso->text().toStdString() : ""; };
+    EXPECT_EQ(linea(), "Escriba una fecha y pulse Calcular");
+    EXPECT_LE(f->lineaAviso->fontMetrics().horizontalAdvance(f->lineaAviso->text()),
+              f->lineaAviso->contentsRect().width());
+    // Typing the date does not make it go: it still holds until "Calcular".
+    f->cajaFecha->setText("1/1/");
+    EXPECT_EQ(linea(), AvisoAntesDeCalcular());
+    // A date that cannot be read says so; typing again brings the prompt back.
+    prueba::Clic(f->botonCalcular.zona);
+    EXPECT_EQ(linea(), AvisoFechaIlegible());
+    f->cajaFecha->setText("1/1/2004");
+    EXPECT_EQ(linea(), AvisoAntesDeCalcular());
+    // From the first result on, an empty line between messages.
+    Calcular(f, "1/1/2004", "-3");
+    EXPECT_EQ(linea(), "");
+    f->cajaFecha->setText("x");
+    prueba::Clic(f->botonCalcular.zona);
+    EXPECT_EQ(linea(), AvisoFechaIlegible());
+    f->cajaFecha->setText("2/1/2004");
+    EXPECT_EQ(linea(), "");
 }
 
 TEST(VentanaConsulta, AnEmptyDateAsksForOne) {
@@ -342,6 +369,66 @@ TEST(VentanaConsulta, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
     EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
     EXPECT_EQ(fin.count(), 1);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
+}
+
+TEST(VentanaConsulta, OpensWhereThePanelIsAndSalirPutsThePanelBackWhereItWas) {
+    Entorno e;
+    VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
+    const QPoint centrado = principal->pos();
+    // Two trips: the place kept is the one the panel had when it was left.
+    for (const QPoint lugar : {QPoint(37, 53), QPoint(120, 9)}) {
+        e.ventanas.Cargada<VentanaPrincipal>()->move(lugar);
+        prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->botonCalcular.zona);
+        Procesar();
+        VentanaConsulta* f = e.ventanas.Cargada<VentanaConsulta>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->pos(), lugar);
+        f->move(300, 200);  // dragged away meanwhile: the panel still goes back to its own place
+        prueba::Clic(f->botonSalir.zona);
+        Procesar();
+        ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+        EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>()->pos(), lugar);
+    }
+    // A new start, like a panel loaded again from the tray, is centred.
+    EXPECT_EQ(Entorno().ventanas.Mostrar<VentanaPrincipal>()->pos(), centrado);
+}
+
+TEST(VentanaConsulta, EscapeIsSalirWhereverTheFocusIs) {
+    const struct {
+        const char* nombre;
+        QWidget* (*control)(VentanaConsulta*);
+    } casos[] = {
+        {"date box", [](VentanaConsulta* f) -> QWidget* { return f->cajaFecha; }},
+        {"country list", [](VentanaConsulta* f) -> QWidget* { return f->selectorPais; }},
+        {"offset box", [](VentanaConsulta* f) -> QWidget* { return f->cajaHuso; }},
+        {"Calcular", [](VentanaConsulta* f) -> QWidget* { return f->botonCalcular.zona; }},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QWidget* control = c.control(f);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        Procesar();
+        EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr) << c.nombre;
+        EXPECT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr) << c.nombre;
+        // A press of "Salir", sound and all.
+        EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << c.nombre;
+    }
+    // With the country list open, Esc closes the list alone.
+    Entorno e;
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->selectorPais->showPopup();
+    ASSERT_TRUE(f->selectorPais->view()->isVisible());
+    QTest::keyClick(f->selectorPais->view(), Qt::Key_Escape);
+    Procesar();
+    EXPECT_FALSE(f->selectorPais->view()->isVisible());
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), f);
+    EXPECT_TRUE(e.sonidos.reproducidos.empty());
 }
 
 TEST(VentanaConsulta, MinimiseAndMaximiseGlyphs) {
