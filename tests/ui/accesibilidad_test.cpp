@@ -3,6 +3,7 @@
 // titles, their controls in the order the eye takes, nothing blank and no
 // picture without a name, and the date window's message spoken as it appears.
 #include "ui/accesibilidad.h"
+#include "calc/avisos.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -130,7 +131,9 @@ TEST(Accesibilidad, TheDateWindowHasNoBlankBeforeAResultAndReadsItAfter) {
                                          "Minimizar",
                                          "Maximizar",
                                          "Cerrar"};
-    EXPECT_EQ(Lectura(f), cabeza + resto);
+    // Before the first result the yellow line asks for a date, where it shows.
+    const std::vector<std::string> pedido{AvisoAntesDeCalcular()};
+    EXPECT_EQ(Lectura(f), cabeza + pedido + resto);
     EXPECT_EQ(f->lunaNorte->accessibleName(), "");
 
     f->cajaFecha->setText("1/1/2004");
@@ -148,7 +151,9 @@ TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     QAccessibleInterface* aviso = QAccessible::queryAccessibleInterface(f->lineaAviso);
     EXPECT_EQ(aviso->role(), QAccessible::AlertMessage);
-    EXPECT_TRUE(aviso->state().invisible);
+    // Until the first result it asks for a date.
+    EXPECT_FALSE(aviso->state().invisible);
+    EXPECT_EQ(aviso->text(QAccessible::Name).toStdString(), AvisoAntesDeCalcular());
 
     for (const char* fecha : {"", "32/1/2004", "32/1/2004"}) {
         f->cajaFecha->setText(fecha);
@@ -163,8 +168,11 @@ TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
     ASSERT_NE(donde, lectura.end());
     EXPECT_EQ(*(donde + 1), "Fecha (dd/mm/aaaa):");
 
-    // A correction takes it away.
+    // A correction takes the message away: before any result, back to the
+    // request; after one, the line goes.
     f->cajaFecha->setText("1/1/2004");
+    EXPECT_EQ(aviso->text(QAccessible::Name).toStdString(), AvisoAntesDeCalcular());
+    prueba::Clic(f->botonCalcular.zona);
     EXPECT_TRUE(aviso->state().invisible);
 }
 
