@@ -77,16 +77,23 @@ como_otro() {
 ! runuser -u nobody -- test -w /usr/lib/selvora || { echo "nobody can write /usr/lib/selvora"; exit 1; }
 como_otro /usr/bin/selvora >"$TRABAJO/otro.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana "$PATRON_PRINCIPAL")
-sleep 0.5
+# Tick "Ejecutar automáticamente al iniciar la sesión" in the window just
+# opened: the setting must reach the settings of the user whose home is $1,
+# and nothing may be written beside the installed program.
+marcar_inicio() {  # <home> <who>
+  local id
+  id=$(esperar_ventana "$PATRON_PRINCIPAL")
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
+  for _ in $(seq 25); do [ -f "$1/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
+  [ "$(cat "$1/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+    { echo "the tick did not reach $2's settings"; ls -la /usr/lib/selvora; ls -laR "$1"; exit 1; }
+  [ ! -e /usr/lib/selvora/luna.cfg ] || { echo "$2's settings written beside the installed program"; exit 1; }
+}
+marcar_inicio "$OTRO" "the user"
 import -window root "$CAPTURA"
-# Tick "Ejecutar automáticamente al iniciar la sesión": a setting and an autostart entry.
-eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
-for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
-[ "$(cat "$OTRO/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
-  { echo "the tick did not reach the user's settings"; ls -laR "$OTRO"; exit 1; }
-[ ! -e /usr/lib/selvora/luna.cfg ] || { echo "settings written beside the installed program"; exit 1; }
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
 grep -qx 'Exec="/usr/lib/selvora/vorel"' "$OTRO/.config/autostart/vorel.desktop" ||
   { echo "the autostart entry does not run the installed program:"; cat "$OTRO/.config/autostart/vorel.desktop"; exit 1; }
 echo "the installed program's window: $(xdotool getwindowgeometry "$id" | tr '\n' ' ')"
@@ -108,14 +115,7 @@ mkdir -p "$RAIZ/run" && chmod 700 "$RAIZ/run"
 env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$RAIZ" XDG_CONFIG_HOME="$RAIZ/.config" \
   XDG_RUNTIME_DIR="$RAIZ/run" /usr/bin/selvora >"$TRABAJO/raiz.log" 2>&1 &
 PIDS+=($!)
-id=$(esperar_ventana "$PATRON_PRINCIPAL")
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
-for _ in $(seq 25); do [ -f "$RAIZ/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
-[ "$(cat "$RAIZ/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
-  { echo "the tick did not reach root's settings"; ls -la /usr/lib/selvora; ls -laR "$RAIZ"; exit 1; }
-[ ! -e /usr/lib/selvora/luna.cfg ] || { echo "root's settings written beside the installed program"; exit 1; }
+marcar_inicio "$RAIZ" "root"
 echo "run by root: settings in $RAIZ/.config/selvora/luna.cfg, none in /usr/lib/selvora"
 kill "${PIDS[-1]}" 2>/dev/null || true
 wait "${PIDS[-1]}" 2>/dev/null || true
