@@ -61,6 +61,7 @@ void AcercaDe::Colocar() {
     // Moved in when its place is off the screen, title bar included; away
     // from the main window in the corner, which stays on top and would hide
     // it (a small or scaled screen), or in front of it where there is no room.
+    // With no main window loaded there is nothing to keep clear of or to belong to.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
         const QRect conMarco = geometry().adjusted(0, -titulo, 0, 0);
@@ -74,7 +75,7 @@ void AcercaDe::Colocar() {
             delante = true;
         }
     }
-    if (delante) {
+    if (delante && principal) {
         winId();
         windowHandle()->setTransientParent(principal->windowHandle());
     }
