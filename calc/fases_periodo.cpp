@@ -16,15 +16,15 @@ Fecha DiaSiguiente(const HoraLocal& local) {
     return ConstruirFecha(local.anio, local.mes + 1, 1);
 }
 
-// The instant of `local` at offset `huso` in universal time, counted in the
-// proleptic Gregorian calendar: a date the search wrote in the Julian
-// calendar is converted, so the instant is the real one.
-std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local, int16_t huso) {
+// The instant of `local` in universal time (back by the offset it was taken
+// at), counted in the proleptic Gregorian calendar: a date the search wrote
+// in the Julian calendar is converted, so the instant is the real one.
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local) {
     using namespace std::chrono;
     // Chronological day numbers count from noon of 1 January 4713 BC
     // (Julian); 2440588 is 1 January 1970.
     const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
-    return sys_days(days(dia)) + hours(local.hora - huso) + minutes(local.minutos);
+    return sys_days(days(dia)) + hours(local.hora) + minutes(local.minutos) - seconds(local.segundosAlEste);
 }
 
 bool Posterior(const HoraLocal& local, Fecha hasta) {
@@ -35,7 +35,7 @@ bool Posterior(const HoraLocal& local, Fecha hasta) {
 
 }  // namespace
 
-std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, int16_t huso) {
+std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, const Huso& huso) {
     std::vector<FaseFechada> fases;
     for (const Fase fase : kFases) {
         Fecha dia = desde;
@@ -43,7 +43,7 @@ std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta
             const std::optional<HoraLocal> local = BuscarProximaFase(dia, fase, huso);
             if (!local) return std::nullopt;
             if (Posterior(*local, hasta)) break;
-            fases.push_back({fase, *local, InstanteUniversal(*local, huso)});
+            fases.push_back({fase, *local, InstanteUniversal(*local)});
             dia = DiaSiguiente(*local);
         }
     }

@@ -11,6 +11,7 @@
 #include "calc/calendario.h"
 #include "calc/fase.h"
 #include "calc/hora_local.h"
+#include "calc/huso.h"
 
 namespace selvora {
 
@@ -21,10 +22,10 @@ struct FaseFechada {
     bool operator==(const FaseFechada&) const = default;
 };
 
-/// The phases whose local date at offset `huso` is from `desde` to `hasta`,
+/// The phases whose local date at `huso` is from `desde` to `hasta`,
 /// both included, in the order of their instants. None when the search cannot
 /// answer for part of the period (an offset that carries it past the years
 /// 100 to 9999).
-std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, int16_t huso);
+std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta, const Huso& huso);
 
 }  // namespace selvora

@@ -45,8 +45,10 @@ char* Corto(char* p, int n) {
 
 }  // namespace
 
-std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso) {
-    const double L = juliano + huso / 24.0;
+std::optional<HoraLocal> HoraLocalDe(double juliano, const Huso& huso) {
+    // For whole hours h this is exactly juliano + h / 24.0: the same quotient.
+    const int32_t segundos = huso.SegundosEnJuliano(juliano);
+    const double L = juliano + segundos / 86400.0;
     if (!(L >= 0 && L < 1e7)) return std::nullopt;
     double Z = std::floor(L + 0.5);
     double F = Redondear(L - Z + 0.5, 5);
@@ -56,6 +58,7 @@ std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso) {
     }
     const DiaConFraccion c = Calendario(Z, F);
     HoraLocal r;
+    r.segundosAlEste = segundos;
     r.anio = c.anio;
     r.mes = c.mes;
     r.dia = static_cast<int>(std::floor(c.dia));

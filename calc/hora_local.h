@@ -8,23 +8,30 @@
 #include <tuple>
 
 #include "calendario.h"
+#include "huso.h"
 
 namespace selvora {
 
 struct HoraLocal {
     int anio, mes, dia;  // Julian calendar before 15/10/1582, Gregorian after
     int hora, minutos;
+    /// The offset the time was taken at, in seconds east of Greenwich: a
+    /// zone's clock at that instant, or a fixed offset.
+    int32_t segundosAlEste = 0;
 
     /// Orders by calendar date alone, as written: the time of day plays no part.
     auto FechaOrdenable() const { return std::tie(anio, mes, dia); }
-    bool operator==(const HoraLocal&) const = default;
+    /// Equal when they show the same date and time.
+    bool operator==(const HoraLocal& o) const {
+        return std::tie(anio, mes, dia, hora, minutos) == std::tie(o.anio, o.mes, o.dia, o.hora, o.minutos);
+    }
 };
 
-/// Local date and time of `juliano` (universal time) at `huso` whole hours
-/// from Greenwich, minutes rounded; a minute that rounds to 60 carries into
-/// the next hour and day. No value for a Julian day below 0 or beyond about
-/// the year 22000, where the calendar steps stop being meaningful.
-std::optional<HoraLocal> HoraLocalDe(double juliano, int16_t huso);
+/// Local date and time of `juliano` (universal time) at `huso` (a zone's
+/// offset taken at that instant), minutes rounded; a minute that rounds to 60
+/// carries into the next hour and day. No value for a Julian day below 0 or
+/// beyond about the year 22000, where the calendar steps stop being meaningful.
+std::optional<HoraLocal> HoraLocalDe(double juliano, const Huso& huso);
 
 /// The date text of `local`: "21/1/2004".
 std::string TextoFecha(const HoraLocal& local);

@@ -19,22 +19,27 @@ namespace {
 // Half a minute, with room to spare: the most a rounded minute can carry.
 constexpr double kArrastre = 0.001;
 
+// How far a zone's clock can move between a lunation's mean phase and its
+// true one: a day and a bit (an island that crossed the date line skipped a
+// whole day), so the mean phase still settles most lunations.
+constexpr double kSaltoDeZona = 1.1;
+
 class Busqueda {
   public:
-    Busqueda(Fecha d0, int16_t fase, int16_t huso)
+    Busqueda(Fecha d0, int16_t fase, const Huso& huso)
         : d0_{int{d0.year()}, static_cast<int>(unsigned{d0.month()}), static_cast<int>(unsigned{d0.day()})},
           fase_(fase),
           huso_(huso),
-          horas_(huso / 24.0),
           primerDia_(PrimerDiaDesde(d0_.anio, d0_.mes, d0_.dia)),
-          cota_(CotaTerminosPeriodicos()) {}
+          cota_(CotaTerminosPeriodicos() + (huso.EsFijo() ? 0 : kSaltoDeZona)) {}
 
     // Whether the phase of lunation k falls on D0 or later, by its local date.
     // The mean phase settles most lunations: the periodic terms move the phase
     // by less than `cota_`, and a time from 23:59:30 on is carried into the
     // next day, so the date can be that of an instant a little later still.
     bool Cumple(double k) {
-        const double media = FaseMedia(k) + horas_ + 0.5;
+        const double jdMedia = FaseMedia(k);
+        const double media = jdMedia + huso_.SegundosEnJuliano(jdMedia) / 86400.0 + 0.5;
         if (std::floor(media + cota_ + kArrastre) < primerDia_) return false;
         if (std::floor(media - cota_) >= primerDia_) return true;
         return Local(k).FechaOrdenable() >= std::tie(d0_.anio, d0_.mes, d0_.dia);
@@ -54,8 +59,8 @@ class Busqueda {
     struct {
         int anio, mes, dia;
     } d0_;
-    int16_t fase_, huso_;
-    double horas_;
+    int16_t fase_;
+    const Huso& huso_;
     double primerDia_;
     double cota_;
     double kGuardado_ = std::nan("");
@@ -77,7 +82,7 @@ bool ReintentosSalenDelCalendario(Fecha d0, double k, double fraccion) {
 
 }  // namespace
 
-std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, int16_t huso) {
+std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, const Huso& huso) {
     if (!EnCalendario(d0) || d0.year() <= std::chrono::year{kAnioMinimo} ||
         d0.year() >= std::chrono::year{kAnioMaximo})
         return std::nullopt;
@@ -99,7 +104,7 @@ std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, int16_t huso)
     return busqueda.Local(k);
 }
 
-std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, int16_t huso) {
+std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, const Huso& huso) {
     return BuscarProximaFase(desde, Numero(fase), huso);
 }
 

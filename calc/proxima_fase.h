@@ -12,13 +12,13 @@
 
 namespace selvora {
 
-/// The first phase `fase` whose local date at offset `huso` hours is `desde`
-/// or later. None when `desde` is not a date of the years 101 to 9998 or the
+/// The first phase `fase` whose local date at `huso` is `desde` or later (a
+/// zone's clock read at each phase's own instant). None when `desde` is not a date of the years 101 to 9998 or the
 /// search would leave the years 100 to 9999.
-std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, int16_t huso);
+std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, const Huso& huso);
 
 /// The same for any phase number, as ProximaFase takes it: a number outside
 /// 1 to 4 searches the mean new moon.
-std::optional<HoraLocal> BuscarProximaFase(Fecha desde, int16_t fase, int16_t huso);
+std::optional<HoraLocal> BuscarProximaFase(Fecha desde, int16_t fase, const Huso& huso);
 
 }  // namespace selvora

@@ -20,7 +20,7 @@ TextosColumna Textos(const ColumnaFase& columna) {
     return textos;
 }
 
-TablaFases CalcularTablaFases(Fecha fecha, int16_t huso) {
+TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso) {
     TablaFases tabla;
     for (size_t i = 0; i < kFases.size(); ++i)
         tabla[i] = {kFases[i], BuscarProximaFase(fecha, kFases[i], huso)};

@@ -10,6 +10,7 @@
 #include "calc/calendario.h"
 #include "calc/fase.h"
 #include "calc/hora_local.h"
+#include "calc/huso.h"
 
 namespace selvora {
 
@@ -33,7 +34,7 @@ TextosColumna Textos(const ColumnaFase& columna);
 /// The next new moon, first quarter, full moon and last quarter on or after
 /// `fecha` at offset `huso`, in that order, then sorted by date. A phase the
 /// search cannot give keeps its place with no date and time.
-TablaFases CalcularTablaFases(Fecha fecha, int16_t huso);
+TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso);
 
 /// Sorts the columns by their date with the table's own double loop: for every
 /// j and every i, columns j and i are exchanged when the date of j is earlier

@@ -24,7 +24,7 @@ std::optional<Casilla> ElegirCasilla(const std::string& fecha, int16_t huso) {
     return ElegirCasilla(*hoy, huso);
 }
 
-std::optional<Casilla> ElegirCasilla(Fecha hoy, int16_t huso, const BuscarFase& buscar) {
+std::optional<Casilla> ElegirCasilla(Fecha hoy, const Huso& huso, const BuscarFase& buscar) {
     const std::optional<FasePrincipal> siguiente = SiguienteFase(hoy, huso, buscar);
     if (!siguiente) return std::nullopt;
     const Fecha proxima = siguiente->fecha;

@@ -29,9 +29,9 @@ std::string DescripcionCasilla(const Casilla& casilla);
 /// The longest interval between principal phases, in days, that has pictures.
 inline constexpr int kIntervaloMasLargo = 9;
 
-/// The slot for the local date `hoy` at offset `huso` hours. None when the
+/// The slot for the local date `hoy` at `huso`. None when the
 /// phase search fails or the interval around the date is not 6 to 9 days long.
-std::optional<Casilla> ElegirCasilla(Fecha hoy, int16_t huso, const BuscarFase& buscar = BuscarFaseReal);
+std::optional<Casilla> ElegirCasilla(Fecha hoy, const Huso& huso, const BuscarFase& buscar = BuscarFaseReal);
 
 /// The same for a date text ("d/m/yyyy", leading zeros allowed); none when it
 /// is not a date.

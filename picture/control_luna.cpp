@@ -76,7 +76,7 @@ void ControlLuna::MostrarFase(const std::string& texto, const int16_t& huso) {
     Mostrar(ElegirCasilla(texto, huso));
 }
 
-void ControlLuna::MostrarFase(Fecha fecha, int16_t huso) {
+void ControlLuna::MostrarFase(Fecha fecha, const Huso& huso) {
     Mostrar(ElegirCasilla(fecha, huso));
 }
 

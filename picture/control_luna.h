@@ -34,7 +34,7 @@ class ControlLuna : public QWidget {
     void MostrarFase(const std::string& texto, const int16_t& huso);
 
     /// The same for a date the caller already holds as a date.
-    void MostrarFase(Fecha fecha, int16_t huso);
+    void MostrarFase(Fecha fecha, const Huso& huso);
 
     /// The visible slots, in stacking order from the bottom.
     std::vector<Casilla> CasillasVisibles() const;

@@ -4,11 +4,11 @@
 
 namespace selvora {
 
-std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, int16_t huso) {
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, const Huso& huso) {
     return BuscarProximaFase(desde, fase, huso);
 }
 
-std::optional<FasePrincipal> SiguienteFase(Fecha hoy, int16_t huso, const BuscarFase& buscar) {
+std::optional<FasePrincipal> SiguienteFase(Fecha hoy, const Huso& huso, const BuscarFase& buscar) {
     std::optional<FasePrincipal> mejor;
     for (const Fase fase : kFases) {
         const std::optional<HoraLocal> local = buscar(hoy, fase, huso);

@@ -9,15 +9,16 @@
 #include "calc/calendario.h"
 #include "calc/fase.h"
 #include "calc/hora_local.h"
+#include "calc/huso.h"
 
 namespace selvora {
 
 /// The phase search in the shape of `BuscarProximaFase`, so a test can stand
 /// a calendar of its own in its place.
-using BuscarFase = std::function<std::optional<HoraLocal>(Fecha desde, Fase fase, int16_t huso)>;
+using BuscarFase = std::function<std::optional<HoraLocal>(Fecha desde, Fase fase, const Huso& huso)>;
 
 /// The real search.
-std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, int16_t huso);
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, const Huso& huso);
 
 /// A principal phase: which one, and its local date and time.
 struct FasePrincipal {
@@ -26,12 +27,12 @@ struct FasePrincipal {
     Fecha fecha;  ///< the local date, as `FechaDe(local)` reads it
 };
 
-/// The first principal phase whose local date at offset `huso` hours is `hoy`
+/// The first principal phase whose local date at `huso` is `hoy`
 /// or later; on the day of a phase, that phase. When two phases share the
 /// date, the lower number wins. None when any of the four searches fails
 /// (near the ends of the calculable years), since a phase that could not be
 /// searched might have come first.
-std::optional<FasePrincipal> SiguienteFase(Fecha hoy, int16_t huso,
+std::optional<FasePrincipal> SiguienteFase(Fecha hoy, const Huso& huso,
                                            const BuscarFase& buscar = BuscarFaseReal);
 
 }  // namespace selvora

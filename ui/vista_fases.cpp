@@ -15,7 +15,7 @@ void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fecha
     }
 }
 
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso,
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, const Huso& huso,
                  const QString& titulo) {
     const bool esSur = hemisferio == Hemisferio::kSur;
     ControlLuna* visible = esSur ? sur : norte;

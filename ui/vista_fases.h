@@ -8,6 +8,7 @@
 
 #include "calc/calendario.h"
 #include "calc/hemisferio.h"
+#include "calc/huso.h"
 #include "calc/tabla_fases.h"
 
 namespace selvora {
@@ -25,7 +26,7 @@ void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fecha
 /// `norte` for the northern one; the other control is hidden. A screen reader
 /// reads the picture as `titulo` and what it shows ("La Luna hoy: cuarto
 /// creciente").
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, int16_t huso,
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, const Huso& huso,
                  const QString& titulo);
 
 }  // namespace selvora

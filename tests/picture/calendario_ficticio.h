@@ -21,7 +21,7 @@ class CalendarioFicticio {
         : fases_(std::move(fases)), desde_(*LeerFecha(desde)) {}
 
     BuscarFase Buscador() {
-        return [this](Fecha dia, Fase fase, int16_t) -> std::optional<HoraLocal> {
+        return [this](Fecha dia, Fase fase, const Huso&) -> std::optional<HoraLocal> {
             ++llamadas;
             // A search that runs away would never end: after this many calls the
             // phase falls on the day asked, so a test fails instead of hanging.
