@@ -70,4 +70,9 @@ std::string LineaPaisDesconocido(std::string_view escrito) {
     return "país desconocido: " + Citado(escrito) + "; los países son " + NombresDePaises();
 }
 
+std::string LineaZonaDesconocida(std::string_view escrita) {
+    return "zona horaria desconocida: " + Citado(escrita) +
+           " (un nombre de la base de zonas del sistema, como Europe/Madrid)";
+}
+
 }  // namespace selvora

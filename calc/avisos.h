@@ -54,4 +54,9 @@ std::string LineaHusoIlegible(std::string_view escrito);
 /// takes: "país desconocido: \"x\"; los países son Argentina, … y Portugal".
 std::string LineaPaisDesconocido(std::string_view escrito);
 
+/// The terminal's line for a time zone the system's database does not have:
+/// "zona horaria desconocida: \"x\" (un nombre de la base de zonas del
+/// sistema, como Europe/Madrid)".
+std::string LineaZonaDesconocida(std::string_view escrita);
+
 }  // namespace selvora

@@ -18,33 +18,34 @@ struct Pais {
     std::string_view nombre;
     int16_t husoHoras;  ///< fixed offset from GMT in whole hours, east positive
     Hemisferio hemisferio;
+    std::string_view zona;  ///< the country's time zone in the system's database, for its real clock
 };
 
 /// The rows, in the order of the country selectors.
 // clang-format off
 inline constexpr auto kPaises = std::to_array<Pais>({
-    {"Argentina",       -3, Hemisferio::kSur},
-    {"Brasil",          -3, Hemisferio::kSur},
-    {"Uruguay",         -3, Hemisferio::kSur},
-    {"Paraguay",        -4, Hemisferio::kSur},
-    {"Bolivia",         -4, Hemisferio::kSur},
-    {"Chile",           -4, Hemisferio::kSur},
-    {"Venezuela",       -4, Hemisferio::kNorte},
-    {"Puerto Rico",     -4, Hemisferio::kNorte},
-    {"Cuba",            -4, Hemisferio::kNorte},
-    {"Rep. Dominicana", -4, Hemisferio::kNorte},
-    {"Per\u00fa",       -5, Hemisferio::kSur},
-    {"Colombia",        -5, Hemisferio::kNorte},
-    {"Panam\u00e1",     -5, Hemisferio::kNorte},
-    {"Hait\u00ed",      -5, Hemisferio::kNorte},
-    {"Mexico D.F.",     -5, Hemisferio::kNorte},
-    {"Guatemala",       -6, Hemisferio::kNorte},
-    {"Nicaragua",       -6, Hemisferio::kNorte},
-    {"Honduras",        -6, Hemisferio::kNorte},
-    {"El Salvador",     -6, Hemisferio::kNorte},
-    {"Costa Rica",      -6, Hemisferio::kNorte},
-    {"Espa\u00f1a",      2, Hemisferio::kNorte},
-    {"Portugal",         1, Hemisferio::kNorte},
+    {"Argentina",        -3, Hemisferio::kSur,   "America/Argentina/Buenos_Aires"},
+    {"Brasil",           -3, Hemisferio::kSur,   "America/Sao_Paulo"},
+    {"Uruguay",          -3, Hemisferio::kSur,   "America/Montevideo"},
+    {"Paraguay",         -4, Hemisferio::kSur,   "America/Asuncion"},
+    {"Bolivia",          -4, Hemisferio::kSur,   "America/La_Paz"},
+    {"Chile",            -4, Hemisferio::kSur,   "America/Santiago"},
+    {"Venezuela",        -4, Hemisferio::kNorte, "America/Caracas"},
+    {"Puerto Rico",      -4, Hemisferio::kNorte, "America/Puerto_Rico"},
+    {"Cuba",             -4, Hemisferio::kNorte, "America/Havana"},
+    {"Rep. Dominicana",  -4, Hemisferio::kNorte, "America/Santo_Domingo"},
+    {"Per\u00fa",        -5, Hemisferio::kSur,   "America/Lima"},
+    {"Colombia",         -5, Hemisferio::kNorte, "America/Bogota"},
+    {"Panam\u00e1",      -5, Hemisferio::kNorte, "America/Panama"},
+    {"Hait\u00ed",       -5, Hemisferio::kNorte, "America/Port-au-Prince"},
+    {"Mexico D.F.",      -5, Hemisferio::kNorte, "America/Mexico_City"},
+    {"Guatemala",        -6, Hemisferio::kNorte, "America/Guatemala"},
+    {"Nicaragua",        -6, Hemisferio::kNorte, "America/Managua"},
+    {"Honduras",         -6, Hemisferio::kNorte, "America/Tegucigalpa"},
+    {"El Salvador",      -6, Hemisferio::kNorte, "America/El_Salvador"},
+    {"Costa Rica",       -6, Hemisferio::kNorte, "America/Costa_Rica"},
+    {"Espa\u00f1a",       2, Hemisferio::kNorte, "Europe/Madrid"},
+    {"Portugal",          1, Hemisferio::kNorte, "Europe/Lisbon"},
 });
 // clang-format on
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     }
     for (std::string& a : argumentos)
         if (a == "--salida") a = "--sin-salida";
-    const selvora::Contexto contexto{std::chrono::year{2004} / 1 / 21, "Perú",
+    const selvora::Contexto contexto{std::chrono::year{2004} / 1 / 21, {"Perú"},
                                      std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000))};
     const selvora::Respuesta r = selvora::Responder(argumentos, contexto);
     if (r.estado == 0) {

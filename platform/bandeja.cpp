@@ -37,9 +37,10 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
             menu_->addSeparator();
             connect(menu_->addAction("Mostrar Selvora"), &QAction::triggered, this,
                     [this] { Avisar(&Bandeja::MostrarPedido); });
-            menu_->addSeparator();
+            antesDeSalir_ = menu_->addSeparator();
             connect(menu_->addAction("Salir"), &QAction::triggered, this,
                     [this] { Avisar(&Bandeja::SalirPedido); });
+            MostrarOpciones();
         }
         icono_->setContextMenu(menu_.get());
     }
@@ -49,6 +50,32 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
     consejoEnMenu_->setText(texto);
     icono_->show();
     return true;
+}
+
+void BandejaQt::PonerOpciones(const std::vector<Opcion>& opciones) {
+    if (opciones == opciones_) return;
+    opciones_ = opciones;
+    MostrarOpciones();
+}
+
+void BandejaQt::MostrarOpciones() {
+    if (!menu_) return;  // the menu takes them when it is made
+    for (QAction* item : itemsOpciones_) delete item;
+    itemsOpciones_.clear();
+    for (size_t k = 0; k < opciones_.size(); ++k) {
+        auto* item = new QAction(opciones_[k].texto, menu_.get());
+        item->setCheckable(true);
+        item->setChecked(opciones_[k].marcada);
+        const int indice = static_cast<int>(k);
+        connect(item, &QAction::triggered, this, [this, indice](bool marcada) {
+            opciones_[static_cast<size_t>(indice)].marcada = marcada;
+            QTimer::singleShot(0, this, [this, indice, marcada] { emit OpcionCambiada(indice, marcada); });
+        });
+        menu_->insertAction(antesDeSalir_, item);
+        itemsOpciones_.push_back(item);
+    }
+    // Set apart from "Mostrar Selvora" above them.
+    if (!opciones_.empty()) itemsOpciones_.insert(itemsOpciones_.begin(), menu_->insertSeparator(itemsOpciones_.front()));
 }
 
 void BandejaQt::Quitar() {

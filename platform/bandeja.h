@@ -1,6 +1,7 @@
 // The program's icon in the notification area: one picture with a tool-tip,
 // a left click that brings the program back, and a menu that opens with the
-// tool-tip's text (greyed) above "Mostrar Selvora" and "Salir".
+// tool-tip's text (greyed) above "Mostrar Selvora", the program's check items
+// and "Salir".
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/area_presente.h"
 
@@ -36,6 +38,16 @@ class Bandeja : public QObject {
     /// would be seen.
     virtual bool HayArea() const = 0;
 
+    /// A check item of the menu: its caption and whether it is ticked.
+    struct Opcion {
+        QString texto;
+        bool marcada = false;
+        bool operator==(const Opcion&) const = default;
+    };
+    /// The menu's check items, between "Mostrar Selvora" and "Salir",
+    /// replacing those it had.
+    virtual void PonerOpciones(const std::vector<Opcion>& opciones) = 0;
+
   signals:
     /// The left button came up over the icon (on a StatusNotifierItem tray:
     /// the item was activated). Sent once the tray's own event has returned.
@@ -44,6 +56,8 @@ class Bandeja : public QObject {
     void MostrarPedido();
     /// "Salir" in the icon's menu, once the menu has returned.
     void SalirPedido();
+    /// Check item `indice` of the menu ticked or unticked, once the menu has returned.
+    void OpcionCambiada(int indice, bool marcada);
 };
 
 /// The icon on Linux: one QSystemTrayIcon, StatusNotifierItem or XEmbed as Qt
@@ -59,6 +73,7 @@ class BandejaQt : public Bandeja {
     void Quitar() override;
     bool Visible() const override { return icono_ != nullptr; }
     bool HayArea() const override { return hayBandeja_(); }
+    void PonerOpciones(const std::vector<Opcion>& opciones) override;
 
     /// The tray icon while one is shown, for tests.
     QSystemTrayIcon* IconoQt() const { return icono_; }
@@ -69,10 +84,14 @@ class BandejaQt : public Bandeja {
   private:
     void Activada(QSystemTrayIcon::ActivationReason razon);
     void Avisar(void (Bandeja::*senal)());
+    void MostrarOpciones();
 
     QSystemTrayIcon* icono_ = nullptr;
     std::unique_ptr<QMenu> menu_;
     QAction* consejoEnMenu_ = nullptr;  // the menu's first, greyed entry
+    QAction* antesDeSalir_ = nullptr;   // the separator the check items go above
+    std::vector<Opcion> opciones_;
+    std::vector<QAction*> itemsOpciones_;
     std::function<bool()> hayBandeja_;
     bool elegida_ = false;          // Qt has made its one choice of tray protocol
     bool esperandoSoltar_ = false;  // the left button went down on an XEmbed icon

@@ -14,6 +14,8 @@ class Reloj {
     virtual ~Reloj() = default;
     /// Local date and time, to the second.
     virtual Instante Ahora() const = 0;
+    /// The same moment in universal time.
+    virtual std::chrono::sys_seconds AhoraUniversal() const = 0;
     /// How long until the wall clock's next second begins, between 1 and
     /// 1000 ms: a timer aimed there wakes once a second, as the second turns.
     virtual std::chrono::milliseconds HastaElProximoSegundo() const = 0;
@@ -40,6 +42,10 @@ class RelojDelSistema : public Reloj {
             ahora_ = dia + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
         }
         return ahora_;
+    }
+
+    std::chrono::sys_seconds AhoraUniversal() const override {
+        return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     }
 
     bool EsDelSistema() const override { return true; }

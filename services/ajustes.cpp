@@ -42,6 +42,14 @@ const Ajuste<std::string> kAjustePais{
     [](const std::string& texto) { return texto.empty() ? std::nullopt : std::optional<std::string>(texto); },
     [](const std::string& nombre) { return nombre; }};
 
+const Ajuste<bool> kAjusteHoraOficial{"Ajuste-Horario", "HoraOficial", false,
+                                      [](const std::string& texto) {
+                                          if (texto == "1") return std::optional<bool>(true);
+                                          if (texto == "0") return std::optional<bool>(false);
+                                          return std::optional<bool>();
+                                      },
+                                      ComoUnoOCero};
+
 const Ajuste<bool> kAjusteInicio{"Inicio", "Activado", false,
                                  [](const std::string& texto) {
                                      const std::optional<int16_t> numero = LeerEnteroCorto(texto);

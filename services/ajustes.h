@@ -43,6 +43,12 @@ extern const Ajuste<std::string> kAjustePais;
 inline constexpr int16_t kHusoSinPais = -3;
 inline constexpr int16_t kHusoSinPaisBandeja = 0;
 
+/// Section "Ajuste-Horario", key "HoraOficial": "1" while the phases are
+/// shown at the chosen country's real clock (its time zone, summer time
+/// included), "0" at the table's fixed offset; off when absent, so a file
+/// from before the choice keeps its fixed offsets.
+extern const Ajuste<bool> kAjusteHoraOficial;
+
 /// Section "Inicio", key "Activado": "1" while the program starts at login,
 /// "0" once that is turned off; off when absent. Two readings of the one
 /// key stand side by side. The main window's: the value read as a whole
@@ -66,6 +72,12 @@ class Ajustes {
     T Leer(const Ajuste<T>& ajuste) const {
         const std::optional<T> valor = ajuste.leer(LeerTexto(ajuste.seccion, ajuste.clave));
         return valor ? *valor : ajuste.porOmision;
+    }
+
+    /// The value saved for `ajuste`; none when the key is absent or unreadable.
+    template <typename T>
+    std::optional<T> Guardado(const Ajuste<T>& ajuste) const {
+        return ajuste.leer(LeerTexto(ajuste.seccion, ajuste.clave));
     }
 
     template <typename T>

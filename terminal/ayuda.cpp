@@ -6,6 +6,9 @@ namespace selvora {
 
 namespace {
 
+// The width of a terminal the help is written for.
+constexpr size_t kAnchoTerminal = 80;
+
 constexpr std::string_view kUso =
     "Uso: selvora [OPCIÓN]\n"
     "Calendario de las fases de la Luna.\n"
@@ -60,7 +63,19 @@ std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopc
             continue;
         }
         if (!o.fechas.uso.empty()) nombre += " " + std::string(o.fechas.uso);
-        for (Grupo grupo : o.grupos) nombre += " " + UsoDelGrupo(subopciones, grupo);
+        // A usage line longer than a terminal's 80 columns goes on under the
+        // command's dates, group by group.
+        const size_t sangria = nombre.size() + 1;
+        size_t inicioLinea = 0;
+        for (Grupo grupo : o.grupos) {
+            const std::string uso = UsoDelGrupo(subopciones, grupo);
+            if (nombre.size() - inicioLinea + 1 + uso.size() > kAnchoTerminal) {
+                nombre += "\n";
+                inicioLinea = nombre.size();
+                nombre += std::string(sangria - 1, ' ');
+            }
+            nombre += " " + uso;
+        }
         ayuda += nombre + "\n";
         for (const std::string& linea : o.ayuda) ayuda += std::string(kSangriaAyuda) + linea + "\n";
     }

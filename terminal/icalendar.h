@@ -13,9 +13,10 @@
 
 namespace selvora {
 
-/// The whole file, lines ended by CRLF and folded at 75 octets. `lugar` says
-/// where the local times were taken ("Perú, GMT -5"); `sello` is the moment
-/// the file is written (each event's DTSTAMP).
+/// The whole file, lines ended by CRLF and folded at 75 octets. `lugar` names
+/// where the local times were taken ("Perú", "Europe/Madrid", or empty for an
+/// offset alone); each description adds the offset of that phase's own time
+/// ("Perú, GMT -5"); `sello` is the moment the file is written (each event's DTSTAMP).
 std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string_view lugar,
                               std::chrono::sys_seconds sello);
 

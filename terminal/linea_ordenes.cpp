@@ -8,6 +8,7 @@
 #include "calc/textos.h"
 #include "services/ajustes.h"
 #include "services/archivos.h"
+#include "services/eleccion_horaria.h"
 #include "terminal/ayuda.h"
 #include "terminal/icalendar.h"
 #include "terminal/opciones.h"
@@ -28,35 +29,45 @@ Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
 }
 
-// The place at a country's offset, or at an offset alone when `pais` is empty.
-Lugar LugarDe(const std::string& pais, int16_t huso) {
-    return {huso, (pais.empty() ? "" : pais + ", ") + "GMT " + TextoHuso(huso)};
+// A country at its real clock when the saved choice says so (and the
+// database has its zone), else at its fixed offset.
+Lugar LugarDelPais(const Pais& pais, const Contexto& contexto) {
+    const bool horaOficial = contexto.guardada.horaOficial && contexto.zonas;
+    return {horaOficial ? HusoDelPais(pais, true, *contexto.zonas) : Huso(pais.husoHoras),
+            std::string(pais.nombre)};
 }
 
-// No place given: as the main window, the saved country's offset, else kHusoSinPais.
+// No place given: as the main window, the saved country, else kHusoSinPais.
 Lugar LugarGuardado(const Contexto& contexto) {
-    const AjustePais guardado = AjustarPais(contexto.paisGuardado);
-    if (!guardado.hemisferio) return LugarDe({}, kHusoSinPais);
-    return LugarDe(contexto.paisGuardado, guardado.husoHoras);
+    const std::optional<Pais> pais = BuscarPais(contexto.guardada.pais);
+    if (!pais) return {Huso(kHusoSinPais), {}};
+    return LugarDelPais(*pais, contexto);
 }
 
 // The sub-options' handlers: each reads its value, or says why it cannot.
 
-std::optional<std::string> LeerPais(const std::string& valor, Leido& leido) {
+std::optional<std::string> LeerPais(const std::string& valor, const Contexto& contexto, Leido& leido) {
     const std::optional<Pais> pais = ReconocerPais(valor);
     if (!pais) return LineaPaisDesconocido(valor);
-    leido.lugar = LugarDe(std::string(pais->nombre), pais->husoHoras);
+    leido.lugar = LugarDelPais(*pais, contexto);
     return std::nullopt;
 }
 
-std::optional<std::string> LeerGmt(const std::string& valor, Leido& leido) {
+std::optional<std::string> LeerGmt(const std::string& valor, const Contexto&, Leido& leido) {
     const std::optional<int16_t> huso = LeerHuso(valor);
     if (!huso) return LineaHusoIlegible(valor);
-    leido.lugar = LugarDe({}, *huso);
+    leido.lugar = Lugar{Huso(*huso), {}};
     return std::nullopt;
 }
 
-std::optional<std::string> LeerSalida(const std::string& valor, Leido& leido) {
+std::optional<std::string> LeerZona(const std::string& valor, const Contexto& contexto, Leido& leido) {
+    std::shared_ptr<const ZonaHoraria> zona = contexto.zonas ? contexto.zonas->Abrir(valor) : nullptr;
+    if (!zona) return LineaZonaDesconocida(valor);
+    leido.lugar = Lugar{Huso(std::move(zona)), valor};
+    return std::nullopt;
+}
+
+std::optional<std::string> LeerSalida(const std::string& valor, const Contexto&, Leido& leido) {
     if (valor.empty()) return "falta el nombre del archivo de --salida";
     leido.salida = valor;
     return std::nullopt;
@@ -67,6 +78,7 @@ std::optional<std::string> LeerSalida(const std::string& valor, Leido& leido) {
 constexpr std::array kSubopciones{
     Subopcion{"--pais", "NOMBRE", Grupo::kLugar, LeerPais},
     Subopcion{"--gmt", "HORAS", Grupo::kLugar, LeerGmt},
+    Subopcion{"--zona", "ZONA", Grupo::kLugar, LeerZona},
     Subopcion{"--salida", "ARCHIVO", Grupo::kSalida, LeerSalida},
 };
 
@@ -128,9 +140,11 @@ const std::vector<Orden>& Ordenes() {
          .ayuda = {"escribe las cuatro fases principales desde FECHA (día/mes/año,",
                    AniosDeConsulta() + "; sin FECHA, hoy), en orden de fecha, a la hora del",
                    "país NOMBRE (como en la lista de la ventana, sin importar",
-                   "mayúsculas ni acentos: \"Perú\", \"peru\") o del ajuste GMT HORAS",
-                   "(" + FormaDelHuso() + "); sin ninguno de los dos, el país",
-                   "guardado, o GMT " + TextoHuso(kHusoSinPais)},
+                   "mayúsculas ni acentos: \"Perú\", \"peru\"; a su hora oficial si así",
+                   "se eligió en la ventana), del ajuste GMT HORAS",
+                   "(" + FormaDelHuso() + ") o de la zona horaria ZONA de la",
+                   "base del sistema (\"Europe/Madrid\", con su horario de verano); sin",
+                   "ninguno, el país guardado, o GMT " + TextoHuso(kHusoSinPais)},
          .responder = Fases},
         {.nombre = "--calendario",
          .corto = {},
@@ -183,7 +197,8 @@ Respuesta Responder(const std::vector<std::string>& todos, const Contexto& conte
         return Error(que + Citado(primero) + "; vea selvora --help");
     }
     Leido leido;
-    if (const auto linea = LeerArgumentos(*orden, kSubopciones, argumentos, leido)) return Error(*linea);
+    if (const auto linea = LeerArgumentos(*orden, kSubopciones, argumentos, contexto, leido))
+        return Error(*linea);
     return orden->responder(leido, contexto);
 }
 

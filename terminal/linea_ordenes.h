@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc/calendario.h"
+#include "services/eleccion_horaria.h"
+#include "services/zonas.h"
 
 namespace selvora {
 
@@ -21,12 +23,13 @@ struct Respuesta {
 };
 
 /// What the command line needs from outside: today's local date, the
-/// country saved in the settings (empty when none) and the moment of the run
-/// (the calendar file's stamp).
+/// country and clock saved in the settings (LeerEleccionHoraria), the moment
+/// of the run (the calendar file's stamp) and the time-zone database.
 struct Contexto {
     Fecha hoy;
-    std::string paisGuardado;
+    EleccionHoraria guardada;
     std::chrono::sys_seconds ahora{};
+    const ZonasHorarias* zonas = nullptr;  ///< none: every country at its fixed offset, no --zona
 };
 
 /// True when the arguments ask for a terminal run: any of them is not one of

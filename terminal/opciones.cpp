@@ -37,7 +37,8 @@ const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre
 }
 
 std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
-                                          const std::vector<std::string>& argumentos, Leido& leido) {
+                                          const std::vector<std::string>& argumentos, const Contexto& contexto,
+                                          Leido& leido) {
     // A command that takes nothing names what follows it.
     if (orden.fechas.maximo == 0 && orden.grupos.empty() && argumentos.size() > 1)
         return "sobra el argumento " + Citado(argumentos[1]) + " tras " + std::string(orden.nombre);
@@ -56,7 +57,7 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
             if (igual == std::string::npos && i + 1 == argumentos.size())
                 return "falta el valor de " + nombre;
             const std::string valor = igual == std::string::npos ? argumentos[++i] : a.substr(igual + 1);
-            if (auto linea = subopcion->leer(valor, leido)) return linea;
+            if (auto linea = subopcion->leer(valor, contexto, leido)) return linea;
             dadas.push_back(subopcion);
         } else if (a.starts_with("--")) {
             return "opción desconocida: " + Citado(a);

@@ -12,14 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/huso.h"
 #include "terminal/linea_ordenes.h"
 
 namespace selvora {
 
-/// Where the times are taken: the offset, and the place as the calendar file
-/// names it ("Perú, GMT -5", or "GMT -3" for an offset alone).
+/// Where the times are taken: the offset (a zone's clock or a fixed one),
+/// and the place as the calendar file names it ("Perú", "Europe/Madrid", or
+/// empty for an offset alone).
 struct Lugar {
-    int16_t huso = 0;
+    Huso huso;
     std::string texto;
 };
 
@@ -39,7 +41,7 @@ struct Subopcion {
     std::string_view valor;   ///< its value as the help names it: "NOMBRE"
     Grupo grupo;
     /// Reads the value into `leido`; the user's line when it cannot.
-    std::optional<std::string> (*leer)(const std::string& valor, Leido& leido);
+    std::optional<std::string> (*leer)(const std::string& valor, const Contexto& contexto, Leido& leido);
 };
 
 /// The dates a command takes.
@@ -68,6 +70,7 @@ const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre
 /// value after it ("--gmt -3") or joined by "=" ("--gmt=-3"). The user's line
 /// for the first argument that cannot be read, or none.
 std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
-                                          const std::vector<std::string>& argumentos, Leido& leido);
+                                          const std::vector<std::string>& argumentos, const Contexto& contexto,
+                                          Leido& leido);
 
 }  // namespace selvora

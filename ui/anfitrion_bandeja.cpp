@@ -6,6 +6,8 @@
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
+#include "services/eleccion_horaria.h"
+#include "ui/opciones_menu.h"
 #include "ui/controles.h"
 #include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
@@ -56,6 +58,10 @@ AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
     connect(&servicios_.bandeja, &Bandeja::Pulsada, this, &AnfitrionBandeja::IconoPulsado);
     connect(&servicios_.bandeja, &Bandeja::MostrarPedido, this, [this] { ventanas_.TraerAlFrente(); });
     connect(&servicios_.bandeja, &Bandeja::SalirPedido, this, [this] { ventanas_.Salir(); });
+    connect(&servicios_.bandeja, &Bandeja::OpcionCambiada, this, [this](int indice, bool marcada) {
+        OpcionesDelMenu().at(static_cast<size_t>(indice)).guardar(servicios_, marcada);
+        ventanas_.EleccionCambiada();
+    });
 }
 
 bool AnfitrionBandeja::Cargar() {
@@ -74,11 +80,18 @@ bool AnfitrionBandeja::Cargar() {
 
 void AnfitrionBandeja::LeerPais() {
     // An unlisted name leaves what was there: GMT and the northern
-    // hemisphere after creation.
-    if (const std::optional<Pais> fila = BuscarPais(servicios_.ajustes.Leer(kAjustePais))) {
-        husoActual_ = fila->husoHoras;
+    // hemisphere after creation. The country's real clock when it is chosen.
+    const EleccionHoraria eleccion =
+        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
+    if (const std::optional<Pais> fila = BuscarPais(eleccion.pais)) {
+        husoActual_ = HusoDelPais(*fila, eleccion.horaOficial, servicios_.zonas);
         hemisferio_ = fila->hemisferio;
     }
+    // The menu's check items follow the settings, wherever they were changed.
+    std::vector<Bandeja::Opcion> opciones;
+    for (const OpcionDelMenu& opcion : OpcionesDelMenu())
+        opciones.push_back({QString::fromUtf8(opcion.texto), opcion.leer(servicios_)});
+    servicios_.bandeja.PonerOpciones(opciones);
 }
 
 void AnfitrionBandeja::TomarPais() {

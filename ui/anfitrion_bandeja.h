@@ -12,6 +12,7 @@
 
 #include "calc/calendario.h"
 #include "calc/hemisferio.h"
+#include "calc/huso.h"
 #include "picture/siguiente_fase.h"
 #include "platform/timer_segundos.h"
 #include "ui/servicios.h"
@@ -47,7 +48,7 @@ class AnfitrionBandeja : public QObject {
     void IconoPulsado();
 
     Fecha FechaHoy() const { return fechaHoy_; }
-    int16_t HusoActual() const { return husoActual_; }
+    const Huso& HusoActual() const { return husoActual_; }
     Hemisferio HemisferioActual() const { return hemisferio_; }
 
     TimerDeSegundos* segundero = nullptr;  ///< made by the load
@@ -60,7 +61,7 @@ class AnfitrionBandeja : public QObject {
     Servicios& servicios_;
     std::array<QIcon, 4> iconos_;  // new moon, left half lit, full moon, right half lit
     Fecha fechaHoy_;
-    int16_t husoActual_ = kHusoSinPaisBandeja;
+    Huso husoActual_{kHusoSinPaisBandeja};
     Hemisferio hemisferio_ = Hemisferio::kNorte;
 
     // What the tray was last handed, so an unchanged icon and tool-tip cost
@@ -76,7 +77,7 @@ class AnfitrionBandeja : public QObject {
     // and the tool-tip that names it.
     struct Calculo {
         Fecha fecha;
-        int16_t huso;
+        Huso huso;
         bool operator==(const Calculo&) const = default;
     };
     std::optional<Calculo> calculo_;

@@ -12,6 +12,8 @@
 #include "platform/reloj.h"
 #include "services/ajustes.h"
 #include "services/carpeta.h"
+#include "services/eleccion_horaria.h"
+#include "services/zonas_qt.h"
 #include "services/inicio_sesion.h"
 #include "services/sonidos.h"
 #include "terminal/linea_ordenes.h"
@@ -25,10 +27,11 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> opciones(argv + std::min(argc, 1), argv + argc);
     if (selvora::EsOrdenDeTerminal(opciones)) {
         const selvora::RelojDelSistema reloj;
+        const selvora::ZonasDelSistema zonas;
         const selvora::Contexto contexto{
             selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
-            selvora::AjustesDelPrograma().Leer(selvora::kAjustePais),
-            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
+            selvora::LeerEleccionHoraria(selvora::AjustesDelPrograma(), zonas, reloj.AhoraUniversal()),
+            reloj.AhoraUniversal(), &zonas};
         const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
         std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);
         // A full disk or a closed pipe is a failure, not an answer.
@@ -60,9 +63,10 @@ int main(int argc, char* argv[]) {
     // Here, not in a static, so the tray icon goes before the application does.
     selvora::BandejaQt bandeja;
     selvora::RelojDelSistema reloj;
+    selvora::ZonasDelSistema zonas;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos,  inicio,   bandeja, reloj,
+    selvora::Servicios servicios{sonidos,  inicio,   bandeja, reloj,   zonas,
                                  mensajes, lanzador, carpeta, selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);

@@ -69,8 +69,8 @@ QFont FuenteSelector(int ancho) {
     return fuente;
 }
 
-bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes) {
-    const QString pais = QString::fromStdString(ajustes.Leer(kAjustePais));
+bool ElegirPaisEnLista(QComboBox* selector, const std::string& nombre) {
+    const QString pais = QString::fromStdString(nombre);
     const int indice = selector->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive);
     selector->setCurrentIndex(indice);
     return indice >= 0;
@@ -89,12 +89,20 @@ QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& text
 void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso) {
     if (caja->property("ilegible").toBool() == ilegible) return;
     caja->setProperty("ilegible", ilegible);
-    caja->setToolTip(ilegible ? aviso : QString());
-    caja->setAccessibleDescription(ilegible ? aviso : QString());
+    const QString consejo = caja->property("consejo").toString();
+    caja->setToolTip(ilegible ? aviso : consejo);
+    caja->setAccessibleDescription(ilegible ? aviso : consejo);
     // The style sheet reads the property again only when asked to.
     caja->style()->unpolish(caja);
     caja->style()->polish(caja);
     caja->update();
+}
+
+void PonerConsejo(QLineEdit* caja, const QString& consejo) {
+    caja->setProperty("consejo", consejo);
+    if (caja->property("ilegible").toBool()) return;
+    caja->setToolTip(consejo);
+    caja->setAccessibleDescription(consejo);
 }
 
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {

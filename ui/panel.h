@@ -23,10 +23,10 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
 /// fits in `ancho` pixels.
 QFont FuenteSelector(int ancho);
 
-/// Makes the country saved in `ajustes` the selector's current entry; true
-/// when it is one of the list, and the caller then applies it as a choice.
-/// Any other name, or none, leaves the selector with nothing chosen.
-bool ElegirPaisGuardado(QComboBox* selector, const Ajustes& ajustes);
+/// Makes the country named `nombre` (as saved) the selector's current entry;
+/// true when it is one of the list, and the caller then applies it as a
+/// choice. Any other name, or none, leaves the selector with nothing chosen.
+bool ElegirPaisEnLista(QComboBox* selector, const std::string& nombre);
 
 /// The GMT offset box at `lugar`: kHusoSinPais ("-3") at first, white bold on
 /// blue, centred; 34 pixels wide show a sign and two digits whole.
@@ -36,8 +36,13 @@ QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar);
 QLineEdit* CrearCajaTexto(QWidget* padre, const QRect& lugar, const QColor& texto);
 
 /// Shows on `caja` whether its text is understood: a yellow edge and, as its
-/// tool-tip and for screen readers, `aviso` while it is not.
+/// tool-tip and for screen readers, `aviso` while it is not; its own advice
+/// (PonerConsejo) while it is.
 void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso = {});
+
+/// What `caja` holds, said as its tool-tip and to screen readers while its
+/// text is understood.
+void PonerConsejo(QLineEdit* caja, const QString& consejo);
 
 /// Moves `ventana` to the middle of the primary screen.
 void Centrar(QWidget* ventana);

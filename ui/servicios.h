@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/ajustes.h"
+#include "services/zonas.h"
 
 namespace selvora {
 
@@ -39,6 +40,7 @@ struct Servicios {
     InicioSesion& inicio;  ///< start at login
     Bandeja& bandeja;      ///< the program's icon in the notification area
     const Reloj& reloj;
+    const ZonasHorarias& zonas;  ///< the system's time-zone database
     Mensajes& mensajes;
     Lanzador& lanzador;
     std::string carpeta;  ///< the program folder, with its trailing "/"

@@ -11,6 +11,8 @@
 #include "calc/textos.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
+#include "platform/reloj.h"
+#include "services/eleccion_horaria.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
@@ -111,6 +113,7 @@ void VentanaConsulta::CrearEntradas() {
     rotuloHuso_ = CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
     // Wide enough for "+12"; it grows to the right, short of the panel's edge.
     cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 510, 315));
+    husoPanel_.emplace(cajaHuso, servicios_.zonas);
     Nombrar(cajaHuso, "GMT");
     cajaHuso->setMaxLength(kLargoMaximo);
     TomarRaton(cajaHuso);
@@ -186,14 +189,21 @@ void VentanaConsulta::Cargar() {
     Centrar(this);
     // A saved country that is not in the list, or no settings at all, leave
     // the first values: no country, offset kHusoSinPais, the northern hemisphere.
-    if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
+    const EleccionHoraria eleccion =
+        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
+    horaOficial_ = eleccion.horaOficial;
+    if (ElegirPaisEnLista(selectorPais, eleccion.pais)) SeleccionarPais();
 }
 
 void VentanaConsulta::SeleccionarPais() {
     // The choice lasts while the window is open: nothing is saved, nothing recomputed.
-    const AjustePais ajuste = AjustarPais(selectorPais->currentText().toStdString());
+    const std::string nombre = selectorPais->currentText().toStdString();
+    const AjustePais ajuste = AjustarPais(nombre);
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
-    cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
+    if (const std::optional<Pais> pais = BuscarPais(nombre))
+        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
+    else
+        cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
 }
 
 void VentanaConsulta::Calcular() {
@@ -205,7 +215,7 @@ void VentanaConsulta::Calcular() {
     // read: the table, the picture and the date above it keep showing one
     // result that belongs together.
     const std::optional<Fecha> fecha = LeerFechaConsulta(cajaFecha->text().toStdString());
-    const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
+    const std::optional<Huso> huso = husoPanel_->Leer(servicios_.reloj.AhoraUniversal());
     if (!fecha && !huso) return Avisar(AvisoFechaYHusoIlegibles(), cajaFecha);
     if (!fecha) return Avisar(AvisoFechaIlegible(), cajaFecha);
     if (!huso) return Avisar(AvisoHusoIlegible(), cajaHuso);

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/hemisferio.h"
+#include "ui/huso_del_panel.h"
 #include "ui/servicios.h"
 #include "ui/ventana_sin_borde.h"
 
@@ -70,6 +72,8 @@ class VentanaConsulta : public VentanaSinBorde {
     Ventanas& ventanas_;
     Servicios& servicios_;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
+    std::optional<HusoDelPanel> husoPanel_;
+    bool horaOficial_ = false;  // the real clock is chosen
     bool calculada_ = false;  // a result has been shown
 };
 

@@ -1,6 +1,8 @@
 #include "ventana_principal.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QShortcut>
 
 #include "calc/avisos.h"
@@ -12,12 +14,14 @@
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "platform/ventana_x11.h"
+#include "services/eleccion_horaria.h"
 #include "services/inicio_automatico.h"
 #include "ui/accesibilidad.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
+#include "ui/opciones_menu.h"
 #include "ui/panel.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventanas.h"
@@ -116,6 +120,7 @@ void VentanaPrincipal::CrearBotones() {
 void VentanaPrincipal::CrearControles() {
     // Wide enough for "+12"; it grows to the right, into the bare panel.
     cajaHuso = CrearCajaHuso(this, Twips(4560, 2760, 510, 315));
+    husoPanel_.emplace(cajaHuso, servicios_.zonas);
     TomarRaton(cajaHuso);
     connect(cajaHuso, &QLineEdit::textChanged, this, [this] {
         entradaCambiada_ = true;
@@ -159,8 +164,15 @@ void VentanaPrincipal::Cargar() {
     Centrar(this);
 
     // A saved country that is not in the list, or no settings at all, leave
-    // the first values: no country, offset kHusoSinPais, the northern hemisphere.
-    if (ElegirPaisGuardado(selectorPais, servicios_.ajustes)) SeleccionarPais();
+    // the first values: no country, offset kHusoSinPais, the northern
+    // hemisphere. Unless nothing was ever chosen and the computer's zone is
+    // one of the countries': that country at its real clock, saved as if
+    // chosen here.
+    const EleccionHoraria eleccion =
+        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
+    horaOficial_ = eleccion.horaOficial;
+    if (eleccion.deLaZona) servicios_.ajustes.Guardar(kAjusteHoraOficial, true);
+    if (ElegirPaisEnLista(selectorPais, eleccion.pais)) SeleccionarPais();
 
     // Ticked, it registers again, as a user's tick does, but leaves a
     // registration switched off in the desktop's own settings off.
@@ -175,9 +187,29 @@ void VentanaPrincipal::SeleccionarPais() {
     const AjustePais ajuste = AjustarPais(nombre);
     if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
     entradaCambiada_ = true;
-    cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
+    if (const std::optional<Pais> pais = BuscarPais(nombre))
+        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
+    else
+        cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
     if (segundero) Refrescar();  // the hemisphere may change with the same offset
     servicios_.ajustes.Guardar(kAjustePais, nombre);
+}
+
+void VentanaPrincipal::TomarEleccion() {
+    horaOficial_ =
+        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal()).horaOficial;
+    // The country chosen here, not one saved meanwhile: the box may hold a typed offset.
+    if (const std::optional<Pais> pais = BuscarPais(selectorPais->currentText().toStdString())) {
+        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
+        entradaCambiada_ = true;
+        Refrescar();
+    }
+}
+
+void VentanaPrincipal::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    AgregarOpciones(menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
+    menu.exec(e->globalPos());
 }
 
 void VentanaPrincipal::CambiarInicioAutomatico() {
@@ -193,7 +225,7 @@ void VentanaPrincipal::Refrescar() {
     if (ahora == segundoMostrado_ && !entradaCambiada_) return;
     entradaCambiada_ = false;
     // An offset that cannot be read keeps the last good one, and the box says so.
-    const std::optional<int16_t> huso = LeerHuso(cajaHuso->text().toStdString());
+    const std::optional<Huso> huso = husoPanel_->Leer(servicios_.reloj.AhoraUniversal());
     if (huso) husoActual_ = *huso;
     MarcarIlegible(cajaHuso, !huso, QString::fromStdString(AvisoHusoIlegible()));
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};

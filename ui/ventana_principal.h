@@ -14,8 +14,10 @@
 
 #include "calc/calendario.h"
 #include "calc/hemisferio.h"
+#include "calc/huso.h"
 #include "calc/tabla_fases.h"
 #include "platform/timer_segundos.h"
+#include "ui/huso_del_panel.h"
 #include "ui/servicios.h"
 #include "ui/ventana_sin_borde.h"
 
@@ -33,8 +35,14 @@ class VentanaPrincipal : public VentanaSinBorde {
     /// wall clock begins, and a change of offset or country at once.
     void Refrescar();
 
+    /// The choices of the menus changed (the tray's menu, say): the saved
+    /// country is applied again with the clock now chosen.
+    void TomarEleccion();
+
     Hemisferio HemisferioActual() const { return hemisferio_; }
-    int16_t HusoActual() const { return husoActual_; }
+    const Huso& HusoActual() const { return husoActual_; }
+    /// True while the phases are shown at the country's real clock.
+    bool EnHoraOficial() const { return husoPanel_ && husoPanel_->EnZona(); }
     Fecha FechaHoy() const { return fechaHoy_; }
     /// True from the start of the unload on.
     bool Descargada() const { return descargado_; }
@@ -62,6 +70,9 @@ class VentanaPrincipal : public VentanaSinBorde {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    /// The right button on the bare surface (or the menu key): the menu of
+    /// the program's choices.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
     // The captions, for the order screen readers read the window in.
@@ -84,12 +95,14 @@ class VentanaPrincipal : public VentanaSinBorde {
     Servicios& servicios_;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
     Fecha fechaHoy_;
-    int16_t husoActual_ = 0;
+    Huso husoActual_;
+    std::optional<HusoDelPanel> husoPanel_;
+    bool horaOficial_ = false;  // the real clock is chosen
 
     // What the screen shows now, so a tick only redoes what changed.
     struct Mostrado {
         Fecha fecha;
-        int16_t huso;
+        Huso huso;
         Hemisferio hemisferio;
         bool operator==(const Mostrado&) const = default;
     };

@@ -39,6 +39,11 @@ void Ventanas::TraerAlFrente() {
     ventana->activateWindow();
 }
 
+void Ventanas::EleccionCambiada() {
+    if (VentanaPrincipal* panel = Cargada<VentanaPrincipal>()) panel->TomarEleccion();
+    if (AnfitrionBandeja* anfitrion = Cargada<AnfitrionBandeja>()) anfitrion->TomarPais();
+}
+
 void Ventanas::Salir() {
     servicios_.bandeja.Quitar();
     emit SinVentanas();

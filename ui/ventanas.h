@@ -90,6 +90,9 @@ class Ventanas : public QObject {
     /// date window when it is open, else the main window, loaded when
     /// needed, restored when minimised, raised and activated.
     void TraerAlFrente();
+    /// A choice of the menus was saved (OpcionesDelMenu): the loaded main
+    /// window and tray host take it at once.
+    void EleccionCambiada();
     /// Ends the program at once: the icon goes, and nothing else is written
     /// (the country and how the program starts stay as they are).
     void Salir();

@@ -6,6 +6,7 @@
 #include "platform/reloj.h"
 #include "services/inicio_sesion.h"
 #include "services/sonidos.h"
+#include "services/zonas_qt.h"
 
 #include <QIcon>
 
@@ -48,6 +49,7 @@ class BandejaDoble : public Bandeja {
     void Quitar() override;
     bool Visible() const override { return visible_; }
     bool HayArea() const override { return hayArea; }
+    void PonerOpciones(const std::vector<Opcion>& nuevas) override { opciones = nuevas; }
     /// Forgets the icon, as a tray that restarted.
     void Reiniciar();
 
@@ -59,9 +61,31 @@ class BandejaDoble : public Bandeja {
     /// What is shown now, while Visible().
     QIcon icono;
     std::string consejo;
+    /// The menu's check items as last set.
+    std::vector<Opcion> opciones;
 
   private:
     bool visible_ = false;
+};
+
+/// The system's time-zone database, with the computer's own zone as the test
+/// sets it (none at first) and, on request, no database at all.
+class ZonasDoble : public ZonasHorarias {
+  public:
+    std::shared_ptr<const ZonaHoraria> Abrir(std::string_view nombre) const override {
+        return sinBase ? nullptr : real_.Abrir(nombre);
+    }
+    std::string DelSistema() const override { return sistema; }
+    bool MismoPais(std::string_view a, std::string_view b) const override {
+        return !sinBase && real_.MismoPais(a, b);
+    }
+    /// The computer's zone ("Europe/Madrid"); empty for none.
+    std::string sistema;
+    /// True: the machine has no time-zone database.
+    bool sinBase = false;
+
+  private:
+    ZonasDelSistema real_;
 };
 
 /// A clock that shows what the test sets, and moves only when told to.
@@ -69,6 +93,12 @@ class RelojDoble : public Reloj {
   public:
     explicit RelojDoble(Instante ahora) : ahora_(ahora) {}
     Instante Ahora() const override { return ahora_; }
+    /// The local time less `desfase`: the machine's own zone, as a test sets it.
+    std::chrono::sys_seconds AhoraUniversal() const override {
+        return std::chrono::sys_seconds(ahora_.time_since_epoch()) - desfase;
+    }
+    /// The machine's offset from universal time (east positive).
+    std::chrono::seconds desfase{0};
     std::chrono::milliseconds HastaElProximoSegundo() const override { return hasta; }
     void Fijar(Instante ahora) { ahora_ = ahora; }
     /// What HastaElProximoSegundo answers.

@@ -47,7 +47,7 @@ TEST(Calendario, TheSamePhaseKeepsItsIdentifier) {
 
 TEST(Calendario, HeaderStampAndEscaping) {
     const std::string ics = Responder({"--calendario", "1/1/2004", "10/1/2004", "--pais", "Perú"},
-                                      {Fecha{}, "",
+                                      {Fecha{}, {},
                                        std::chrono::sys_days(std::chrono::year{2026} / 12 / 13) +
                                            std::chrono::hours(18) + std::chrono::seconds(7)})
                                 .salida;
@@ -139,7 +139,7 @@ TEST(Calendario, BadPeriodsAndArguments) {
 TEST(Calendario, TheOutputFileIsWrittenWhole) {
     const prueba::CarpetaTemporal carpeta;
     const std::string archivo = carpeta.Ruta("fases.ics");
-    const Contexto contexto{Fecha{}, "Chile", std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000))};
+    const Contexto contexto{Fecha{}, {"Chile"}, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000))};
     {
         std::ofstream viejo(archivo);
         viejo << std::string(10'000'000, 'x');

@@ -52,7 +52,7 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
         {{"--fases", "--gmt"}, "falta el valor de --gmt"},
         {{"--fases", "--pais", "Narnia"}, "país desconocido: \"Narnia\"; los países son " + kNombres},
         {{"--fases", "--pais=Per"}, "país desconocido: \"Per\"; los países son " + kNombres},
-        {{"--fases", "--pais=Chile", "--gmt=1"}, "--pais y --gmt no van juntos: elija uno"},
+        {{"--fases", "--pais=Chile", "--gmt=1"}, "--pais, --gmt y --zona no van juntos: elija uno"},
         {{"--fases", "--gmt=1", "--gmt", "2"}, "la opción --gmt va una sola vez"},
         {{"--fases", "--todo=1"}, "opción desconocida: \"--todo=1\""},
         {{"--fases=1/1/2004"}, "--fases no lleva \"=\": \"--fases=1/1/2004\""},
@@ -60,7 +60,7 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
         {{"--fase"}, "opción desconocida: \"--fase\"; vea selvora --help"},
         {{"-x"}, "opción desconocida: \"-x\"; vea selvora --help"},
         {{"-platform", "xcb", "1/1/2004"}, "argumento desconocido: \"1/1/2004\"; vea selvora --help"},
-        {{"--fases", "--pais", "Chile", "--gmt", "1"}, "--pais y --gmt no van juntos: elija uno"},
+        {{"--fases", "--pais", "Chile", "--gmt", "1"}, "--pais, --gmt y --zona no van juntos: elija uno"},
         {{"--fases", "--gmt", "1", "--gmt", "2"}, "la opción --gmt va una sola vez"},
         {{"--fases", "1/1/2004", "2/1/2004"}, "sobra el argumento \"2/1/2004\": una sola fecha"},
         {{"--fases", "--todo"}, "opción desconocida: \"--todo\""},
@@ -154,14 +154,17 @@ TEST(LineaOrdenes, TheHelpWordForWord) {
               "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
               "cuatro fases principales de la Luna y la Luna de hoy.\n"
               "\n"
-              "  --fases [FECHA] [--pais NOMBRE | --gmt HORAS]\n"
+              "  --fases [FECHA] [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
               "        escribe las cuatro fases principales desde FECHA (día/mes/año,\n"
               "        de 101 a 9998; sin FECHA, hoy), en orden de fecha, a la hora del\n"
               "        país NOMBRE (como en la lista de la ventana, sin importar\n"
-              "        mayúsculas ni acentos: \"Perú\", \"peru\") o del ajuste GMT HORAS\n"
-              "        (horas enteras de -12 a +14); sin ninguno de los dos, el país\n"
-              "        guardado, o GMT -3\n"
-              "  --calendario DESDE HASTA [--pais NOMBRE | --gmt HORAS] [--salida ARCHIVO]\n"
+              "        mayúsculas ni acentos: \"Perú\", \"peru\"; a su hora oficial si así\n"
+              "        se eligió en la ventana), del ajuste GMT HORAS\n"
+              "        (horas enteras de -12 a +14) o de la zona horaria ZONA de la\n"
+              "        base del sistema (\"Europe/Madrid\", con su horario de verano); sin\n"
+              "        ninguno, el país guardado, o GMT -3\n"
+              "  --calendario DESDE HASTA [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
+              "                           [--salida ARCHIVO]\n"
               "        escribe un archivo iCalendar con un evento por cada fase principal\n"
               "        de DESDE a HASTA (fechas como arriba, a lo sumo 100 años), para\n"
               "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"

@@ -59,12 +59,14 @@ struct Entorno {
     InicioSesionDoble inicio;
     BandejaDoble bandeja;
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
+    ZonasDoble zonas;
     MensajesDoble mensajes;
     LanzadorDoble lanzador;
     Servicios servicios{sonidos,
                         inicio,
                         bandeja,
                         reloj,
+                        zonas,
                         mensajes,
                         lanzador,
                         carpeta.path().toStdString() + "/",

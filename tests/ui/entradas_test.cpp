@@ -113,7 +113,7 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
         prueba::ElegirPais(f->selectorPais, pais);
         EXPECT_EQ(e.servicios.ajustes.Leer(kAjustePais), f->selectorPais->currentText().toStdString());
         for (const QString& huso : prueba::HusosEscritos()) {
-            const int16_t previo = f->HusoActual();
+            const int16_t previo = f->HusoActual().Horas();
             f->cajaHuso->setText(huso);
             e.reloj.Avanzar(std::chrono::seconds{1});
             f->Refrescar();

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "calc/avisos.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "entorno.h"
@@ -221,7 +222,9 @@ TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevi
         f->Refrescar();
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
         EXPECT_EQ(f->cajaHuso->property("ilegible").toBool(), p.ilegible) << p.texto;
-        EXPECT_EQ(f->cajaHuso->toolTip().isEmpty(), !p.ilegible) << p.texto;
+        // The hint while the text cannot be read, otherwise what kind of offset it is.
+        EXPECT_EQ(f->cajaHuso->toolTip(), p.ilegible ? QString::fromStdString(AvisoHusoIlegible()) : ConsejoHusoFijo())
+            << p.texto;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
     }
 }

@@ -1,0 +1,63 @@
+#include "ui/huso_del_panel.h"
+
+#include <QSignalBlocker>
+
+#include "calc/textos.h"
+#include "ui/panel.h"
+
+namespace selvora {
+
+HusoDelPanel::HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas) : caja_(caja), zonas_(zonas) {
+    PonerConsejo(caja_, ConsejoHusoFijo());
+}
+
+void HusoDelPanel::ElegirPais(const Pais& pais, bool horaOficial, std::chrono::sys_seconds ahora) {
+    pais_ = std::string(pais.nombre);
+    // Without the zone in the database the country's fixed offset stands in.
+    zona_ = horaOficial ? zonas_.Abrir(pais.zona) : nullptr;
+    if (!zona_) {
+        PonerConsejo(caja_, ConsejoHusoFijo());
+        caja_->setText(QString::fromStdString(TextoHuso(pais.husoHoras)));
+        return;
+    }
+    escrito_ = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
+    Describir(ahora);
+    caja_->setText(escrito_);
+}
+
+std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
+    if (zona_ && caja_->text() != escrito_) {
+        // Typed over: the number means a fixed offset, as it always has.
+        zona_ = nullptr;
+        PonerConsejo(caja_, ConsejoHusoFijo());
+    }
+    if (!zona_) {
+        const std::optional<int16_t> horas = LeerHuso(caja_->text().toStdString());
+        if (!horas) return std::nullopt;
+        return Huso(*horas);
+    }
+    const QString ahoraEscrito = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
+    if (ahoraEscrito != escrito_) {
+        // Summer time began or ended: the box follows, and nothing else changes.
+        escrito_ = ahoraEscrito;
+        const QSignalBlocker quieto(caja_);
+        caja_->setText(escrito_);
+        Describir(ahora);
+    }
+    return Huso(zona_);
+}
+
+void HusoDelPanel::Describir(std::chrono::sys_seconds ahora) {
+    PonerConsejo(caja_, ConsejoHusoOficial(pais_, zona_->SegundosAlEste(ahora)));
+}
+
+QString ConsejoHusoFijo() {
+    return "Diferencia fija con GMT, en horas enteras: no sigue los cambios de hora";
+}
+
+QString ConsejoHusoOficial(const std::string& pais, int32_t segundos) {
+    return QString::fromStdString("Hora oficial de " + pais + " en este momento: GMT " +
+                                  TextoDesfase(segundos) + ", con los cambios de hora del país");
+}
+
+}  // namespace selvora

@@ -1,0 +1,34 @@
+#include "ui/opciones_menu.h"
+
+#include <QAction>
+
+#include "platform/reloj.h"
+#include "services/eleccion_horaria.h"
+
+namespace selvora {
+
+const std::vector<OpcionDelMenu>& OpcionesDelMenu() {
+    static const std::vector<OpcionDelMenu> opciones{
+        {"Hora oficial del país (con horario de verano)",
+         // As the windows take it: on a first start, found from the computer's zone.
+         [](const Servicios& s) {
+             return LeerEleccionHoraria(s.ajustes, s.zonas, s.reloj.AhoraUniversal()).horaOficial;
+         },
+         [](const Servicios& s, bool marcada) { s.ajustes.Guardar(kAjusteHoraOficial, marcada); }},
+    };
+    return opciones;
+}
+
+void AgregarOpciones(QMenu& menu, Servicios& servicios, std::function<void()> cambiada) {
+    for (const OpcionDelMenu& opcion : OpcionesDelMenu()) {
+        QAction* item = menu.addAction(QString::fromUtf8(opcion.texto));
+        item->setCheckable(true);
+        item->setChecked(opcion.leer(servicios));
+        QObject::connect(item, &QAction::toggled, &menu, [&servicios, &opcion, cambiada](bool marcada) {
+            opcion.guardar(servicios, marcada);
+            if (cambiada) cambiada();
+        });
+    }
+}
+
+}  // namespace selvora
