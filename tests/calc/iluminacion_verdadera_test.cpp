@@ -34,7 +34,10 @@ constexpr int kRejilla = 0, kNueva = 1, kLlena = 3;
 // over 1900-2100 lies from -0.0023 to +0.0023 on the grid (the Moon's
 // longitude, within about 11 arcseconds of the library's, is nearly all of
 // it), from -0.0003 to +0.0001 at new moon and from -0.0001 to +0.0002 at
-// full moon, where only the latitude counts. The bounds add a little to each.
+// full moon, where only the latitude counts. The bounds add a little to each:
+// the largest longitude term (6288774 sin M') moved by 0.0012 degree, 4.3
+// arcseconds, fails them, and the largest latitude term (5128122 sin F) by
+// 30 arcseconds.
 struct Cota {
     int tipo;
     const char* nombre;
