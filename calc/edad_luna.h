@@ -31,7 +31,7 @@ struct DiasYHoras {
 std::optional<DiasYHoras> DividirEdad(double dias);
 
 /// The age in words: "4 días y 6 horas", "1 día y 1 hora"; only the days
-/// when the hours are 0 ("5 días"), only the hours when the days are
+/// when the hours are 0 ("5 días"), only the hours when the days are 0
 /// ("5 horas", "0 horas").
 std::string TextoEdad(DiasYHoras edad);
 
