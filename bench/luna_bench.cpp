@@ -1,0 +1,49 @@
+// The cost of the Moon as it is now: its lit fraction (the Sun's and the
+// Moon's places and the angle between them), each place alone, and its age,
+// at instants of 1950 to 2049 at every hour of the day.
+#include <benchmark/benchmark.h>
+
+#include "bench/mezcla.h"
+#include "edad_luna.h"
+#include "iluminacion.h"
+#include "posicion_luna.h"
+#include "posicion_sol.h"
+
+namespace selvora {
+namespace {
+
+// A Julian day of the mix: its date value (days since 30/12/1899) and an
+// hour that moves with the index.
+double Instante(size_t i) {
+    const auto& mezcla = Mezcla();
+    return 2415018.5 + mezcla[i % mezcla.size()].valor + (i % 24) / 24.0;
+}
+
+void BM_CalcularIluminacion(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(CalcularIluminacion(Instante(i++)));
+}
+BENCHMARK(BM_CalcularIluminacion);
+
+void BM_PosicionLuna(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(PosicionLuna(Instante(i++)));
+}
+BENCHMARK(BM_PosicionLuna);
+
+void BM_PosicionSol(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(PosicionSol(Instante(i++)));
+}
+BENCHMARK(BM_PosicionSol);
+
+void BM_EdadLuna(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(EdadLuna(Instante(i++)));
+}
+BENCHMARK(BM_EdadLuna);
+
+}  // namespace
+}  // namespace selvora
+
+BENCHMARK_MAIN();
