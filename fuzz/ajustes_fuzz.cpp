@@ -1,8 +1,10 @@
 // The settings' typed readers on any bytes as a settings file, read directly
-// and through a preset: they never crash; a country reads as UTF-8 and is written
-// back as it was read; start at login read
-// exactly ("1") is start at login read as a number; a preset reads as the
-// file itself until the first write, which keeps every key of it.
+// and through a preset: they never crash; a country reads as UTF-8 and is
+// written back as it was read; start at login read exactly ("1") is start at
+// login read as a number; a phase-notice choice is on for the exact text "1"
+// alone; the last notice given, when one reads, is the very text written for
+// it; a preset reads as the file itself until the first write, which keeps
+// every key of it.
 #include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/cp1252.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -49,18 +52,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
                estricto = directo.Leer(selvora::kAjusteInicioBandeja);
     Comprobar(selvora::EsUtf8(pais));
     Comprobar(!estricto || activado);
+    const bool alLlegar = directo.Leer(selvora::kAjusteAvisarAlLlegar),
+               diaAntes = directo.Leer(selvora::kAjusteAvisarDiaAntes);
+    const std::optional<selvora::AlertaDada> ultima = directo.Leer(selvora::kAjusteUltimaAlerta);
+    Comprobar(alLlegar == (selvora::LeerDato(preset, "Avisos", "AlLlegar") == "1"));
+    Comprobar(diaAntes == (selvora::LeerDato(preset, "Avisos", "DiaAntes") == "1"));
+    if (ultima)
+        Comprobar(selvora::kAjusteUltimaAlerta.escribir(ultima) ==
+                  selvora::LeerDato(preset, "Avisos", "Ultimo"));
 
     // Through the preset: the same answers, and nothing written by reading.
     const selvora::Ajustes conPreset(propio, preset);
     Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
     Comprobar(conPreset.Leer(selvora::kAjusteInicio) == activado &&
               conPreset.Leer(selvora::kAjusteInicioBandeja) == estricto);
+    Comprobar(conPreset.Leer(selvora::kAjusteAvisarAlLlegar) == alLlegar &&
+              conPreset.Leer(selvora::kAjusteAvisarDiaAntes) == diaAntes &&
+              conPreset.Leer(selvora::kAjusteUltimaAlerta) == ultima);
     Comprobar(::access(propio.c_str(), F_OK) != 0);
 
     // The first write copies the preset: the country is still there.
     conPreset.Guardar(selvora::kAjusteInicio, !activado);
     Comprobar(conPreset.Leer(selvora::kAjusteInicio) == !activado);
     Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
+    Comprobar(conPreset.Leer(selvora::kAjusteAvisarAlLlegar) == alLlegar &&
+              conPreset.Leer(selvora::kAjusteAvisarDiaAntes) == diaAntes &&
+              conPreset.Leer(selvora::kAjusteUltimaAlerta) == ultima);
+
+    // The last notice given read is written back and read again as it was.
+    conPreset.Guardar(selvora::kAjusteUltimaAlerta, ultima);
+    Comprobar(conPreset.Leer(selvora::kAjusteUltimaAlerta) == ultima);
 
     // A country read is written back as it was read, when the code page can
     // hold every character of it (the five bytes code page 1252 leaves

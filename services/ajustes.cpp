@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
+#include "calc/fase.h"
 #include "calc/textos.h"
 #include "services/archivos.h"
 #include "services/carpeta.h"
@@ -107,5 +111,78 @@ const std::string& ArchivoAjustes() {
         ElegirArchivoAjustes(CarpetaPrograma(), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     return ruta;
 }
+
+// The phase notices' settings.
+namespace {
+
+// "1" and "0" and nothing else.
+std::optional<bool> LeerUnoOCero(const std::string& texto) {
+    if (texto == "1") return true;
+    if (texto == "0") return false;
+    return std::nullopt;
+}
+
+// The last notice given as kAjusteUltimaAlerta keeps it.
+constexpr std::string_view kEtapaDiaAntes = "DiaAntes", kEtapaLlegada = "AlLlegar";
+
+std::string EscribirAlertaDada(const std::optional<AlertaDada>& dada) {
+    using namespace std::chrono;
+    if (!dada) return {};
+    const sys_days dia = floor<days>(dada->utc);
+    const year_month_day fecha(dia);
+    const hh_mm_ss hora(floor<minutes>(dada->utc - dia));
+    char minuto[32];
+    std::snprintf(minuto, sizeof minuto, "%04d-%02u-%02uT%02d:%02dZ", static_cast<int>(fecha.year()),
+                  static_cast<unsigned>(fecha.month()), static_cast<unsigned>(fecha.day()),
+                  static_cast<int>(hora.hours().count()), static_cast<int>(hora.minutes().count()));
+    return std::string(minuto) + " " + std::string(Nombres(dada->fase).tabla) + " " +
+           std::string(dada->etapa == Etapa::kDiaAntes ? kEtapaDiaAntes : kEtapaLlegada);
+}
+
+// The digits of `texto` from `desde`, `largo` of them and nothing else.
+std::optional<int> Cifras(std::string_view texto, size_t desde, size_t largo) {
+    int numero = 0;
+    for (size_t i = desde; i < desde + largo; ++i) {
+        if (i >= texto.size() || texto[i] < '0' || texto[i] > '9') return std::nullopt;
+        numero = numero * 10 + (texto[i] - '0');
+    }
+    return numero;
+}
+
+// Exactly the form EscribirAlertaDada writes; a value read as absent (the
+// outer none) for anything else, so the next notice is given.
+std::optional<std::optional<AlertaDada>> LeerAlertaDada(const std::string& texto) {
+    using namespace std::chrono;
+    const std::string_view t = texto;
+    const auto anio = Cifras(t, 0, 4), mes = Cifras(t, 5, 2), dia = Cifras(t, 8, 2), hora = Cifras(t, 11, 2),
+               minuto = Cifras(t, 14, 2);
+    if (!anio || !mes || !dia || !hora || !minuto || t.substr(4, 1) != "-" || t.substr(7, 1) != "-" ||
+        t.substr(10, 1) != "T" || t.substr(13, 1) != ":" || t.substr(16, 2) != "Z ")
+        return std::nullopt;
+    const year_month_day fecha{year(*anio), month(static_cast<unsigned>(*mes)),
+                               day(static_cast<unsigned>(*dia))};
+    if (!fecha.ok() || *hora > 23 || *minuto > 59) return std::nullopt;
+
+    const std::string_view resto = t.substr(18);
+    const size_t espacio = resto.find(' ');
+    if (espacio == std::string_view::npos) return std::nullopt;
+    const std::string_view nombre = resto.substr(0, espacio), etapa = resto.substr(espacio + 1);
+    if (etapa != kEtapaDiaAntes && etapa != kEtapaLlegada) return std::nullopt;
+    for (const Fase fase : kFases) {
+        if (Nombres(fase).tabla != nombre) continue;
+        return AlertaDada{fase, sys_days(fecha) + hours(*hora) + minutes(*minuto),
+                          etapa == kEtapaDiaAntes ? Etapa::kDiaAntes : Etapa::kLlegada};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const Ajuste<bool> kAjusteAvisarAlLlegar{"Avisos", "AlLlegar", false, LeerUnoOCero, ComoUnoOCero};
+
+const Ajuste<bool> kAjusteAvisarDiaAntes{"Avisos", "DiaAntes", false, LeerUnoOCero, ComoUnoOCero};
+
+const Ajuste<std::optional<AlertaDada>> kAjusteUltimaAlerta{"Avisos", "Ultimo", std::nullopt, LeerAlertaDada,
+                                                            EscribirAlertaDada};
 
 }  // namespace selvora

@@ -16,6 +16,8 @@
 #include <string>
 #include <type_traits>
 
+#include "calc/alertas.h"
+
 namespace selvora {
 
 /// One setting of "luna.cfg": where the file keeps it, what it is when the
@@ -57,6 +59,21 @@ extern const Ajuste<bool> kAjusteInicio;
 /// The tray host's: the exact text "1" and nothing else, so for "01" the
 /// host gives up although the main window ticks its box. Written as kAjusteInicio.
 extern const Ajuste<bool> kAjusteInicioBandeja;
+
+/// Section "Avisos", key "AlLlegar": "1" for a notification at each
+/// principal phase ("Avisar al llegar cada fase"), "0" for none; off when
+/// absent or anything else.
+extern const Ajuste<bool> kAjusteAvisarAlLlegar;
+/// Section "Avisos", key "DiaAntes": "1" for a notification 24 hours before
+/// each phase as well ("Avisar también el día antes"), "0" for none; off when
+/// absent or anything else.
+extern const Ajuste<bool> kAjusteAvisarDiaAntes;
+/// Section "Avisos", key "Ultimo": the last phase notice given, so none is
+/// given twice across restarts: the phase's minute in universal time, its
+/// name in the phase table and which notice, named as the key that chooses
+/// it: "2026-12-24T01:30Z Llena AlLlegar", "... Llena DiaAntes". None when
+/// absent or not exactly that form.
+extern const Ajuste<std::optional<AlertaDada>> kAjusteUltimaAlerta;
 
 class Ajustes {
   public:
