@@ -29,9 +29,6 @@ constexpr int kAniosDelCalendario = 100;
 // A date's time when --luna is given none: noon, as the date window describes its date.
 constexpr std::chrono::minutes kMediodia = std::chrono::hours(12);
 
-// Principal phases are at most 9 days apart: the next lies within this many days.
-constexpr int kDiasHastaLaProxima = 10;
-
 // The project's version, from the build (CMake's project()).
 constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
 
@@ -135,15 +132,19 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     return {};
 }
 
-// The first principal phase at or after `juliano`, local date `fecha` at
-// `huso`. A phase is still to come during the minute the windows show it at,
-// so that the time they show reads back as that phase.
-std::optional<FaseFechada> Proxima(double juliano, Fecha fecha, const Huso& huso) {
-    const auto fases = FasesDelPeriodo(fecha, SumarDias(fecha, kDiasHastaLaProxima), huso);
-    if (!fases) return std::nullopt;
+// The first principal phase at or after `juliano`, whose local date at `huso`
+// is `fecha`: the first of the date's phase table not yet past, as only a
+// phase of that same date can be. A phase is still to come during the minute
+// the windows show it at, so that the time they show reads back as that phase.
+std::optional<ColumnaFase> Proxima(double juliano, Fecha fecha, const Huso& huso) {
     const auto minuto = std::chrono::floor<std::chrono::minutes>(InstanteDeJuliano(juliano));
-    for (const FaseFechada& f : *fases)
-        if (std::chrono::round<std::chrono::minutes>(f.utc) >= minuto) return f;
+    for (const ColumnaFase& columna : CalcularTablaFases(fecha, huso)) {
+        if (!columna.local) return std::nullopt;
+        const HoraLocal& l = *columna.local;
+        const double universal = PrimerDiaDesde(l.anio, l.mes, l.dia) - 0.5 +
+                                 (l.hora * 60 + l.minutos) / 1440.0 - l.segundosAlEste / 86400.0;
+        if (std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(universal)) >= minuto) return columna;
+    }
     return std::nullopt;
 }
 
@@ -159,7 +160,7 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
         fecha = leido.fechas[0];
         juliano = JulianoDeHoraLocal(fecha, leido.hora.value_or(kMediodia), lugar.huso);
     }
-    const std::optional<FaseFechada> proxima = Proxima(juliano, fecha, lugar.huso);
+    const std::optional<ColumnaFase> proxima = Proxima(juliano, fecha, lugar.huso);
     if (!proxima) return Error(kFueraDelCalendario);
     Respuesta respuesta;
     // The first days of year 101 have no picture, and so no name for it.
@@ -168,8 +169,9 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     respuesta.salida += TextoIluminadaDecimal(CalcularIluminacion(juliano).fraccion) + "\n";
     if (const std::string edad = TextoDesdeLaNueva(EdadLuna(juliano)); !edad.empty())
         respuesta.salida += "Edad: " + edad + "\n";
-    respuesta.salida += "Próxima fase: " + std::string(Nombres(proxima->fase).bandeja) + ", " +
-                        TextoFecha(proxima->local) + " " + TextoHora(proxima->local) + "\n";
+    const TextosColumna textos = Textos(*proxima);
+    respuesta.salida += "Próxima fase: " + std::string(Nombres(proxima->fase).bandeja) + ", " + textos.fecha +
+                        " " + textos.hora + "\n";
     return respuesta;
 }
 

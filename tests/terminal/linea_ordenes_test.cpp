@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/edad_luna.h"
@@ -240,6 +241,13 @@ TEST(LineaOrdenes, TheMoonAtAnInstant) {
         }
         EXPECT_NEAR(dias * 24 + horas, EdadLuna(c.juliano) * 24, 0.5) << nombre << ": " << edad;
         EXPECT_NE(edad.find(" desde la Luna Nueva\n"), std::string::npos) << edad;
+    }  // The ends of the calculable years are answered, as --fases answers them;
+    // the first days of year 101 have no picture to name.
+    for (const auto& [fecha, hora, huso] :
+         {std::tuple("31/12/9998", "23:59", "+14"), std::tuple("1/1/101", "0:00", "-12")}) {
+        const Respuesta r = Responder({"--luna", fecha, hora, "--gmt", huso}, {});
+        EXPECT_EQ(r.estado, 0) << fecha << " " << r.errores;
+        EXPECT_NE(r.salida.find("Próxima fase: "), std::string::npos) << fecha;
     }
 }
 
