@@ -4,7 +4,8 @@
 #   - the main window, and the program waiting in the notification area;
 #   - a bare window with an idle 10 ms timer, a bare window whose one line of
 #     text shows the wall clock's time each second (the least a clock can
-#     do), and a bare program with a one-second timer and no window.
+#     do), a bare program with a one-second timer and no window, and the same
+#     with an icon in the notification area.
 # For each: wakeups a second (voluntary context switches of all its threads),
 # CPU seconds, instructions a second (callgrind, in a second run), private
 # memory and PSS; for the windows, the milliseconds from exec to the window
@@ -31,12 +32,12 @@ mkdir -p "$CARPETA_BANDEJA" "$TRABAJO/run-bandeja" && chmod 700 "$TRABAJO/run-ba
 cp "$CARPETA"/* "$CARPETA_BANDEJA/"
 printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$CARPETA/luna.cfg"
 
-NOMBRES=(principal bandeja vacia alineada temporizador)
+NOMBRES=(principal bandeja vacia alineada temporizador icono)
 declare -A TITULO=([principal]="Selvora: ventana principal" [bandeja]="Selvora: en la bandeja"
   [vacia]="Qt: ventana, timer de 10 ms" [alineada]="Qt: ventana, línea al segundo"
-  [temporizador]="Qt: sin ventana, timer de 1 s")
+  [temporizador]="Qt: sin ventana, timer de 1 s" [icono]="Qt: icono en la bandeja, timer de 1 s")
 
-# Starts one of the five, optionally under a wrapper such as valgrind; sets PID.
+# Starts one of the six, optionally under a wrapper such as valgrind; sets PID.
 lanzar() {  # <name> [wrapper...]
   local nombre=$1
   shift
@@ -48,6 +49,7 @@ lanzar() {  # <name> [wrapper...]
     vacia) "$@" "$BUILD/bin/ventana_vacia" >/dev/null 2>&1 & ;;
     alineada) "$@" "$BUILD/bin/ventana_vacia" --al-segundo >/dev/null 2>&1 & ;;
     temporizador) "$@" "$BUILD/bin/temporizador_vacio" >/dev/null 2>&1 & ;;
+    icono) "$@" "$BUILD/bin/bandeja_vacia" >/dev/null 2>&1 & ;;
   esac
   PID=$!
   PIDS+=("$PID")
@@ -56,11 +58,11 @@ lanzar() {  # <name> [wrapper...]
 # Closes the main window of the Selvora waiting to go to the tray.
 a_la_bandeja() {  # <pid>
   local id
-  id=$(xdotool search --all --sync --onlyvisible --pid "$1" --name '^Selvora v 1\.0\)$' | head -n 1)
+  id=$(xdotool search --all --sync --onlyvisible --pid "$1" --name "$PATRON_PRINCIPAL" | head -n 1)
   sleep 1
-  xdotool mousemove --window "$id" 384 16 sleep 0.3 click 1  # the close glyph, box ticked
+  xdotool mousemove --window "$id" "$PRINCIPAL_CERRAR_X" "$PRINCIPAL_CERRAR_Y" sleep 0.3 click 1  # box ticked
   sleep 1
-  if xdotool search --all --onlyvisible --pid "$1" --name '^Selvora v' >/dev/null 2>&1; then
+  if xdotool search --all --onlyvisible --pid "$1" --name "$PATRON_PRINCIPAL" >/dev/null 2>&1; then
     echo "the main window did not go to the tray" >&2
     exit 1
   fi
@@ -88,8 +90,9 @@ lanzar principal && PID_DE[principal]=$PID
 lanzar vacia && PID_DE[vacia]=$PID
 lanzar alineada && PID_DE[alineada]=$PID
 lanzar temporizador && PID_DE[temporizador]=$PID
+lanzar icono && PID_DE[icono]=$PID
 sleep 3  # start-up is not idle time
-"$OBSERVADOR" dibujos "$(ventana_de "${PID_DE[principal]}" '^Selvora v 1\.0\)$')" "$SEGUNDOS" >"$TRABAJO/dibujos-principal" &
+"$OBSERVADOR" dibujos "$(ventana_de "${PID_DE[principal]}" "$PATRON_PRINCIPAL")" "$SEGUNDOS" >"$TRABAJO/dibujos-principal" &
 OBSERVADORES=($!)
 "$OBSERVADOR" dibujos "$(ventana_de "${PID_DE[alineada]}" 'al segundo')" "$SEGUNDOS" >"$TRABAJO/dibujos-alineada" &
 OBSERVADORES+=($!)
@@ -128,7 +131,8 @@ lanzar principal "${CG[@]}" && PID_DE[principal]=$PID
 lanzar vacia "${CG[@]}" && PID_DE[vacia]=$PID
 lanzar alineada "${CG[@]}" && PID_DE[alineada]=$PID
 lanzar temporizador "${CG[@]}" && PID_DE[temporizador]=$PID
-ventana_de "${PID_DE[principal]}" '^Selvora v 1\.0\)$' >/dev/null
+lanzar icono "${CG[@]}" && PID_DE[icono]=$PID
+ventana_de "${PID_DE[principal]}" "$PATRON_PRINCIPAL" >/dev/null
 ventana_de "${PID_DE[alineada]}" 'al segundo' >/dev/null
 sleep 10  # valgrind settles slowly
 for n in "${NOMBRES[@]}"; do callgrind_control -z "${PID_DE[$n]}" >/dev/null; done

@@ -52,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
                estricto = directo.Leer(selvora::kAjusteInicioBandeja);
     Comprobar(selvora::EsUtf8(pais));
     Comprobar(!estricto || activado);
+    // The real clock: only "1" and "0" are a choice; anything else is none.
+    const std::optional<bool> horaOficial = directo.Guardado(selvora::kAjusteHoraOficial);
+    const std::string horaEscrita = selvora::LeerDato(preset, "Ajuste-Horario", "HoraOficial");
+    Comprobar(horaOficial.has_value() == (horaEscrita == "1" || horaEscrita == "0"));
+    Comprobar(directo.Leer(selvora::kAjusteHoraOficial) == (horaEscrita == "1"));
     const bool alLlegar = directo.Leer(selvora::kAjusteAvisarAlLlegar),
                diaAntes = directo.Leer(selvora::kAjusteAvisarDiaAntes);
     const std::optional<selvora::AlertaDada> ultima = directo.Leer(selvora::kAjusteUltimaAlerta);
@@ -66,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
     Comprobar(conPreset.Leer(selvora::kAjusteInicio) == activado &&
               conPreset.Leer(selvora::kAjusteInicioBandeja) == estricto);
+    Comprobar(conPreset.Guardado(selvora::kAjusteHoraOficial) == horaOficial);
     Comprobar(conPreset.Leer(selvora::kAjusteAvisarAlLlegar) == alLlegar &&
               conPreset.Leer(selvora::kAjusteAvisarDiaAntes) == diaAntes &&
               conPreset.Leer(selvora::kAjusteUltimaAlerta) == ultima);
@@ -75,9 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     conPreset.Guardar(selvora::kAjusteInicio, !activado);
     Comprobar(conPreset.Leer(selvora::kAjusteInicio) == !activado);
     Comprobar(conPreset.Leer(selvora::kAjustePais) == pais);
+    Comprobar(conPreset.Guardado(selvora::kAjusteHoraOficial) == horaOficial);
     Comprobar(conPreset.Leer(selvora::kAjusteAvisarAlLlegar) == alLlegar &&
               conPreset.Leer(selvora::kAjusteAvisarDiaAntes) == diaAntes &&
               conPreset.Leer(selvora::kAjusteUltimaAlerta) == ultima);
+
+    // The real clock switched, and the rest of the file left alone.
+    conPreset.Guardar(selvora::kAjusteHoraOficial, !horaOficial.value_or(false));
+    Comprobar(conPreset.Guardado(selvora::kAjusteHoraOficial) == !horaOficial.value_or(false));
+    Comprobar(conPreset.Leer(selvora::kAjustePais) == pais && conPreset.Leer(selvora::kAjusteInicio) == !activado);
 
     // The last notice given read is written back and read again as it was.
     conPreset.Guardar(selvora::kAjusteUltimaAlerta, ultima);

@@ -9,7 +9,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-wayland qt6-translations-l10n libcanberra-dev libasound2-dev libxcb1-dev sound-theme-freedesktop
-  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 tzdata
 )
 # What the test suites and the benchmarks add, for test.sh and the scripts that
 # drive the program on a private display: the test and benchmark libraries,

@@ -20,11 +20,11 @@ bool MismoReloj(const ZonaHoraria& a, const ZonaHoraria& b, std::chrono::sys_sec
 
 std::optional<Pais> PaisDeLaZona(const ZonasHorarias& zonas, std::string_view zona,
                                  std::chrono::sys_seconds ahora) {
-    if (zona.empty()) return std::nullopt;
+    // A zone the database cannot give would only stand for a fixed offset.
+    const std::shared_ptr<const ZonaHoraria> propia = zona.empty() ? nullptr : zonas.Abrir(zona);
+    if (!propia) return std::nullopt;
     for (const Pais& pais : kPaises)
         if (pais.zona == zona) return pais;
-    const std::shared_ptr<const ZonaHoraria> propia = zonas.Abrir(zona);
-    if (!propia) return std::nullopt;
     for (const Pais& pais : kPaises) {
         if (!zonas.MismoPais(zona, pais.zona)) continue;
         const std::shared_ptr<const ZonaHoraria> delPais = zonas.Abrir(pais.zona);

@@ -1,5 +1,7 @@
 #include "anfitrion_bandeja.h"
 
+#include <array>
+
 #include "calc/fase.h"
 #include "calc/paises.h"
 #include "picture/siguiente_fase.h"
@@ -52,7 +54,6 @@ QIcon IconoBandeja(const QString& nombre) {
 
 AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
     : ventanas_(ventanas), servicios_(servicios) {
-    for (size_t k = 0; k < iconos_.size(); ++k) iconos_[k] = IconoBandeja(kArteIconos[k]);
     // Only while the host is loaded: once it is gone the icon's clicks and
     // menu reach nobody.
     connect(&servicios_.bandeja, &Bandeja::Pulsada, this, &AnfitrionBandeja::IconoPulsado);
@@ -116,8 +117,13 @@ void AnfitrionBandeja::Refrescar() {
     // Only a change reaches the tray; an icon not shown yet (no tray until
     // now) or lost (the tray restarted) is shown again with today's tool-tip.
     const Entregado ahora{icono, tip_};
-    if (entregado_ != ahora || !servicios_.bandeja.Visible())
-        if (servicios_.bandeja.Mostrar(iconos_[icono], tip_)) entregado_ = ahora;
+    if (entregado_ != ahora || !servicios_.bandeja.Visible()) {
+        if (cual_ != icono) {
+            icono_ = IconoBandeja(kArteIconos[icono]);
+            cual_ = icono;
+        }
+        if (servicios_.bandeja.Mostrar(icono_, tip_)) entregado_ = ahora;
+    }
     CerrarPanelEnEspera();
 }
 

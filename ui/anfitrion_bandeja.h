@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QIcon>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,7 +58,10 @@ class AnfitrionBandeja : public QObject {
 
     Ventanas& ventanas_;
     Servicios& servicios_;
-    std::array<QIcon, 4> iconos_;  // new moon, left half lit, full moon, right half lit
+    // The icon shown, at every size, and which of the four it is: only that
+    // one is kept decoded, as the program may wait here for days.
+    QIcon icono_;
+    std::optional<size_t> cual_;
     Fecha fechaHoy_;
     Huso husoActual_{kHusoSinPaisBandeja};
     Hemisferio hemisferio_ = Hemisferio::kNorte;

@@ -116,6 +116,13 @@ void VentanaPrincipal::CrearBotones() {
     // F1 is the help's own key, wherever the focus is in the window.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             [this] { ventanas_.MostrarAyuda(); });
+    // The menu from the keyboard, as in every desktop program: the menu key or
+    // Shift+F10, wherever the focus is, opens it beside the focused control.
+    for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this, [this] {
+            const QWidget* foco = focusWidget() ? focusWidget() : this;
+            AbrirMenu(foco->mapToGlobal(foco->rect().bottomLeft()));
+        });
 }
 
 void VentanaPrincipal::CrearControles() {
@@ -211,9 +218,13 @@ void VentanaPrincipal::TomarEleccion() {
 }
 
 void VentanaPrincipal::contextMenuEvent(QContextMenuEvent* e) {
+    AbrirMenu(e->globalPos());
+}
+
+void VentanaPrincipal::AbrirMenu(const QPoint& donde) {
     QMenu menu(this);
     AgregarOpciones(menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
-    menu.exec(e->globalPos());
+    menu.exec(donde);
 }
 
 void VentanaPrincipal::CambiarInicioAutomatico() {

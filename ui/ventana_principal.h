@@ -90,6 +90,7 @@ class VentanaPrincipal : public VentanaSinBorde {
     void SeleccionarPais();          // a country picked in the selector
     void CambiarInicioAutomatico();  // the start-at-login box ticked or unticked
     void AbrirCalcular();
+    void AbrirMenu(const QPoint& donde);  // the menu of the program's choices, at `donde` on the screen
 
     Ventanas& ventanas_;
     Servicios& servicios_;

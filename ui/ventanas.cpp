@@ -1,5 +1,7 @@
 #include "ventanas.h"
 
+#include <QFont>
+#include <QPixmapCache>
 #include <QTimer>
 
 #ifdef __GLIBC__
@@ -7,6 +9,7 @@
 #endif
 
 #include "platform/bandeja.h"
+#include "platform/recursos_compilados.h"
 #include "platform/ventana_x11.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
@@ -121,7 +124,17 @@ namespace {
 // A window unloaded frees its widgets and pictures in the middle of the
 // heap, where the allocator keeps them; a program that lives on in the
 // notification area all day gives those pages back to the system.
-void DevolverMemoria() {
+// With no window left on screen, Qt's caches go too: the font faces, their
+// shaping tables and glyphs, and the style's pictures; and so do the pages of
+// the program file that hold the windows' pictures. The next window reads
+// them again as it first draws.
+void DevolverMemoria(bool sinVentanas) {
+    if (sinVentanas) {
+        QPixmapCache::clear();
+        QFont::cleanup();
+        SoltarRecursos(":/arte");
+        SoltarRecursos(":/luna");
+    }
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -137,7 +150,8 @@ void Ventanas::VentanaDescargada() {
     QTimer::singleShot(0, this, [this] {
         comprobando_ = false;
         if (HayVentanasCargadas()) {
-            DevolverMemoria();
+            DevolverMemoria(!Cargada<AcercaDe>() && !Cargada<VentanaPrincipal>() &&
+                            !Cargada<VentanaConsulta>() && !ayuda_);
             return;
         }
         delete ayuda_;

@@ -18,39 +18,12 @@
 # as an alert that shows, which the script hears as an event on the bus.
 # Usage: accesible.sh <bin dir>
 set -euo pipefail
-LANZADOR=/usr/libexec/at-spi-bus-launcher
-if [ ! -x "$LANZADOR" ] || [ ! -x /usr/libexec/at-spi2-registryd ] ||
-  ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "at-spi2-core or python3-pyatspi is not installed"
-  exit 77
-fi
 source "$(dirname "$0")/entorno_x.sh" "$1"
-source "$(dirname "$0")/bus_sesion.sh"
+source "$(dirname "$0")/bus_accesible.sh"
 AYUDANTE="$(dirname "$0")/accesible.py"
 TABLA="$(dirname "$0")/../ui/ventana_consulta_test.cpp"
 
-# The processes whose parent is $1.
-hijos() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ "$(awk '{print $4}' "$p/stat" 2>/dev/null)" = "$1" ] && echo "${p#/proc/}"
-  done
-  return 0
-}
-
-arrancar_bus
-"$LANZADOR" --launch-immediately --a11y=1 >"$TRABAJO/lanzador.log" 2>&1 &
-LANZADOR_PID=$!
-PIDS+=("$LANZADOR_PID")
-for _ in $(seq 50); do
-  gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null ||
-  { echo "the accessibility bus did not start"; cat "$TRABAJO/lanzador.log"; exit 1; }
-# The accessibility bus's daemon, and the registry it starts, go with us.
-BUS_A11Y=$(hijos "$LANZADOR_PID")
-PIDS+=($BUS_A11Y)
+arrancar_bus_accesible
 
 printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$CARPETA/luna.cfg"
 LIBFAKETIME=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$')

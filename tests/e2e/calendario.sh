@@ -62,16 +62,17 @@ assert not faltan, 'phases of 2027 missing from the file: %s' % faltan
 print('python3-icalendar: %d events, every one a line of --fases' % len(eventos))
 PYTHON
 
-# khal, configured for Lima, imports the file and lists the year.
-mkdir -p "$XDG_CONFIG_HOME/khal" "$TRABAJO/vdir/luna"
-cat >"$XDG_CONFIG_HOME/khal/config" <<KHAL
+# khal in a configuration of its own, at the zone $1, with its calendar in $2.
+configurar_khal() {
+  mkdir -p "$XDG_CONFIG_HOME/khal" "$2"
+  cat >"$XDG_CONFIG_HOME/khal/config" <<KHAL
 [calendars]
 [[luna]]
-path = $TRABAJO/vdir/luna
+path = $2
 type = calendar
 [locale]
-local_timezone = America/Lima
-default_timezone = America/Lima
+local_timezone = $1
+default_timezone = $1
 timeformat = %H:%M
 dateformat = %d/%m/%Y
 longdateformat = %d/%m/%Y
@@ -80,13 +81,14 @@ longdatetimeformat = %d/%m/%Y %H:%M
 [default]
 default_calendar = luna
 KHAL
+}
 listar() {
   khal list --format '{start} {title}' --day-format '' 01/01/2027 31/12/2027 | sed '/^$/d' | sort
 }
-khal import --batch -a luna "$ics"
-listar >"$TRABAJO/khal1"
-# "Nueva  21/1/2027  15hs 7min" as khal writes it: "21/01/2027 15:07 Luna Nueva".
-/usr/bin/python3 - "$TRABAJO/fases" "$FASES_TABLA" "$FASES_BANDEJA" <<'PYTHON' | sort >"$TRABAJO/esperado"
+# The lines of --fases in $1 for 2027, as khal writes them:
+# "Nueva  21/1/2027  15hs 7min" is "21/01/2027 15:07 Luna Nueva".
+como_khal() {
+  /usr/bin/python3 - "$1" "$FASES_TABLA" "$FASES_BANDEJA" <<'PYTHON' | sort
 import sys
 nombres = dict(zip(sys.argv[2].split('|'), sys.argv[3].split('|')))
 for l in open(sys.argv[1], encoding='utf-8').read().splitlines():
@@ -96,6 +98,13 @@ for l in open(sys.argv[1], encoding='utf-8').read().splitlines():
     if a == 2027:
         print('%02d/%02d/%04d %02d:%02d %s' % (d, m, a, h, mi, nombres[nombre]))
 PYTHON
+}
+
+# khal, configured for Lima, imports the file and lists the year.
+configurar_khal America/Lima "$TRABAJO/vdir/luna"
+khal import --batch -a luna "$ics"
+listar >"$TRABAJO/khal1"
+como_khal "$TRABAJO/fases" >"$TRABAJO/esperado"
 diff "$TRABAJO/esperado" "$TRABAJO/khal1" || { echo "khal lists the phases at other local times (above)"; exit 1; }
 archivos=$(find "$TRABAJO/vdir/luna" -type f | wc -l)
 khal import --batch -a luna "$ics"
@@ -104,3 +113,20 @@ diff "$TRABAJO/khal1" "$TRABAJO/khal2" || { echo "a second import changed the ca
 [ "$(find "$TRABAJO/vdir/luna" -type f | wc -l)" = "$archivos" ] || { echo "a second import added events"; exit 1; }
 echo "khal: $(wc -l <"$TRABAJO/khal1") phases of 2027 at Lima's local time, the same after a second import"
 head -n 4 "$TRABAJO/khal1"
+
+# Madrid changes its clocks twice a year: with --zona every phase is at the
+# offset of its own instant, and khal in that zone lists each one at the time
+# "--fases --zona" gives, on both sides of the changes.
+ics="$TRABAJO/madrid 2027.ics"
+"$CARPETA/vorel" --calendario 1/1/2027 31/12/2027 --zona Europe/Madrid --salida "$ics"
+for semana in $(seq 0 7 364); do
+  "$CARPETA/vorel" --fases "$(date -u -d "2027-01-01 + $semana days" +%-d/%-m/%Y)" --zona Europe/Madrid
+done | sort -u >"$TRABAJO/fases_madrid"
+grep -q 'GMT +1)' "$ics" && grep -q 'GMT +2)' "$ics" || { echo "the descriptions do not follow Madrid's offsets"; exit 1; }
+configurar_khal Europe/Madrid "$TRABAJO/vdir/madrid"
+khal import --batch -a luna "$ics"
+listar >"$TRABAJO/khal_madrid"
+como_khal "$TRABAJO/fases_madrid" >"$TRABAJO/esperado_madrid"
+diff "$TRABAJO/esperado_madrid" "$TRABAJO/khal_madrid" ||
+  { echo "khal in Madrid lists the phases at other local times (above)"; exit 1; }
+echo "khal: $(wc -l <"$TRABAJO/khal_madrid") phases of 2027 at Madrid's clock, summer time included"

@@ -43,8 +43,8 @@ for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manu
 done
 # The library dependencies are dpkg-shlibdeps' own, with their versions.
 depende=$(dpkg-deb -f "$deb" Depends)
-# The fonts the windows draw in are named by hand.
-for p in 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libcanberra0 (>= ' fonts-dejavu-core fonts-liberation2 fonts-urw-base35; do
+# The fonts the windows draw in, and the time zones of the real clocks, are named by hand.
+for p in 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libcanberra0 (>= ' fonts-dejavu-core fonts-liberation2 fonts-urw-base35 tzdata; do
   [[ "$depende" == *"$p"* ]] || { echo "Depends lacks $p: $depende"; exit 1; }
 done
 
