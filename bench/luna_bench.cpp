@@ -1,11 +1,13 @@
 // The cost of the Moon as it is now: its lit fraction (the Sun's and the
 // Moon's places and the angle between them), each place alone, and its age,
-// at instants of 1950 to 2049 at every hour of the day.
+// at instants of 1950 to 2049 at every hour of the day; and both in words, as
+// the picture's tool-tip works them out each time the pointer asks.
 #include <benchmark/benchmark.h>
 
 #include "bench/mezcla.h"
 #include "edad_luna.h"
 #include "iluminacion.h"
+#include "luz_y_edad.h"
 #include "posicion_luna.h"
 #include "posicion_sol.h"
 
@@ -42,6 +44,12 @@ void BM_EdadLuna(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(EdadLuna(Instante(i++)));
 }
 BENCHMARK(BM_EdadLuna);
+
+void BM_ConsejoLuna(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ConsejoLuna(Instante(i++)));
+}
+BENCHMARK(BM_ConsejoLuna);
 
 }  // namespace
 }  // namespace selvora

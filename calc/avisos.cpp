@@ -62,6 +62,10 @@ std::string LineaFechaIlegible(std::string_view escrita) {
     return "fecha no entendida: " + Citado(escrita) + " (" + FormaDeLaFecha() + ")";
 }
 
+std::string LineaHoraIlegible(std::string_view escrita) {
+    return "hora no entendida: " + Citado(escrita) + " (hh:mm, de 0:00 a 23:59)";
+}
+
 std::string LineaHusoIlegible(std::string_view escrito) {
     return "ajuste GMT no entendido: " + Citado(escrito) + " (" + FormaDelHuso() + ")";
 }

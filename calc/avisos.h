@@ -46,6 +46,10 @@ std::string AvisoFasesFueraDeAnios();
 /// "fecha no entendida: \"x\" (día/mes/año de 101 a 9998)".
 std::string LineaFechaIlegible(std::string_view escrita);
 
+/// The terminal's line for a time of day it cannot read:
+/// "hora no entendida: \"x\" (hh:mm, de 0:00 a 23:59)".
+std::string LineaHoraIlegible(std::string_view escrita);
+
 /// The terminal's line for an offset argument it cannot read:
 /// "ajuste GMT no entendido: \"x\" (horas enteras de -12 a +14)".
 std::string LineaHusoIlegible(std::string_view escrito);

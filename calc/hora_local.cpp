@@ -91,6 +91,33 @@ double PrimerDiaDesde(int anio, int mes, int dia) {
     return gregoriano > kInicioGregoriano ? gregoriano : kInicioGregoriano;
 }
 
+double JulianoDeHoraLocal(Fecha fecha, std::chrono::minutes hora, const Huso& huso) {
+    // The local date and time as a Julian day, as HoraLocalDe reads one: a
+    // day number is the day's noon.
+    const double local =
+        PrimerDiaDesde(static_cast<int>(fecha.year()), static_cast<int>(unsigned{fecha.month()}),
+                       static_cast<int>(unsigned{fecha.day()})) -
+        0.5 + static_cast<double>(hora.count()) / 1440.0;
+    if (huso.EsFijo()) return local - huso.Horas() / 24.0;
+    // In whole seconds, so that a time on a change of offset is read on the
+    // right side of it.
+    using std::chrono::seconds;
+    const std::chrono::sys_seconds reloj{
+        seconds(std::llround((local - JulianoDeInstante(std::chrono::sys_seconds{})) * 86400.0))};
+    // A change of offset near that time lies within a day of it read as
+    // universal time, whatever the offset: the offsets a day before and a
+    // day after are the only ones the clock can have then.
+    const int32_t antes = huso.SegundosEn(reloj - std::chrono::days(1));
+    const int32_t despues = huso.SegundosEn(reloj + std::chrono::days(1));
+    const std::chrono::sys_seconds conAntes = reloj - seconds(antes), conDespues = reloj - seconds(despues);
+    const bool valeAntes = huso.SegundosEn(conAntes) == antes;
+    const bool valeDespues = huso.SegundosEn(conDespues) == despues;
+    // Shown twice: the earlier; shown only after the change: that one; shown
+    // before it, or skipped by it: the offset before.
+    if (valeAntes && valeDespues) return JulianoDeInstante(std::min(conAntes, conDespues));
+    return JulianoDeInstante(valeDespues && !valeAntes ? conDespues : conAntes);
+}
+
 std::string TextoFecha(const HoraLocal& local) {
     return TextoFecha(local.anio, local.mes, local.dia);
 }

@@ -2,6 +2,7 @@
 // phase texts are written from and what the next-phase search compares.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,16 @@ void EscribirHoraLocal(const HoraLocal& local, std::string& fecha, std::string& 
 /// numbers in the Gregorian one, exactly as its text would be read back. None
 /// when those numbers are no date of the years 100 to 9999 (29/2/1500).
 std::optional<Fecha> FechaDe(const HoraLocal& local);
+
+/// The Julian day (universal time) at which the clock of `huso` shows the
+/// time of day `hora` (from 0 to 24 hours) on the local date `fecha`, its
+/// numbers read as they are written (the Julian calendar before 15/10/1582,
+/// as PrimerDiaDesde). A zone's clock that shows that time twice, as summer
+/// time ends, or skips it, as summer time begins, is read at the offset in
+/// force before the change: of the two instants the earlier, and a skipped
+/// time as if the clock had not yet been put forward (02:30 where 02:00 jumps
+/// to 03:00 is the instant the clock shows 03:30).
+double JulianoDeHoraLocal(Fecha fecha, std::chrono::minutes hora, const Huso& huso);
 
 /// The Julian day number of the first local day whose written date is
 /// `anio`/`mes`/`dia` or later (in the Julian calendar before 15/10/1582, in

@@ -16,6 +16,10 @@ std::chrono::sys_seconds InstanteDeJuliano(double juliano) {
         std::chrono::seconds(static_cast<int64_t>(std::floor((juliano - kJulianoEpoca) * 86400.0))));
 }
 
+double JulianoDeInstante(std::chrono::sys_seconds instante) {
+    return kJulianoEpoca + static_cast<double>(instante.time_since_epoch().count()) / 86400.0;
+}
+
 int32_t Huso::SegundosEn(std::chrono::sys_seconds instante) const {
     return zona_ ? zona_->SegundosAlEste(instante) : int32_t{horas_} * 3600;
 }

@@ -53,6 +53,9 @@ class Huso {
 /// The universal instant of a Julian day, to the second below.
 std::chrono::sys_seconds InstanteDeJuliano(double juliano);
 
+/// The Julian day (universal time) of a universal instant.
+double JulianoDeInstante(std::chrono::sys_seconds instante);
+
 /// An offset in seconds as the offset boxes write one: "-3", "+2", "+0";
 /// hours and minutes where it is not whole hours: "+5:30", "-4:30", "-0:25".
 std::string TextoDesfase(int32_t segundos);

@@ -3,9 +3,15 @@
 #include <array>
 
 #include "calc/avisos.h"
+#include "calc/edad_luna.h"
+#include "calc/fases_periodo.h"
+#include "calc/hora_local.h"
+#include "calc/iluminacion.h"
+#include "calc/luz_y_edad.h"
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
+#include "picture/casilla.h"
 #include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/eleccion_horaria.h"
@@ -19,6 +25,9 @@ namespace {
 
 // The longest period --calendario writes: about 5,000 events.
 constexpr int kAniosDelCalendario = 100;
+
+// A date's time when --luna is given none: noon, as the date window describes its date.
+constexpr std::chrono::minutes kMediodia = std::chrono::hours(12);
 
 // The project's version, from the build (CMake's project()).
 constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
@@ -123,6 +132,49 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     return {};
 }
 
+// The first principal phase at or after `juliano`, whose local date at `huso`
+// is `fecha`: the first of the date's phase table not yet past, as only a
+// phase of that same date can be. A phase is still to come during the minute
+// the windows show it at, so that the time they show reads back as that phase.
+std::optional<ColumnaFase> Proxima(double juliano, Fecha fecha, const Huso& huso) {
+    const auto minuto = std::chrono::floor<std::chrono::minutes>(InstanteDeJuliano(juliano));
+    for (const ColumnaFase& columna : CalcularTablaFases(fecha, huso)) {
+        if (!columna.local) return std::nullopt;
+        const HoraLocal& l = *columna.local;
+        const double universal = PrimerDiaDesde(l.anio, l.mes, l.dia) - 0.5 +
+                                 (l.hora * 60 + l.minutos) / 1440.0 - l.segundosAlEste / 86400.0;
+        if (std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(universal)) >= minuto) return columna;
+    }
+    return std::nullopt;
+}
+
+Respuesta Luna(const Leido& leido, const Contexto& contexto) {
+    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    double juliano;
+    Fecha fecha;  // the local date at the place
+    if (leido.fechas.empty()) {
+        juliano = JulianoDeInstante(contexto.ahora);
+        fecha = Fecha{std::chrono::floor<std::chrono::days>(
+            contexto.ahora + std::chrono::seconds(lugar.huso.SegundosEn(contexto.ahora)))};
+    } else {
+        fecha = leido.fechas[0];
+        juliano = JulianoDeHoraLocal(fecha, leido.hora.value_or(kMediodia), lugar.huso);
+    }
+    const std::optional<ColumnaFase> proxima = Proxima(juliano, fecha, lugar.huso);
+    if (!proxima) return Error(kFueraDelCalendario);
+    Respuesta respuesta;
+    // The first days of year 101 have no picture, and so no name for it.
+    if (const std::optional<Casilla> casilla = ElegirCasilla(fecha, lugar.huso))
+        respuesta.salida += "Luna: " + DescripcionCasilla(*casilla) + "\n";
+    respuesta.salida += TextoIluminadaDecimal(CalcularIluminacion(juliano).fraccion) + "\n";
+    if (const std::string edad = TextoDesdeLaNueva(EdadLuna(juliano)); !edad.empty())
+        respuesta.salida += "Edad: " + edad + "\n";
+    const TextosColumna textos = Textos(*proxima);
+    respuesta.salida += "Próxima fase: " + std::string(Nombres(proxima->fase).bandeja) + ", " + textos.fecha +
+                        " " + textos.hora + "\n";
+    return respuesta;
+}
+
 Respuesta Ayuda(const Leido&, const Contexto&);
 
 Respuesta Version(const Leido&, const Contexto&) {
@@ -156,6 +208,15 @@ const std::vector<Orden>& Ordenes() {
                    "importarlo en cualquier calendario; en ARCHIVO si se da --salida,",
                    "si no en la salida estándar"},
          .responder = Calendario},
+        {.nombre = "--luna",
+         .corto = {},
+         .fechas = {"[FECHA [HORA]]", 1, "una sola fecha y una hora", true},
+         .grupos = {Grupo::kLugar},
+         .ayuda = {"escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;",
+                   "sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como",
+                   "en --fases: la fase en palabras, la parte iluminada, la edad desde la",
+                   "Luna Nueva y la próxima fase principal"},
+         .responder = Luna},
         {.nombre = "--help",
          .corto = "-h",
          .fechas = {},

@@ -37,8 +37,8 @@ const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre
 }
 
 std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
-                                          const std::vector<std::string>& argumentos, const Contexto& contexto,
-                                          Leido& leido) {
+                                          const std::vector<std::string>& argumentos,
+                                          const Contexto& contexto, Leido& leido) {
     // A command that takes nothing names what follows it.
     if (orden.fechas.maximo == 0 && orden.grupos.empty() && argumentos.size() > 1)
         return "sobra el argumento " + Citado(argumentos[1]) + " tras " + std::string(orden.nombre);
@@ -61,6 +61,11 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
             dadas.push_back(subopcion);
         } else if (a.starts_with("--")) {
             return "opción desconocida: " + Citado(a);
+        } else if (orden.fechas.hora && !leido.hora && !leido.fechas.empty() &&
+                   leido.fechas.size() == orden.fechas.maximo) {
+            const std::optional<std::chrono::minutes> hora = LeerHoraConsulta(a);
+            if (!hora) return LineaHoraIlegible(a);
+            leido.hora = *hora;
         } else if (leido.fechas.size() == orden.fechas.maximo) {
             return "sobra el argumento " + Citado(a) + ": " + std::string(orden.fechas.cuantas);
         } else {

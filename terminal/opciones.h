@@ -4,6 +4,7 @@
 // read from the table, and the help is written from it (terminal/ayuda.h).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct Lugar {
 /// What the arguments after a command gave.
 struct Leido {
     std::vector<Fecha> fechas;
+    std::optional<std::chrono::minutes> hora;  ///< the time of day after the date, if the command takes one
     std::optional<Lugar> lugar;
     std::optional<std::string> salida;
 };
@@ -49,6 +51,7 @@ struct FechasDeOrden {
     std::string_view uso;      ///< as the help names them: "[FECHA]", "DESDE HASTA"
     size_t maximo = 0;         ///< how many at most
     std::string_view cuantas;  ///< said when one is too many: "una sola fecha"
+    bool hora = false;         ///< a time of day may follow the last date: "12:30"
 };
 
 /// A command: the first argument of a terminal run.
@@ -70,7 +73,7 @@ const Orden* BuscarOrden(std::span<const Orden> ordenes, std::string_view nombre
 /// value after it ("--gmt -3") or joined by "=" ("--gmt=-3"). The user's line
 /// for the first argument that cannot be read, or none.
 std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Subopcion> subopciones,
-                                          const std::vector<std::string>& argumentos, const Contexto& contexto,
-                                          Leido& leido);
+                                          const std::vector<std::string>& argumentos,
+                                          const Contexto& contexto, Leido& leido);
 
 }  // namespace selvora

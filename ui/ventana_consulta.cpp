@@ -6,6 +6,7 @@
 
 #include "calc/avisos.h"
 #include "calc/fecha_consulta.h"
+#include "calc/hora_local.h"
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
@@ -14,6 +15,7 @@
 #include "platform/reloj.h"
 #include "services/eleccion_horaria.h"
 #include "ui/accesibilidad.h"
+#include "ui/consejo_luna.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"
@@ -230,6 +232,11 @@ void VentanaConsulta::Calcular() {
     PonerTexto(fechaConsultada, escrita);
     MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
     MostrarLuna(lunaSur, lunaNorte, hemisferio_, *fecha, *huso, "La Luna el " + escrita);
+    // The picture stands for the whole day: its numbers are those of the
+    // day's local noon, half a day from either end.
+    const double mediodia = JulianoDeHoraLocal(*fecha, std::chrono::hours(12), *huso);
+    PonerConsejoLuna(lunaSur, lunaNorte, mediodia);
+    DescribirLuna(lunaSur, lunaNorte, mediodia);
 }
 
 void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {

@@ -19,6 +19,7 @@
 #include "ui/accesibilidad.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
+#include "ui/consejo_luna.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/opciones_menu.h"
@@ -163,6 +164,9 @@ void VentanaPrincipal::CrearControles() {
     lunaNorte = new ControlLuna(Hemisferio::kNorte, this);
     lunaNorte->setGeometry(Twips(4200, 1080, 1575, 1455));
     TomarRaton(lunaNorte);
+    // The Moon now, as the pointer comes to rest on it: a tick a second
+    // would rewrite a tool-tip nobody is reading.
+    ConsejoAlMomento(lunaSur, lunaNorte, [this] { return servicios_.reloj.AhoraUniversal(); });
 }
 
 void VentanaPrincipal::Cargar() {
@@ -248,6 +252,8 @@ void VentanaPrincipal::Refrescar() {
         mostrado_ = ahoraMostrado;
         MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
         MostrarLuna(lunaSur, lunaNorte, hemisferio_, fechaHoy_, husoActual_, "La Luna hoy");
+        // Read with the picture, so a screen reader hears it change with the date, not every second.
+        DescribirLuna(lunaSur, lunaNorte, JulianoDeInstante(servicios_.reloj.AhoraUniversal()));
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;

@@ -28,6 +28,7 @@ TEST(Avisos, EachLineWordForWord) {
         {AvisoFasesFueraDeAnios(), "Con ese ajuste GMT las fases pasan del año 9999"},
         {LineaFechaIlegible("32/1/2004"), "fecha no entendida: \"32/1/2004\" (día/mes/año de 101 a 9998)"},
         {LineaFechaIlegible(""), "fecha no entendida: \"\" (día/mes/año de 101 a 9998)"},
+        {LineaHoraIlegible("25:00"), "hora no entendida: \"25:00\" (hh:mm, de 0:00 a 23:59)"},
         {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras de -12 a +14)"},
         {LineaPaisDesconocido("Narnia"), "país desconocido: \"Narnia\"; los países son " + kNombres},
         {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \"; los países son " + kNombres},

@@ -51,5 +51,37 @@ TEST(LeerFechaConsulta, AnythingElseIsNotADate) {
     for (const std::string& c : casos) EXPECT_EQ(LeerFechaConsulta(c), std::nullopt) << c.substr(0, 40);
 }
 
+// A time of day on the 24-hour clock, as typed beside a date at the terminal.
+TEST(LeerHoraConsulta, HoursAndMinutesOfTheDayOrNothing) {
+    using std::chrono::minutes;
+    const struct {
+        std::string escrita;
+        std::optional<minutes> leida;
+    } casos[] = {
+        {"0:00", minutes(0)},
+        {"00:00", minutes(0)},
+        {"7:05", minutes(7 * 60 + 5)},
+        {" 07:05 ", minutes(425)},
+        {"23:59", minutes(23 * 60 + 59)},
+        {"12:30", minutes(750)},
+        {"24:00", std::nullopt},
+        {"25:00", std::nullopt},
+        {"12:60", std::nullopt},
+        {"7", std::nullopt},
+        {"7:5", std::nullopt},
+        {"007:05", std::nullopt},
+        {":30", std::nullopt},
+        {"12:", std::nullopt},
+        {"12:305", std::nullopt},
+        {"-1:00", std::nullopt},
+        {"7.05", std::nullopt},
+        {"7:05pm", std::nullopt},
+        {"12:3a", std::nullopt},
+        {"", std::nullopt},
+        {"1:2:3", std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(LeerHoraConsulta(c.escrita), c.leida) << c.escrita;
+}
+
 }  // namespace
 }  // namespace selvora

@@ -4,11 +4,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "calc/edad_luna.h"
+#include "calc/iluminacion.h"
+#include "tests/zona_con_cambio.h"
 
 namespace selvora {
 namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::sys_days;
+
+// Two zones of one change each, summer time beginning (2:00 goes to 3:00 on
+// 29/3/2026) and ending (3:00 goes back to 2:00 on 25/10/2026), and no other.
+class ZonasDePrueba : public ZonasHorarias {
+  public:
+    std::shared_ptr<const ZonaHoraria> Abrir(std::string_view nombre) const override {
+        if (nombre == "Prueba/Primavera")
+            return std::make_shared<prueba::ZonaConCambio>("Prueba/Primavera", 3600,
+                                                           sys_days{2026y / 3 / 29} + 1h, 7200);
+        if (nombre == "Prueba/Otono")
+            return std::make_shared<prueba::ZonaConCambio>("Prueba/Otono", 7200,
+                                                           sys_days{2026y / 10 / 25} + 1h, 3600);
+        return nullptr;
+    }
+    std::string DelSistema() const override { return {}; }
+    bool MismoPais(std::string_view, std::string_view) const override { return false; }
+};
+const ZonasDePrueba kZonas;
 
 // Without a date, today; without an offset, the saved country's, else -3,
 // as the main window.
@@ -66,6 +95,18 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
         {{"--fases", "--todo"}, "opción desconocida: \"--todo\""},
         {{"--version", "x"}, "sobra el argumento \"x\" tras --version"},
         {{"--ayuda"}, "opción desconocida: \"--ayuda\"; vea selvora --help"},
+        {{"--luna", "1/1/2004", "25:00"}, "hora no entendida: \"25:00\" (hh:mm, de 0:00 a 23:59)"},
+        {{"--luna", "1/1/2004", "7"}, "hora no entendida: \"7\" (hh:mm, de 0:00 a 23:59)"},
+        {{"--luna", "1/1/2004", "12:60", "--gmt", "0"},
+         "hora no entendida: \"12:60\" (hh:mm, de 0:00 a 23:59)"},
+        {{"--luna", "12:00"}, "fecha no entendida: \"12:00\" (día/mes/año de 101 a 9998)"},
+        {{"--luna", "1/1/2004", "12:00", "13:00"}, "sobra el argumento \"13:00\": una sola fecha y una hora"},
+        {{"--luna", "--gmt", "+15"}, "ajuste GMT no entendido: \"+15\" (horas enteras de -12 a +14)"},
+        {{"--luna", "--zona", "Europe/Madrid"},
+         "zona horaria desconocida: \"Europe/Madrid\" (un nombre de la base de zonas del sistema, como "
+         "Europe/Madrid)"},
+        {{"--luna", "--salida", "x"}, "opción desconocida: \"--salida\""},
+        {{"--fases", "1/1/2004", "12:00"}, "sobra el argumento \"12:00\": una sola fecha"},
     };
     for (const auto& caso : casos) {
         const Respuesta r = Responder(caso.argumentos, {Fecha{}, ""});
@@ -142,6 +183,108 @@ TEST(LineaOrdenes, TheOtherWaysOfWritingTheSameRequest) {
         EXPECT_EQ(Responder({"--fases", "31/12/9998", "--gmt", huso}, contexto).estado, 0) << huso;
 }
 
+// The universal instant `juliano`, the same written as a date and time at
+// GMT 0: the lit share and the age agree with the calculation's at it, to
+// the tenth of a percent and the hour written; the picture's name and the
+// next phase are those of the worked table of January 2004 (--fases above).
+TEST(LineaOrdenes, TheMoonAtAnInstant) {
+    const struct {
+        std::vector<std::string> argumentos;
+        double juliano;
+        std::string luna, proxima;
+    } casos[] = {
+        {{"1/1/2004", "12:00"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
+        {{"1/1/2004"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
+        {{"7/1/2004", "0:00"}, 2453011.5, "luna llena", "Luna Llena, 7/1/2004 15hs 42min"},
+        // The next phase through the minute the windows show it at, then the one after.
+        {{"21/1/2004", "21:07"},
+         2453025.5 + (21 * 60 + 7) / 1440.0,
+         "luna nueva",
+         "Luna Nueva, 21/1/2004 21hs 7min"},
+        {{"21/1/2004", "21:08"},
+         2453025.5 + (21 * 60 + 8) / 1440.0,
+         "luna nueva",
+         "Cuarto Creciente, 29/1/2004 6hs 5min"},
+        {{"10/2/2004", "23:59"},
+         2453045.5 + (23 * 60 + 59) / 1440.0,
+         "menguante gibosa",
+         "Cuarto Menguante, 13/2/2004 13hs 41min"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> argumentos{"--luna"};
+        argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+        argumentos.insert(argumentos.end(), {"--gmt", "0"});
+        const Respuesta r = Responder(argumentos, {});
+        const std::string nombre = c.argumentos[0] + " " + c.argumentos.back();
+        ASSERT_EQ(r.estado, 0) << nombre << r.errores;
+        EXPECT_EQ(r.errores, "");
+        int dias = 0, horas = 0, decimas = 0;
+        char luna[64] = {}, proxima[128] = {};
+        ASSERT_EQ(
+            std::sscanf(r.salida.c_str(),
+                        "Luna: %63[^\n]\nIluminada al %*d,%*d %%\nEdad: %*[^\n]\nPróxima fase: %127[^\n]\n",
+                        luna, proxima),
+            2)
+            << r.salida;
+        EXPECT_EQ(luna, c.luna) << nombre;
+        EXPECT_EQ(proxima, c.proxima) << nombre;
+        const size_t iluminada = r.salida.find("Iluminada al ");
+        int enteros = 0;
+        ASSERT_EQ(std::sscanf(r.salida.c_str() + iluminada, "Iluminada al %d,%1d %%", &enteros, &decimas), 2);
+        EXPECT_NEAR(enteros + decimas / 10.0, CalcularIluminacion(c.juliano).fraccion * 100, 0.05) << nombre;
+        // "N días y M horas", "N días" or "M horas"
+        const std::string edad = r.salida.substr(r.salida.find("Edad: ") + 6);
+        if (std::sscanf(edad.c_str(), "%d días y %d horas", &dias, &horas) < 2 &&
+            std::sscanf(edad.c_str(), "%d día y %d hora", &dias, &horas) < 2) {
+            const int n = std::atoi(edad.c_str());
+            (edad.find("hora") < edad.find('\n') ? horas : dias) = n;
+        }
+        EXPECT_NEAR(dias * 24 + horas, EdadLuna(c.juliano) * 24, 0.5) << nombre << ": " << edad;
+        EXPECT_NE(edad.find(" desde la Luna Nueva\n"), std::string::npos) << edad;
+    }  // The ends of the calculable years are answered, as --fases answers them;
+    // the first days of year 101 have no picture to name.
+    for (const auto& [fecha, hora, huso] :
+         {std::tuple("31/12/9998", "23:59", "+14"), std::tuple("1/1/101", "0:00", "-12")}) {
+        const Respuesta r = Responder({"--luna", fecha, hora, "--gmt", huso}, {});
+        EXPECT_EQ(r.estado, 0) << fecha << " " << r.errores;
+        EXPECT_NE(r.salida.find("Próxima fase: "), std::string::npos) << fecha;
+    }
+}
+
+// What --luna takes for what it is not given: without a time, noon; without a
+// date, the moment of the run at the place's clock, whose date may not be
+// Greenwich's; a zone's skipped time is the instant the clock shows after it.
+TEST(LineaOrdenes, TheMoonsDefaultsAndAZonesClock) {
+    const Contexto alas2 = {Fecha{}, {}, sys_days{2004y / 1 / 1} + 2h, &kZonas};
+    const struct {
+        std::vector<std::string> escrito, igualA;
+    } casos[] = {
+        {{"--luna", "--gmt", "5"}, {"--luna", "1/1/2004", "7:00", "--gmt", "5"}},
+        {{"--luna"}, {"--luna", "31/12/2003", "23:00", "--gmt", "-3"}},
+        {{"--luna", "1/1/2004", "--gmt=-3"}, {"--luna", "1/1/2004", "12:00", "--gmt", "-3"}},
+        {{"--luna", "1/1/2004", "07:05"}, {"--luna", "1/1/2004", "7:05"}},
+        {{"--luna", "29/3/2026", "2:30", "--zona", "Prueba/Primavera"},
+         {"--luna", "29/3/2026", "3:30", "--zona", "Prueba/Primavera"}},
+    };
+    for (const auto& c : casos) {
+        const Respuesta escrito = Responder(c.escrito, alas2), esperado = Responder(c.igualA, alas2);
+        EXPECT_EQ(escrito.estado, 0) << c.escrito.back() << escrito.errores;
+        EXPECT_FALSE(escrito.salida.empty());
+        EXPECT_EQ(escrito.salida, esperado.salida) << c.escrito.back();
+    }
+    // Summer time ending shows 2:30 twice: the first, still at +2. Only the
+    // Moon's own numbers are held against GMT 0; the next phase is written at
+    // each clock's offset.
+    const auto SinProxima = [&](std::vector<std::string> a) {
+        const std::string salida = Responder(a, alas2).salida;
+        return salida.substr(0, salida.find("Próxima fase"));
+    };
+    EXPECT_EQ(SinProxima({"--luna", "25/10/2026", "2:30", "--zona", "Prueba/Otono"}),
+              SinProxima({"--luna", "25/10/2026", "0:30", "--gmt", "0"}));
+    EXPECT_NE(SinProxima({"--luna", "25/10/2026", "2:30", "--zona", "Prueba/Otono"}),
+              SinProxima({"--luna", "25/10/2026", "1:30", "--gmt", "0"}));
+}
+
 // "--help" word for word, every line as a user reads it.
 TEST(LineaOrdenes, TheHelpWordForWord) {
     const Respuesta r = Responder({"--help"}, {});
@@ -169,6 +312,11 @@ TEST(LineaOrdenes, TheHelpWordForWord) {
               "        de DESDE a HASTA (fechas como arriba, a lo sumo 100 años), para\n"
               "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
               "        si no en la salida estándar\n"
+              "  --luna [FECHA [HORA]] [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
+              "        escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;\n"
+              "        sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
+              "        en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
+              "        Luna Nueva y la próxima fase principal\n"
               "  -h, --help     muestra esta ayuda y termina\n"
               "  -v, --version  muestra la versión y termina\n"
               "\n"

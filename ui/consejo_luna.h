@@ -1,0 +1,25 @@
+// The Moon picture's tool-tip and its description for a screen reader: how
+// much of the disc is lit and how long since the new moon (calc/luz_y_edad.h),
+// at the instant the picture stands for.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace selvora {
+
+class ControlLuna;
+
+/// The Moon of the instant `juliano` (universal time) as both controls' tool-tip.
+void PonerConsejoLuna(ControlLuna* sur, ControlLuna* norte, double juliano);
+
+/// The Moon of the instant `juliano` as both controls' description for a
+/// screen reader, which reads it after the name.
+void DescribirLuna(ControlLuna* sur, ControlLuna* norte, double juliano);
+
+/// Both controls' tool-tip, worked out each time the pointer asks for one,
+/// for the universal instant `ahora` gives then: a picture of today is
+/// described at the very moment it is looked at.
+void ConsejoAlMomento(ControlLuna* sur, ControlLuna* norte, std::function<std::chrono::sys_seconds()> ahora);
+
+}  // namespace selvora
