@@ -25,7 +25,7 @@ int32_t Huso::SegundosEn(std::chrono::sys_seconds instante) const {
 }
 
 int32_t Huso::SegundosEnJuliano(double juliano) const {
-    return zona_ ? zona_->SegundosAlEste(InstanteDeJuliano(juliano)) : int32_t{horas_} * 3600;
+    return EsFijo() ? int32_t{horas_} * 3600 : SegundosEn(InstanteDeJuliano(juliano));
 }
 
 bool Huso::operator==(const Huso& otro) const {

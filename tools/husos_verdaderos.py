@@ -31,6 +31,8 @@ import subprocess
 import sys
 import zoneinfo
 
+from procedencia import version_paquete
+
 # Each zone across the changes the test is about.
 CASOS = [
     ("Europe/Madrid", "1/1/2025", "31/12/2027"),
@@ -43,16 +45,6 @@ CASOS = [
 ]
 
 FASES = {"nueva": 1, "creciente": 2, "llena": 3, "menguante": 4}
-
-
-def version_tzdata():
-    """The Debian package version of tzdata, when dpkg knows it."""
-    try:
-        salida = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "tzdata"],
-                                capture_output=True, text=True, check=True)
-        return "tzdata " + salida.stdout.strip()
-    except (OSError, subprocess.CalledProcessError):
-        return "tzdata version unknown"
 
 
 def instantes(vorel, desde, hasta):
@@ -73,7 +65,7 @@ def main():
     vorel = sys.argv[1] if len(sys.argv) > 1 else "build/bin/vorel"
     print("# Local dates and times of the program's phases at real clocks.")
     print("# Offsets and local times: Python " + sys.version.split()[0] + " zoneinfo, " +
-          version_tzdata() + ";")
+          version_paquete("tzdata") + ";")
     print("# instants: the program's own (vorel --calendario --gmt 0).")
     print("# Written by tools/husos_verdaderos.py on " + datetime.date.today().isoformat() + ".")
     print("zona,fase,utc,segundos,fecha,hora")

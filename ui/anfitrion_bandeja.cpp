@@ -9,8 +9,9 @@
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "services/eleccion_horaria.h"
-#include "ui/opciones_menu.h"
 #include "ui/controles.h"
+#include "ui/huso_del_panel.h"
+#include "ui/opciones_menu.h"
 #include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
 
@@ -82,8 +83,7 @@ bool AnfitrionBandeja::Cargar() {
 void AnfitrionBandeja::LeerPais() {
     // An unlisted name leaves what was there: GMT and the northern
     // hemisphere after creation. The country's real clock when it is chosen.
-    const EleccionHoraria eleccion =
-        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
+    const EleccionHoraria eleccion = EleccionGuardada(servicios_);
     if (const std::optional<Pais> fila = BuscarPais(eleccion.pais)) {
         husoActual_ = HusoDelPais(*fila, eleccion.horaOficial, servicios_.zonas);
         hemisferio_ = fila->hemisferio;

@@ -2,7 +2,9 @@
 
 #include <QSignalBlocker>
 
+#include "calc/paises.h"
 #include "calc/textos.h"
+#include "platform/reloj.h"
 #include "ui/panel.h"
 
 namespace selvora {
@@ -11,18 +13,21 @@ HusoDelPanel::HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas) : caja_(
     PonerConsejo(caja_, ConsejoHusoFijo());
 }
 
-void HusoDelPanel::ElegirPais(const Pais& pais, bool horaOficial, std::chrono::sys_seconds ahora) {
-    pais_ = std::string(pais.nombre);
+std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre, std::chrono::sys_seconds ahora) {
+    const std::optional<Pais> pais = BuscarPais(nombre);
+    pais_ = nombre;
     // Without the zone in the database the country's fixed offset stands in.
-    zona_ = horaOficial ? zonas_.Abrir(pais.zona) : nullptr;
+    zona_ = pais && horaOficial_ ? zonas_.Abrir(pais->zona) : nullptr;
     if (!zona_) {
         PonerConsejo(caja_, ConsejoHusoFijo());
-        caja_->setText(QString::fromStdString(TextoHuso(pais.husoHoras)));
-        return;
+        caja_->setText(QString::fromStdString(AjustarPais(nombre).husoTexto));
+    } else {
+        escrito_ = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
+        Describir(ahora);
+        caja_->setText(escrito_);
     }
-    escrito_ = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
-    Describir(ahora);
-    caja_->setText(escrito_);
+    if (!pais) return std::nullopt;
+    return pais->hemisferio;
 }
 
 std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
@@ -49,6 +54,10 @@ std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
 
 void HusoDelPanel::Describir(std::chrono::sys_seconds ahora) {
     PonerConsejo(caja_, ConsejoHusoOficial(pais_, zona_->SegundosAlEste(ahora)));
+}
+
+EleccionHoraria EleccionGuardada(const Servicios& servicios) {
+    return LeerEleccionHoraria(servicios.ajustes, servicios.zonas, servicios.reloj.AhoraUniversal());
 }
 
 QString ConsejoHusoFijo() {

@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "calc/hemisferio.h"
 #include "calc/huso.h"
-#include "calc/paises.h"
+#include "services/eleccion_horaria.h"
 #include "services/zonas.h"
+#include "ui/servicios.h"
 
 namespace selvora {
 
@@ -19,10 +21,14 @@ class HusoDelPanel {
   public:
     HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas);
 
-    /// `pais` chosen: with `horaOficial` and its zone in the database, that
-    /// zone's clock, its offset at `ahora` written in the box; otherwise the
-    /// table's fixed offset written in the box.
-    void ElegirPais(const Pais& pais, bool horaOficial, std::chrono::sys_seconds ahora);
+    /// Whether a country chosen from now on shows at its real clock.
+    void PonerHoraOficial(bool horaOficial) { horaOficial_ = horaOficial; }
+
+    /// The country named `nombre` chosen: with the real clock on and its zone
+    /// in the database, that zone's clock, its offset at `ahora` written in the
+    /// box; otherwise the table's fixed offset written in the box. Its
+    /// hemisphere; for a name not in the table, none, and the box left empty.
+    std::optional<Hemisferio> ElegirPais(const std::string& nombre, std::chrono::sys_seconds ahora);
 
     /// The offset to show the phases at. A zone's clock while the box still
     /// shows what was written in it (the box follows the zone's offset at
@@ -38,10 +44,14 @@ class HusoDelPanel {
 
     QLineEdit* caja_;
     const ZonasHorarias& zonas_;
+    bool horaOficial_ = false;
     std::shared_ptr<const ZonaHoraria> zona_;
     std::string pais_;
     QString escrito_;  // what the zone's clock last wrote in the box
 };
+
+/// The country and clock the windows start from (LeerEleccionHoraria), now.
+EleccionHoraria EleccionGuardada(const Servicios& servicios);
 
 /// The offset box's tool-tip for a fixed offset.
 QString ConsejoHusoFijo();

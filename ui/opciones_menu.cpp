@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "platform/reloj.h"
-#include "services/eleccion_horaria.h"
+#include "services/ajustes.h"
+#include "ui/huso_del_panel.h"
 
 namespace selvora {
 
@@ -11,9 +11,7 @@ const std::vector<OpcionDelMenu>& OpcionesDelMenu() {
     static const std::vector<OpcionDelMenu> opciones{
         {"Hora oficial del país (con horario de verano)",
          // As the windows take it: on a first start, found from the computer's zone.
-         [](const Servicios& s) {
-             return LeerEleccionHoraria(s.ajustes, s.zonas, s.reloj.AhoraUniversal()).horaOficial;
-         },
+         [](const Servicios& s) { return EleccionGuardada(s).horaOficial; },
          [](const Servicios& s, bool marcada) { s.ajustes.Guardar(kAjusteHoraOficial, marcada); }},
     };
     return opciones;

@@ -191,21 +191,16 @@ void VentanaConsulta::Cargar() {
     Centrar(this);
     // A saved country that is not in the list, or no settings at all, leave
     // the first values: no country, offset kHusoSinPais, the northern hemisphere.
-    const EleccionHoraria eleccion =
-        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
-    horaOficial_ = eleccion.horaOficial;
+    const EleccionHoraria eleccion = EleccionGuardada(servicios_);
+    husoPanel_->PonerHoraOficial(eleccion.horaOficial);
     if (ElegirPaisEnLista(selectorPais, eleccion.pais)) SeleccionarPais();
 }
 
 void VentanaConsulta::SeleccionarPais() {
     // The choice lasts while the window is open: nothing is saved, nothing recomputed.
-    const std::string nombre = selectorPais->currentText().toStdString();
-    const AjustePais ajuste = AjustarPais(nombre);
-    if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
-    if (const std::optional<Pais> pais = BuscarPais(nombre))
-        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
-    else
-        cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
+    if (const auto hemisferio =
+            husoPanel_->ElegirPais(selectorPais->currentText().toStdString(), servicios_.reloj.AhoraUniversal()))
+        hemisferio_ = *hemisferio;
 }
 
 void VentanaConsulta::Calcular() {

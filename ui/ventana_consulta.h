@@ -73,7 +73,6 @@ class VentanaConsulta : public VentanaSinBorde {
     Servicios& servicios_;
     Hemisferio hemisferio_ = Hemisferio::kNorte;
     std::optional<HusoDelPanel> husoPanel_;
-    bool horaOficial_ = false;  // the real clock is chosen
     bool calculada_ = false;  // a result has been shown
 };
 

@@ -179,9 +179,8 @@ void VentanaPrincipal::Cargar() {
     // hemisphere. Unless nothing was ever chosen and the computer's zone is
     // one of the countries': that country at its real clock, saved as if
     // chosen here.
-    const EleccionHoraria eleccion =
-        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal());
-    horaOficial_ = eleccion.horaOficial;
+    const EleccionHoraria eleccion = EleccionGuardada(servicios_);
+    husoPanel_->PonerHoraOficial(eleccion.horaOficial);
     if (eleccion.deLaZona) servicios_.ajustes.Guardar(kAjusteHoraOficial, true);
     if (ElegirPaisEnLista(selectorPais, eleccion.pais)) SeleccionarPais();
 
@@ -195,23 +194,19 @@ void VentanaPrincipal::Cargar() {
 
 void VentanaPrincipal::SeleccionarPais() {
     const std::string nombre = selectorPais->currentText().toStdString();
-    const AjustePais ajuste = AjustarPais(nombre);
-    if (ajuste.hemisferio) hemisferio_ = *ajuste.hemisferio;
+    // The box's new text refreshes at once, still with the old hemisphere.
+    if (const auto hemisferio = husoPanel_->ElegirPais(nombre, servicios_.reloj.AhoraUniversal()))
+        hemisferio_ = *hemisferio;
     entradaCambiada_ = true;
-    if (const std::optional<Pais> pais = BuscarPais(nombre))
-        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
-    else
-        cajaHuso->setText(QString::fromStdString(ajuste.husoTexto));
     if (segundero) Refrescar();  // the hemisphere may change with the same offset
     servicios_.ajustes.Guardar(kAjustePais, nombre);
 }
 
 void VentanaPrincipal::TomarEleccion() {
-    horaOficial_ =
-        LeerEleccionHoraria(servicios_.ajustes, servicios_.zonas, servicios_.reloj.AhoraUniversal()).horaOficial;
+    husoPanel_->PonerHoraOficial(EleccionGuardada(servicios_).horaOficial);
     // The country chosen here, not one saved meanwhile: the box may hold a typed offset.
-    if (const std::optional<Pais> pais = BuscarPais(selectorPais->currentText().toStdString())) {
-        husoPanel_->ElegirPais(*pais, horaOficial_, servicios_.reloj.AhoraUniversal());
+    if (selectorPais->currentIndex() >= 0) {
+        husoPanel_->ElegirPais(selectorPais->currentText().toStdString(), servicios_.reloj.AhoraUniversal());
         entradaCambiada_ = true;
         Refrescar();
     }

@@ -98,7 +98,6 @@ class VentanaPrincipal : public VentanaSinBorde {
     Fecha fechaHoy_;
     Huso husoActual_;
     std::optional<HusoDelPanel> husoPanel_;
-    bool horaOficial_ = false;  // the real clock is chosen
 
     // What the screen shows now, so a tick only redoes what changed.
     struct Mostrado {

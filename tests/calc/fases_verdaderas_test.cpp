@@ -4,10 +4,8 @@
 // held against the ephemeris's TT; the UT figures are printed for reference.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "calendario.h"
 #include "fases.h"
 #include "lunacion.h"
+#include "tabla_csv.h"
 
 namespace selvora {
 namespace {
@@ -46,28 +45,10 @@ struct Datos {
     long declaradas = -1;  // the row count the header states
 };
 
-bool LeerNumero(const char*& p, const char* fin, double& x) {
-    const auto r = std::from_chars(p, fin, x);
-    if (r.ec != std::errc{}) return false;
-    p = r.ptr;
-    return true;
-}
-
 Datos LeerDatos(const char* ruta) {
-    Datos datos;
-    std::ifstream archivo(ruta);
-    std::string linea;
-    while (std::getline(archivo, linea)) {
-        if (linea.rfind("# rows: ", 0) == 0) datos.declaradas = std::stol(linea.substr(8));
-        if (linea.empty() || linea[0] == '#' || linea.rfind("fase,", 0) == 0) continue;
-        const char* p = linea.data();
-        const char* fin = p + linea.size();
-        double fase, ut, tt;
-        const bool leida = LeerNumero(p, fin, fase) && p != fin && *p++ == ',' && LeerNumero(p, fin, ut) &&
-                           p != fin && *p++ == ',' && LeerNumero(p, fin, tt) && p == fin;
-        EXPECT_TRUE(leida) << "unreadable row: " << linea;
-        if (leida) datos.filas.push_back({static_cast<int16_t>(fase), ut, tt});
-    }
+    const prueba::TablaCsv<3> tabla = prueba::LeerTablaCsv<3>(ruta);
+    Datos datos{{}, tabla.declaradas};
+    for (const auto& [fase, ut, tt] : tabla.filas) datos.filas.push_back({static_cast<int16_t>(fase), ut, tt});
     return datos;
 }
 

@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "iluminacion.h"
+#include "tabla_csv.h"
 #include "tiempo_dinamico.h"
 
 namespace selvora {
@@ -69,29 +68,10 @@ struct Datos {
     long declaradas = -1;
 };
 
-bool LeerNumero(const char*& p, const char* fin, double& x) {
-    const auto r = std::from_chars(p, fin, x);
-    if (r.ec != std::errc{}) return false;
-    p = r.ptr;
-    return true;
-}
-
 Datos LeerDatos(const char* ruta) {
-    Datos datos;
-    std::ifstream archivo(ruta);
-    std::string linea;
-    while (std::getline(archivo, linea)) {
-        if (linea.rfind("# rows: ", 0) == 0) datos.declaradas = std::stol(linea.substr(8));
-        if (linea.empty() || linea[0] == '#' || linea.rfind("tipo,", 0) == 0) continue;
-        const char* p = linea.data();
-        const char* fin = p + linea.size();
-        double v[6];
-        bool leida = true;
-        for (int c = 0; c < 6 && leida; ++c)
-            leida = LeerNumero(p, fin, v[c]) && (c == 5 ? p == fin : p != fin && *p++ == ',');
-        EXPECT_TRUE(leida) << "unreadable row: " << linea;
-        if (leida) datos.filas.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]});
-    }
+    const prueba::TablaCsv<6> tabla = prueba::LeerTablaCsv<6>(ruta);
+    Datos datos{{}, tabla.declaradas};
+    for (const auto& v : tabla.filas) datos.filas.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]});
     return datos;
 }
 

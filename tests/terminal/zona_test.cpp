@@ -9,29 +9,20 @@
 
 #include "lectura_ics.h"
 #include "terminal/linea_ordenes.h"
+#include "tests/zona_con_cambio.h"
 
 namespace selvora {
 namespace {
 
 using namespace std::chrono;
 
-class ZonaDeVerano : public ZonaHoraria {
-  public:
-    explicit ZonaDeVerano(std::string nombre) : nombre_(std::move(nombre)) {}
-    const std::string& Nombre() const override { return nombre_; }
-    int32_t SegundosAlEste(sys_seconds instante) const override {
-        return instante < sys_days(year{2026} / 3 / 29) + hours(1) ? 3600 : 7200;
-    }
-
-  private:
-    std::string nombre_;
-};
-
 class ZonasDePrueba : public ZonasHorarias {
   public:
     std::shared_ptr<const ZonaHoraria> Abrir(std::string_view nombre) const override {
         if (nombre != "Test/Verano" && nombre != "Europe/Madrid") return nullptr;
-        return std::make_shared<ZonaDeVerano>(std::string(nombre));
+        // Summer time from 1:00 UT on 29/3/2026.
+        return std::make_shared<prueba::ZonaConCambio>(std::string(nombre), 3600,
+                                                       sys_days(year{2026} / 3 / 29) + hours(1), 7200);
     }
     std::string DelSistema() const override { return {}; }
     bool MismoPais(std::string_view, std::string_view) const override { return false; }
