@@ -408,7 +408,7 @@ def main():
     faltas = []
     try:
         tabla = leer_tabla(ruta)
-        app = esperar(lambda: aplicacion(pid), f"the program (pid {pid}) on the accessibility bus")
+        app = esperar(lambda: aplicacion(pid), f"the program (pid {pid}) on the accessibility bus", 30)
         calcular_fase, hoy = principal(app, tabla, faltas)
         if calcular_fase is None:
             raise Falta("without its Calcular Fase... button the date window cannot be reached")

@@ -2,10 +2,10 @@
 
   hora_oficial.py PID
 
-Environment: VENTANA (the X window id, for the menu key), CFG (luna.cfg),
-LLENA_UTC (the full moon's "d/m/yyyy Hhs Mmin" at GMT 0, from the program),
-and the windows' titles as accesible.py takes them. Prints what it read; on
-a difference, says it and ends with status 1.
+Environment: VENTANA (the X window id, for the keyboard), CFG (luna.cfg),
+VOREL_BIN (the program, for its own instants at GMT 0), and the windows'
+titles as accesible.py takes them. Prints what it read; on a difference, says
+it and ends with status 1.
 Run it with /usr/bin/python3 (python3-pyatspi).
 """
 import datetime
@@ -19,24 +19,44 @@ import zoneinfo
 from accesible import Falta, Vista, aplicacion, esperar, leer_ventana, PRINCIPAL
 
 MADRID = zoneinfo.ZoneInfo("Europe/Madrid")
+# The table's names of the phases, by the word the calendar file's UID carries.
+NOMBRES = {"nueva": "Nueva", "creciente": "Creciente", "llena": "Llena", "menguante": "Menguante"}
+MESES = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+         "octubre", "noviembre", "diciembre"]
 
 
-def en_madrid(utc):
-    """ "13/1/2025 22hs 29min" at GMT 0, as the windows write it in Madrid."""
-    fecha, hora, minutos = utc.split()
-    d, m, a = (int(x) for x in fecha.split("/"))
-    instante = datetime.datetime(a, m, d, int(hora[:-2]), int(minutos[:-3]), tzinfo=datetime.timezone.utc)
-    local = instante.astimezone(MADRID)
-    return f"{local.day}/{local.month}/{local.year}", f"{local.hour}hs {local.minute}min"
+def texto_fecha(d):
+    return f"{d.day}/{d.month}/{d.year}"
 
 
-def fila(vista, nombre):
-    """The (date, time) of the phase `nombre` in the table."""
+def vorel(*argumentos):
+    return subprocess.run([os.environ["VOREL_BIN"], *argumentos], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def en_madrid(hoy):
+    """The next phase of each kind from `hoy` on Madrid's clock, as the
+    table writes it: the program's instants at GMT 0, read by zoneinfo."""
+    ics = vorel("--calendario", texto_fecha(hoy - datetime.timedelta(days=1)),
+                texto_fecha(hoy + datetime.timedelta(days=40)), "--gmt", "0")
+    filas = {}
+    uid = None
+    for linea in ics.splitlines():
+        if linea.startswith("UID:"):
+            uid = linea.split("-")[1].split("@")[0]
+        elif linea.startswith("DTSTART:"):
+            instante = datetime.datetime.strptime(linea[8:], "%Y%m%dT%H%M%SZ").replace(
+                tzinfo=datetime.timezone.utc).astimezone(MADRID)
+            if instante.date() >= hoy and NOMBRES[uid] not in filas:
+                filas[NOMBRES[uid]] = (texto_fecha(instante), f"{instante.hour}hs {instante.minute}min")
+    return filas
+
+
+def tabla(vista):
+    """The table's rows, name -> (date, time)."""
     celdas = vista.celdas()
-    for i, c in enumerate(celdas[:-2]):
-        if c == nombre and re.fullmatch(r"\d+/\d+/\d+", celdas[i + 1]):
-            return celdas[i + 1], celdas[i + 2]
-    raise Falta(f"no row '{nombre}' in the table: {celdas}")
+    return {c: (celdas[i + 1], celdas[i + 2]) for i, c in enumerate(celdas[:-2])
+            if c in NOMBRES.values() and re.fullmatch(r"\d+/\d+/\d+", celdas[i + 1])}
 
 
 def caja_gmt(vista):
@@ -49,25 +69,30 @@ def ajustes():
         return f.read().decode("cp1252")
 
 
+def desfase(ahora):
+    horas = int(ahora.utcoffset().total_seconds() // 3600)
+    return f"{'+' if horas >= 0 else '-'}{abs(horas)}"
+
+
 def main():
     pid = int(sys.argv[1])
-    app = esperar(lambda: aplicacion(pid), f"the program (pid {pid}) on the accessibility bus")
+    app = esperar(lambda: aplicacion(pid), f"the program (pid {pid}) on the accessibility bus", 30)
     _, vista = leer_ventana(app, PRINCIPAL)
+    ahora = datetime.datetime.now(MADRID)
     linea = vista.celdas()[0]
     texto, descripcion = caja_gmt(vista)
     print(f"date line: '{linea}'; GMT box: '{texto}' ({descripcion})")
-    if "13 de enero del 2025" not in linea or not re.search(r"\b12:\d\d:\d\d$", linea):
-        raise Falta(f"the date line is not noon of 13/1/2025 in Madrid: '{linea}'")
-    if texto != "+1" or not descripcion.startswith("Hora oficial de España"):
-        raise Falta(f"the GMT box shows '{texto}' ({descripcion}), not Madrid's winter clock")
+    if f"{ahora.day} de {MESES[ahora.month - 1]} del {ahora.year}" not in linea:
+        raise Falta(f"the date line is not today in Madrid ({ahora:%d/%m/%Y}): '{linea}'")
+    if texto != desfase(ahora) or not descripcion.startswith("Hora oficial de España"):
+        raise Falta(f"the GMT box shows '{texto}' ({descripcion}), not Madrid's {desfase(ahora)} now")
     cfg = ajustes()
     if "Pais=España" not in cfg or "HoraOficial=1" not in cfg:
         raise Falta(f"the first start did not save España at its real clock: {cfg!r}")
-    real = en_madrid(os.environ["LLENA_UTC"])
-    leida = fila(vista, "Llena")
-    print(f"full moon: {leida}, zoneinfo says {real}")
+    leida, real = tabla(vista), en_madrid(ahora.date())
+    print(f"table: {leida}\nzoneinfo: {real}")
     if leida != real:
-        raise Falta(f"the full moon reads {leida}; on Madrid's clock it is {real}")
+        raise Falta("the table is not the program's instants on Madrid's clock")
 
     # From the keyboard alone: Shift+F10 opens the window's menu, Down goes to
     # the choice and Enter unticks it.
@@ -77,10 +102,11 @@ def main():
         time.sleep(0.3)
     esperar(lambda: caja_gmt(Vista(leer_ventana(app, PRINCIPAL)[0]))[0] == "+2", "the GMT box at +2")
     _, vista = leer_ventana(app, PRINCIPAL)
-    fija = fila(vista, "Llena")
-    print(f"with the fixed offset: full moon {fija}")
-    if fija[0] != "14/1/2025":
-        raise Falta(f"at the fixed +2 the full moon reads {fija}, not on 14/1/2025")
+    fija = {l.split("  ")[0]: tuple(l.split("  ")[1:]) for l in
+            vorel("--fases", texto_fecha(ahora.date()), "--gmt", "2").splitlines()}
+    print(f"with the fixed offset: {tabla(vista)}")
+    if tabla(vista) != fija:
+        raise Falta(f"at the fixed +2 the table is not --fases --gmt 2's: {fija}")
     esperar(lambda: "HoraOficial=0" in ajustes(), "HoraOficial=0 in luna.cfg")
 
 

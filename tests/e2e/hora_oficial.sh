@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real clock as a new user in Madrid meets it: the program started with
-# TZ=Europe/Madrid and no settings at all, its clock on 13/1/2025 at noon
-# (winter, GMT +1), under Xvfb and icewm, read through AT-SPI (hora_oficial.py).
-# The first start must choose España at its real clock and save both; the
-# date line and the table must agree on Madrid's clock, the full moon of that
-# night at 23:29 as zoneinfo puts the program's own instant, not on the next
-# day as the fixed +2 would; the window's menu, opened and used with the
-# keyboard alone (Shift+F10, Down, Enter), must untick the choice and bring
-# the fixed offset back, saved.
+# TZ=Europe/Madrid and no settings at all, under Xvfb and icewm, read through
+# AT-SPI (hora_oficial.py). The first start must choose España at its real
+# clock and save both; the date line must show Madrid's date, the offset box
+# Madrid's offset now, and each row of the table the program's own instant of
+# that phase on Madrid's clock as zoneinfo reads it; the window's menu, opened
+# and used with the keyboard alone (Shift+F10, Down, Enter), must untick the
+# choice and bring the table's fixed +2 back, saved. The real date, not a faked
+# one: libfaketime and AddressSanitizer's allocator can deadlock each other
+# when the first clock reading comes from inside the allocator.
 # Usage: hora_oficial.sh <bin dir>
 set -euo pipefail
 source "$(dirname "$0")/entorno_x.sh" "$1"
@@ -15,19 +16,15 @@ source "$(dirname "$0")/bus_accesible.sh"
 arrancar_bus_accesible
 
 rm -f "$CARPETA/luna.cfg"
-LIBFAKETIME=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$')
-TZ=Europe/Madrid FAKETIME='@2025-01-13 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$LIBFAKETIME" \
-  "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
+TZ=Europe/Madrid "$CARPETA/vorel" >"$TRABAJO/vorel.log" 2>&1 &
 VOREL=$!
 PIDS+=("$VOREL")
 VENTANA=$(esperar_ventana "$PATRON_PRINCIPAL")
 
-# The phase's instant as the program computes it, at GMT 0.
-LLENA_UTC=$("$CARPETA/vorel" --fases 13/1/2025 --gmt 0 | awk '$1 == "Llena" {print $2, $3, $4}')
 
 estado=0
 TITULO_PRINCIPAL=$TITULO_PRINCIPAL TITULO_CONSULTA=$TITULO_CONSULTA TITULO_AYUDA=$TITULO_AYUDA \
-  VENTANA="$VENTANA" CFG="$CARPETA/luna.cfg" LLENA_UTC="$LLENA_UTC" \
+  VENTANA="$VENTANA" CFG="$CARPETA/luna.cfg" VOREL_BIN="$CARPETA/vorel" \
   /usr/bin/python3 "$(dirname "$0")/hora_oficial.py" "$VOREL" || estado=$?
 for b in $BUS_A11Y; do PIDS+=($(hijos "$b")); done
 if [ "$estado" != 0 ]; then
