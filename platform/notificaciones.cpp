@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QGuiApplication>
 
 namespace selvora {
 
@@ -15,10 +16,7 @@ constexpr const char* kServicio = "org.freedesktop.Notifications";
 constexpr const char* kRuta = "/org/freedesktop/Notifications";
 constexpr const char* kInterfaz = "org.freedesktop.Notifications";
 
-// How the server finds our name and icon in the desktop's menus, and groups
-// our notifications under them: the desktop entry's name without ".desktop",
-// and the icon it names.
-constexpr const char* kEntradaEscritorio = "org.selvora.Selvora";
+// The icon the desktop entry names.
 constexpr const char* kIcono = "selvora";
 constexpr const char* kTextoAccion = "Mostrar Selvora";
 
@@ -93,7 +91,11 @@ NotificacionesDBus::~NotificacionesDBus() = default;
 
 void NotificacionesDBus::Mostrar(const std::string& titulo, const std::string& texto, const QImage& imagen) {
     QVariantMap pistas;
-    pistas.insert("desktop-entry", QString(kEntradaEscritorio));
+    // How the server finds our name and icon in the desktop's menus, and
+    // groups our notifications under them: the desktop entry the program
+    // gives as its own.
+    if (!QGuiApplication::desktopFileName().isEmpty())
+        pistas.insert("desktop-entry", QGuiApplication::desktopFileName());
     if (!imagen.isNull())
         pistas.insert("image-data", QVariant::fromValue(ComoImagenNotificacion(imagen, lado_)));
 

@@ -52,9 +52,16 @@ ACERCA_ACEPTAR_X=330 ACERCA_ACEPTAR_Y=219                    # its OK button, Tw
 # The tray icon (platform/bandeja.cpp).
 NOMBRE_PROGRAMA=Selvora            # the item's Id and Title: the application name set in ui/aplicacion.cpp
 MENU_MOSTRAR='Mostrar Selvora'     # the icon's menu, first choice, under the tool-tip's greyed line
-MENU_OPCIONES='Hora oficial del país (con horario de verano)'  # its check items, "|" between them:
+MENU_OPCIONES='Hora oficial del país (con horario de verano)|Avisar al llegar cada fase|Avisar también el día antes'
+                                   # its check items, "|" between them:
                                    # OpcionesDelMenu() in ui/opciones_menu.cpp
 MENU_SALIR='Salir'                 # the icon's menu, last choice
+
+# The phase notifications (platform/notificaciones.cpp).
+AVISO_APLICACION=Selvora                   # their application name
+AVISO_ENTRADA=org.selvora.Selvora          # their desktop-entry hint: the desktop file's name, ui/aplicacion.cpp
+AVISO_ACCION='Mostrar Selvora'             # the label of their default action
+AVISO_LADO=96                              # their picture's side, kLadoImagenNotificacion
 
 # The phases' names, new moon first, as kNombres in calc/fase.cpp has them;
 # "|" between them, so that each is a regular expression of the four.

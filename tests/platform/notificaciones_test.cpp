@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,7 +182,9 @@ TEST_F(NotificacionesTest, TheServerReceivesOurNameTextsActionAndEntry) {
     ServidorFalso servidor(Conectar());
     ASSERT_TRUE(servidor.Abrir());
     NotificacionesDBus notificaciones(Conectar());
+    QGuiApplication::setDesktopFileName("org.selvora.Prueba");
     notificaciones.Mostrar("Luna Llena", "17/12/2026 05:43", QImage());
+    QGuiApplication::setDesktopFileName(QString());
     ASSERT_TRUE(EsperarHasta([&] { return servidor.avisos.size() == 1; }));
     const Aviso& aviso = servidor.avisos[0];
     EXPECT_EQ(aviso.aplicacion, "Selvora");
@@ -190,7 +193,7 @@ TEST_F(NotificacionesTest, TheServerReceivesOurNameTextsActionAndEntry) {
     EXPECT_EQ(aviso.titulo, "Luna Llena");
     EXPECT_EQ(aviso.texto, "17/12/2026 05:43");
     EXPECT_EQ(aviso.acciones, (QStringList{"default", "Mostrar Selvora"}));
-    EXPECT_EQ(aviso.pistas.value("desktop-entry").toString(), "org.selvora.Selvora");
+    EXPECT_EQ(aviso.pistas.value("desktop-entry").toString(), "org.selvora.Prueba") << "the program's own entry";
     EXPECT_FALSE(aviso.pistas.contains("image-data")) << "no picture given, none sent";
     EXPECT_EQ(aviso.caducidad, -1);
 }
