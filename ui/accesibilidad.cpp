@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -86,7 +89,98 @@ class Ventana : public QAccessibleWidget {
     }
 };
 
+// An item of a pop-up menu. A check item is read as a check box, ticked or
+// not: the accessibility bus has no role of its own for a check item of a
+// menu here, and a plain menu item would not say it can be ticked.
+class ItemDeMenu : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    ItemDeMenu(QMenu* menu, QAction* accion) : menu_(menu), accion_(accion) {}
+
+    bool isValid() const override { return menu_ && accion_; }
+    QObject* object() const override { return accion_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override {
+        // The caption without the marks of its keyboard letters ("&Salir").
+        if (t != QAccessible::Name) return {};
+        QString nombre = accion_->text();
+        return nombre.replace(QLatin1String("&&"), QString(QChar(0xFFFF))).remove('&').replace(QChar(0xFFFF), '&');
+    }
+    QRect rect() const override {
+        return menu_->actionGeometry(accion_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override {
+        if (accion_->isSeparator()) return QAccessible::Separator;
+        return accion_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State estado;
+        estado.invisible = !menu_->isVisible() || !accion_->isVisible();
+        estado.focusable = !accion_->isSeparator();
+        estado.focused = menu_->activeAction() == accion_;
+        estado.disabled = accion_->isSeparator() || !accion_->isEnabled();
+        estado.checkable = accion_->isCheckable();
+        estado.checked = accion_->isChecked();
+        return estado;
+    }
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (accion_->isSeparator()) return {};
+        return {accion_->isCheckable() ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& nombre) override {
+        if (accion_->isEnabled() && actionNames().contains(nombre)) accion_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> accion_;
+};
+
+// A pop-up menu whose items are ItemDeMenu, each found at its own place.
+class MenuEmergente : public QAccessibleWidget {
+  public:
+    explicit MenuEmergente(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface* child(int indice) const override {
+        const QList<QAction*> acciones = menu()->actions();
+        return indice >= 0 && indice < acciones.size() ? QAccessible::queryAccessibleInterface(acciones[indice])
+                                                        : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        return hijo ? static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(hijo->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAction* accion = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return accion ? QAccessible::queryAccessibleInterface(accion) : nullptr;
+    }
+};
+
+// The menu an action is an item of, when it is one.
+QMenu* MenuDe(QAction* accion) {
+    for (QObject* asociado : accion->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(asociado)) return menu;
+    return nullptr;
+}
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (auto* accion = qobject_cast<QAction*>(objeto)) {
+        QMenu* menu = MenuDe(accion);
+        return menu ? new ItemDeMenu(menu, accion) : nullptr;
+    }
+    if (auto* menu = qobject_cast<QMenu*>(objeto)) return new MenuEmergente(menu);
     if (!objeto || !objeto->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(objeto);
     if (objeto->property(kDecorativo).toBool()) return new Oculto(widget);

@@ -1,7 +1,8 @@
 // What screen readers see of the program's own controls: the windows as
 // windows read in the order the eye takes, the background panels and the
 // buttons' pictures not at all, no label while it is blank, the Moon picture
-// as an image, and the date window's message line as an alert.
+// as an image, the date window's message line as an alert, and the check
+// items of the menus as check boxes.
 #pragma once
 
 #include <initializer_list>

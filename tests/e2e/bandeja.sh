@@ -10,22 +10,6 @@
 source "$(dirname "$0")/entorno_x.sh" "$1"
 CAPTURA=$2
 
-# The position (+X+Y) of the program's icon in icewm's tray, once docked.
-esperar_icono() {
-  local pos
-  for _ in $(seq 100); do
-    pos=$(xwininfo -root -tree 2>/dev/null | awk -v nombre="\"vorel\"" '
-    function sangria(linea) { match(linea, /^ */); return RLENGTH }
-    /"SystemTray"/ { tray = sangria($0); next }
-    tray && sangria($0) <= tray { tray = 0 }
-    tray && index($0, nombre) { print $NF; exit }')
-    [ -n "$pos" ] && { echo "$pos"; return 0; }
-    sleep 0.1
-  done
-  echo "the icon is not in the tray" >&2
-  xwininfo -root -tree >&2
-  return 1
-}
 arrancar_icewm() {
   icewm >/dev/null 2>&1 &
   ICEWM_PID=$!

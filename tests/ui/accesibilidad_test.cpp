@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QMenu>
 #include <QTest>
 
 #include "entorno.h"
 #include "pantalla.h"
 #include "ui/acerca_de.h"
 #include "ui/ayuda.h"
+#include "ui/opciones_menu.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 
@@ -174,6 +176,41 @@ TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
     EXPECT_EQ(aviso->text(QAccessible::Name).toStdString(), AvisoAntesDeCalcular());
     prueba::Clic(f->botonCalcular.zona);
     EXPECT_TRUE(aviso->state().invisible);
+}
+
+// A menu's items in their places; its check items as check boxes ticked as
+// saved, which their one action toggles and saves.
+TEST(Accesibilidad, TheMenusCheckItemsAreCheckBoxes) {
+    Entorno e;
+    e.Ajustes("[Avisos]\r\nDiaAntes=1\r\n");
+    QMenu menu;
+    menu.addAction("&Mostrar && salir");
+    menu.addSeparator();
+    AgregarOpciones(menu, e.servicios, nullptr);
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_EQ(m->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(m->childCount(), 5);
+    std::vector<std::tuple<std::string, QAccessible::Role, bool, bool>> items;
+    for (int k = 0; k < m->childCount(); ++k) {
+        QAccessibleInterface* item = m->child(k);
+        EXPECT_EQ(m->indexOfChild(item), k);
+        EXPECT_EQ(item->parent(), m);
+        items.emplace_back(item->text(QAccessible::Name).toStdString(), item->role(), item->state().checkable,
+                           item->state().checked);
+    }
+    using R = QAccessible::Role;
+    EXPECT_EQ(items, (decltype(items){{"Mostrar & salir", R::MenuItem, false, false},
+                                      {"", R::Separator, false, false},
+                                      {"Hora oficial del pa\u00eds (con horario de verano)", R::CheckBox, true, false},
+                                      {"Avisar al llegar cada fase", R::CheckBox, true, false},
+                                      {"Avisar tambi\u00e9n el d\u00eda antes", R::CheckBox, true, true}}));
+
+    QAccessibleActionInterface* accion = m->child(3)->actionInterface();
+    ASSERT_NE(accion, nullptr);
+    EXPECT_EQ(accion->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    accion->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(m->child(3)->state().checked);
+    EXPECT_TRUE(e.servicios.ajustes.Leer(kAjusteAvisarAlLlegar));
 }
 
 }  // namespace
