@@ -46,6 +46,15 @@ class Falta(Exception):
     """Something a screen reader would not find, or not be able to do."""
 
 
+def ejecutar(principal):
+    """Runs a script's checks: the first one missed is printed, with status 1."""
+    try:
+        principal()
+    except Falta as e:
+        print(e)
+        sys.exit(1)
+
+
 def leer_tabla(ruta):
     """The twelve cells of kEnero2004, row by row: name, date, time."""
     texto = open(ruta, encoding="utf-8").read()

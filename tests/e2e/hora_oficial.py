@@ -16,7 +16,7 @@ import sys
 import time
 import zoneinfo
 
-from accesible import Falta, Vista, aplicacion, esperar, leer_ventana, PRINCIPAL
+from accesible import Falta, ejecutar, Vista, aplicacion, esperar, leer_ventana, PRINCIPAL
 
 MADRID = zoneinfo.ZoneInfo("Europe/Madrid")
 # The table's names of the phases, by the word the calendar file's UID carries.
@@ -111,8 +111,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Falta as e:
-        print(e)
-        sys.exit(1)
+    ejecutar(main)

@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from accesible import Falta, Oyente, esperar
+from accesible import Falta, ejecutar, Oyente, esperar
 
 OPCIONES = os.environ["OPCIONES"].split("|")
 CLAVES = ["HoraOficial", "AlLlegar", "DiaAntes"]
@@ -115,8 +115,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Falta as e:
-        print(e)
-        sys.exit(1)
+    ejecutar(main)
