@@ -46,4 +46,8 @@ std::string TextoDesfase(int32_t segundos) {
     return texto;
 }
 
+std::string TextoLugar(std::string_view pais, int32_t segundos) {
+    return std::string(pais) + (pais.empty() ? "" : ", ") + "GMT " + TextoDesfase(segundos);
+}
+
 }  // namespace selvora

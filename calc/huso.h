@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace selvora {
 
@@ -59,5 +60,9 @@ double JulianoDeInstante(std::chrono::sys_seconds instante);
 /// An offset in seconds as the offset boxes write one: "-3", "+2", "+0";
 /// hours and minutes where it is not whole hours: "+5:30", "-4:30", "-0:25".
 std::string TextoDesfase(int32_t segundos);
+
+/// Where a phase's time is told, as the calendar and the notices write it:
+/// "España, GMT +2", or "GMT -3" when no country is named.
+std::string TextoLugar(std::string_view pais, int32_t segundos);
 
 }  // namespace selvora

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <functional>
 
-class QSocketNotifier;
 class QTimer;
 
 namespace selvora {
 
+class Alarma;
 class Reloj;
 
 /// On the machine's own clock the kernel wakes it at the turn itself: a
@@ -29,7 +29,7 @@ class TimerDeSegundos : public QObject {
     void Parar();
     bool Activo() const;
     /// True when the kernel wakes it at the turn of the real-time clock.
-    bool DelSistema() const { return descriptor_ >= 0; }
+    bool DelSistema() const { return alarma_ != nullptr; }
     /// On a clock other than the machine's: the wait last aimed at.
     std::chrono::milliseconds Espera() const;
 
@@ -39,8 +39,7 @@ class TimerDeSegundos : public QObject {
 
     const Reloj& reloj_;
     std::function<void()> tic_;
-    int descriptor_ = -1;  // the kernel's timer, on the machine's clock
-    QSocketNotifier* aviso_ = nullptr;
+    Alarma* alarma_ = nullptr;  // the kernel's timer, on the machine's clock
     QTimer* timer_ = nullptr;  // on any other clock
     bool activo_ = false;
 };

@@ -84,8 +84,8 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string
         linea("DURATION:PT0S");
         linea("SUMMARY;LANGUAGE=es:" + EscaparTexto(nombre));
         linea("DESCRIPTION;LANGUAGE=es:" +
-              EscaparTexto(nombre + ": " + fecha + " " + hora + " (" + std::string(lugar) +
-                           (lugar.empty() ? "" : ", ") + "GMT " + TextoDesfase(f.local.segundosAlEste) + ")"));
+              EscaparTexto(nombre + ": " + fecha + " " + hora + " (" +
+                           TextoLugar(lugar, f.local.segundosAlEste) + ")"));
         linea("TRANSP:TRANSPARENT");
         linea("END:VEVENT");
     }

@@ -1,7 +1,5 @@
 #include "anfitrion_bandeja.h"
 
-#include <array>
-
 #include "calc/fase.h"
 #include "calc/paises.h"
 #include "picture/siguiente_fase.h"
@@ -9,6 +7,7 @@
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "services/eleccion_horaria.h"
+#include "ui/arte_bandeja.h"
 #include "ui/controles.h"
 #include "ui/huso_del_panel.h"
 #include "ui/opciones_menu.h"
@@ -19,36 +18,9 @@ namespace selvora {
 
 namespace {
 
-// The four tray icons, drawn as the southern sky sees each phase: a first
-// quarter lit on the left, a last quarter on the right.
-constexpr std::array<const char*, 4> kArteIconos = {"bandeja_nueva", "bandeja_izquierda", "bandeja_llena",
-                                                    "bandeja_derecha"};
-
-// The phase whose icon shows `fase` as `hemisferio` sees it: from the north
-// the lit halves of the quarters swap sides. The name always follows the
-// phase itself.
-Fase ComoSeVe(Fase fase, Hemisferio hemisferio) {
-    if (hemisferio == Hemisferio::kSur) return fase;
-    if (fase == Fase::kCreciente) return Fase::kMenguante;
-    if (fase == Fase::kMenguante) return Fase::kCreciente;
-    return fase;
-}
-
 // The tool-tip: the phase's date, two spaces, its name ("17/1/2024  Cuarto Creciente").
 std::string TextoBandeja(const FasePrincipal& siguiente) {
     return TextoFecha(siguiente.local) + "  " + std::string(Nombres(siguiente.fase).bandeja);
-}
-
-// A tray icon at every size a tray may ask for: 16, 22, 24, 32 and 48
-// pixels and each doubled, for screens scaled 200 %. A StatusNotifierItem
-// tray receives them all and picks; Qt leaves out those above 64 pixels.
-QIcon IconoBandeja(const QString& nombre) {
-    QIcon icono;
-    icono.addPixmap(ArteEnPixeles(nombre));          // 16
-    icono.addPixmap(ArteEnPixeles(nombre + "@2x"));  // 32
-    for (int lado : {22, 24, 44, 48, 64, 96})
-        icono.addPixmap(ArteEnPixeles(QString("%1_%2").arg(nombre).arg(lado)));
-    return icono;
 }
 
 }  // namespace
@@ -112,14 +84,14 @@ void AnfitrionBandeja::Refrescar() {
         if (siguiente_) tip_ = TextoBandeja(*siguiente_);
     }
     if (!siguiente_) return;
-    const size_t icono = static_cast<size_t>(Numero(ComoSeVe(siguiente_->fase, hemisferio_)) - 1);
+    const size_t icono = ArteDeFase(siguiente_->fase, hemisferio_);
 
     // Only a change reaches the tray; an icon not shown yet (no tray until
     // now) or lost (the tray restarted) is shown again with today's tool-tip.
     const Entregado ahora{icono, tip_};
     if (entregado_ != ahora || !servicios_.bandeja.Visible()) {
         if (cual_ != icono) {
-            icono_ = IconoBandeja(kArteIconos[icono]);
+            icono_ = IconoBandeja(icono);
             cual_ = icono;
         }
         if (servicios_.bandeja.Mostrar(icono_, tip_)) entregado_ = ahora;

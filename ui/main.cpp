@@ -8,6 +8,7 @@
 #include "platform/bandeja.h"
 #include "platform/guardia_pantalla.h"
 #include "platform/instancia_unica.h"
+#include "platform/notificaciones.h"
 #include "platform/plataforma.h"
 #include "platform/reloj.h"
 #include "services/ajustes.h"
@@ -18,6 +19,7 @@
 #include "services/sonidos.h"
 #include "terminal/linea_ordenes.h"
 #include "ui/aplicacion.h"
+#include "ui/avisos_de_fase.h"
 #include "ui/servicios_qt.h"
 #include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
@@ -62,17 +64,20 @@ int main(int argc, char* argv[]) {
     selvora::InicioSesionXdg inicio;
     // Here, not in a static, so the tray icon goes before the application does.
     selvora::BandejaQt bandeja;
+    selvora::NotificacionesDBus notificaciones;
     selvora::RelojDelSistema reloj;
     selvora::ZonasDelSistema zonas;
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos,  inicio,   bandeja, reloj,   zonas,
-                                 mensajes, lanzador, carpeta, selvora::AjustesDelPrograma()};
+    selvora::Servicios servicios{sonidos, inicio,   bandeja,  notificaciones, reloj,
+                                 zonas,   mensajes, lanzador, carpeta,        selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);
     QObject::connect(&instancia, &selvora::InstanciaUnica::MostrarPedido, &ventanas,
                      &selvora::Ventanas::TraerAlFrente);
     ventanas.Mostrar<selvora::VentanaPrincipal>();
+    // A notice missed while the program was not running, and the next one.
+    ventanas.avisos().Revisar();
     return app.exec();
 }

@@ -13,6 +13,12 @@ const std::vector<OpcionDelMenu>& OpcionesDelMenu() {
          // As the windows take it: on a first start, found from the computer's zone.
          [](const Servicios& s) { return EleccionGuardada(s).horaOficial; },
          [](const Servicios& s, bool marcada) { s.ajustes.Guardar(kAjusteHoraOficial, marcada); }},
+        {"Avisar al llegar cada fase",
+         [](const Servicios& s) { return s.ajustes.Leer(kAjusteAvisarAlLlegar); },
+         [](const Servicios& s, bool marcada) { s.ajustes.Guardar(kAjusteAvisarAlLlegar, marcada); }},
+        {"Avisar también el día antes",
+         [](const Servicios& s) { return s.ajustes.Leer(kAjusteAvisarDiaAntes); },
+         [](const Servicios& s, bool marcada) { s.ajustes.Guardar(kAjusteAvisarDiaAntes, marcada); }},
     };
     return opciones;
 }

@@ -12,6 +12,7 @@ namespace selvora {
 
 class Bandeja;
 class InicioSesion;
+class Notificaciones;
 class Reloj;
 class Sonidos;
 
@@ -39,6 +40,7 @@ struct Servicios {
     Sonidos& sonidos;
     InicioSesion& inicio;  ///< start at login
     Bandeja& bandeja;      ///< the program's icon in the notification area
+    Notificaciones& notificaciones;  ///< the desktop's notifications
     const Reloj& reloj;
     const ZonasHorarias& zonas;  ///< the system's time-zone database
     Mensajes& mensajes;

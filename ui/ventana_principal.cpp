@@ -19,6 +19,7 @@
 #include "ui/accesibilidad.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
+#include "ui/avisos_de_fase.h"
 #include "ui/consejo_luna.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
@@ -200,6 +201,7 @@ void VentanaPrincipal::SeleccionarPais() {
     entradaCambiada_ = true;
     if (segundero) Refrescar();  // the hemisphere may change with the same offset
     servicios_.ajustes.Guardar(kAjustePais, nombre);
+    ventanas_.avisos().Revisar();
 }
 
 void VentanaPrincipal::TomarEleccion() {

@@ -1,6 +1,7 @@
 #include "ventanas.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QTimer>
 
@@ -9,10 +10,12 @@
 #endif
 
 #include "platform/bandeja.h"
+#include "platform/notificaciones.h"
 #include "platform/recursos_compilados.h"
 #include "platform/ventana_x11.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
+#include "ui/avisos_de_fase.h"
 #include "ui/ayuda.h"
 #include "ui/lugares.h"
 #include "ui/ventana_consulta.h"
@@ -24,7 +27,17 @@
 
 namespace selvora {
 
-Ventanas::Ventanas(Servicios& servicios) : servicios_(servicios) {}
+Ventanas::Ventanas(Servicios& servicios)
+    : servicios_(servicios), avisos_(new AvisosDeFase(this, servicios)) {
+    connect(&servicios_.notificaciones, &Notificaciones::Activada, this, [this](const QString& ficha) {
+        // A Wayland compositor lets a window come forward with the token the
+        // click on the notification gave; Qt hands it over as it activates
+        // the window. X11 window managers have no use for it.
+        if (!ficha.isEmpty() && QGuiApplication::platformName() == "wayland")
+            qputenv("XDG_ACTIVATION_TOKEN", ficha.toUtf8());
+        TraerAlFrente();
+    });
+}
 
 Ventanas::~Ventanas() {
     // Closing down: the windows go without running their unload handling.
@@ -45,6 +58,7 @@ void Ventanas::TraerAlFrente() {
 void Ventanas::EleccionCambiada() {
     if (VentanaPrincipal* panel = Cargada<VentanaPrincipal>()) panel->TomarEleccion();
     if (AnfitrionBandeja* anfitrion = Cargada<AnfitrionBandeja>()) anfitrion->TomarPais();
+    avisos_->Revisar();
 }
 
 void Ventanas::Salir() {

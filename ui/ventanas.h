@@ -16,6 +16,7 @@ namespace selvora {
 
 class AcercaDe;
 class AnfitrionBandeja;
+class AvisosDeFase;
 class VentanaAyuda;
 class VentanaConsulta;
 class VentanaPrincipal;
@@ -91,8 +92,10 @@ class Ventanas : public QObject {
     /// needed, restored when minimised, raised and activated.
     void TraerAlFrente();
     /// A choice of the menus was saved (OpcionesDelMenu): the loaded main
-    /// window and tray host take it at once.
+    /// window and tray host take it at once, and the phase notices aim again.
     void EleccionCambiada();
+    /// The phase notices, which run as long as the program does.
+    AvisosDeFase& avisos() const { return *avisos_; }
     /// Ends the program at once: the icon goes, and nothing else is written
     /// (the country and how the program starts stay as they are).
     void Salir();
@@ -109,6 +112,7 @@ class Ventanas : public QObject {
     void VentanaDescargada();
 
     Servicios& servicios_;
+    AvisosDeFase* avisos_;
     VentanasDelPrograma cargadas_;
     QPointer<VentanaAyuda> ayuda_;  // a viewer beside the program: it keeps nothing running
     // Where the panel was when the date window took its place: remembered for

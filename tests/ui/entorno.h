@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/notificaciones.h"
 #include "platform/reloj.h"
 #include "tests/dobles/dobles.h"
 #include "ui/servicios.h"
@@ -53,11 +54,29 @@ inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int 
     return local_days{year{anio} / mes / dia} + hours{h} + minutes{m} + seconds{s};
 }
 
+/// The desktop's notifications: each one shown, as its summary, its body and
+/// the side of its picture.
+class NotificacionesDoble : public Notificaciones {
+  public:
+    struct Mostrada {
+        std::string titulo, texto;
+        QSize lado;
+        bool operator==(const Mostrada&) const = default;
+    };
+    void Mostrar(const std::string& titulo, const std::string& texto, const QImage& imagen) override {
+        mostradas.push_back({titulo, texto, imagen.size()});
+        imagenes.push_back(imagen);
+    }
+    std::vector<Mostrada> mostradas;
+    std::vector<QImage> imagenes;
+};
+
 struct Entorno {
     QTemporaryDir carpeta;
     SonidosDoble sonidos;
     InicioSesionDoble inicio;
     BandejaDoble bandeja;
+    NotificacionesDoble notificaciones;
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
     ZonasDoble zonas;
     MensajesDoble mensajes;
@@ -65,6 +84,7 @@ struct Entorno {
     Servicios servicios{sonidos,
                         inicio,
                         bandeja,
+                        notificaciones,
                         reloj,
                         zonas,
                         mensajes,

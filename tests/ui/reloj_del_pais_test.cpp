@@ -142,7 +142,7 @@ TEST(RelojDelPais, TheContextMenuTurnsTheRealClockOnAndOff) {
         });
         QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 200), f->mapToGlobal(QPoint(10, 200)));
         QApplication::sendEvent(f, &clic);
-        EXPECT_EQ(textos, QStringList{"Hora oficial del pa\u00eds (con horario de verano)"});
+        EXPECT_EQ(textos.value(0), "Hora oficial del pa\u00eds (con horario de verano)");
         EXPECT_EQ(estaba, !marcada);
         EXPECT_EQ(Ajustes(e.Ruta("luna.cfg")).Guardado(kAjusteHoraOficial), marcada);
         EXPECT_EQ(f->EnHoraOficial(), marcada);
@@ -222,7 +222,7 @@ TEST(RelojDelPais, TheTraysToolTipAndMenuFollowTheChoice) {
     ASSERT_NE(host, nullptr);
     host->Refrescar();
     EXPECT_EQ(e.bandeja.consejo, std::string(kLlenaReal) + "  Luna Llena");
-    ASSERT_EQ(e.bandeja.opciones.size(), 1u);
+    ASSERT_FALSE(e.bandeja.opciones.empty());
     EXPECT_EQ(e.bandeja.opciones[0].texto, "Hora oficial del pa\u00eds (con horario de verano)");
     EXPECT_TRUE(e.bandeja.opciones[0].marcada);
 
