@@ -31,7 +31,7 @@ source "$(dirname "$0")/gnome_sesion.sh" "$@"
 
 PAIS=Argentina
 DESDE=20/12/2026  # the first phase from this day on is the one notified
-MARGEN=25         # seconds of the program's clock between its start and the phase's minute
+MARGEN=30         # seconds of the program's clock between its start and the phase's minute
 
 # The phase from "--fases": in the country, and at GMT 0 for the clock.
 # Lines "<name>  d/m/yyyy  Hhs Mmin".
@@ -114,13 +114,16 @@ else
 fi
 sigue_vivo || fallar "closing the main window with start at login on ended the program"
 
-# The phase comes: our banner, and one notification of ours in the list.
-# Waits for the margin, the whole minute and as long again on a slow machine.
-for _ in $(seq $((10 * (2 * MARGEN + 60)))); do
-  [[ $(banner) == *"|$TITULO_AVISO|"* ]] && break
+# The phase comes: one notification of ours in the list, and its banner.
+# Waits for the margin and as long again on a slow machine.
+ha_llegado() { notificaciones | grep -q "^$NOMBRE_PROGRAMA|" && [ -n "$(banner)" ]; }
+limite=$((SECONDS + 2 * MARGEN))
+while [ "$SECONDS" -lt "$limite" ]; do
+  ha_llegado && break
   sigue_vivo || fallar "the program ended while waiting for the phase"
   sleep 0.1
 done
+ha_llegado || fallar "no notification of ours on the screen $((2 * MARGEN)) s after the main window closed"
 MOSTRADO=$(banner)
 IFS='|' read -r bx by bw bh titulo texto <<<"$MOSTRADO"
 [ "$titulo|$texto" = "$TITULO_AVISO|$TEXTO_AVISO" ] ||
@@ -150,8 +153,12 @@ done
 esperar_ventana "$PATRON_PRINCIPAL"
 [ "$(minimizada)" = false ] || fallar "a click on the notification left the main window minimised"
 [ "$ACTIVA" = true ] || fallar "a click on the notification brought the main window back, but not as the active window"
-[ "$(altura "$PATRON_PRINCIPAL")" -eq "$(ventanas | wc -l)" ] ||
-  fallar "a click on the notification brought the main window back under another window"
+# No window above it covers any of it (the session holds a 1x1 window of
+# the shell's off the screen).
+encima=$(ventanas | tail -n +$(($(altura "$PATRON_PRINCIPAL") + 1)) |
+  awk -F'|' -v x="$X" -v y="$Y" -v an="$ANCHO" -v al="$ALTO" \
+    '$2 < x + an && $2 + $4 > x && $3 < y + al && $3 + $5 > y')
+[ -z "$encima" ] || fallar "a click on the notification brought the main window back under $encima"
 sigue_vivo || fallar "the program ended"
 echo "a click on the banner brought the main window back at $X,$Y, active and on top"
 echo "a phase's notification on GNOME Shell on $WAYLAND_DISPLAY: all checks passed"
