@@ -8,7 +8,7 @@
 # program's desktop entry, and its banner shows the phase's name over its
 # date, time and country, as "--fases" gives them for that country. A click
 # on the banner brings the main window back, not minimised, the active window
-# and the topmost one.
+# and with no window over it.
 # Skips (77) when GNOME Shell, or the gjs that runs its notification service,
 # is not installed.
 # Usage: gnome_avisos.sh <bin dir> [banner screenshot.png]
@@ -52,7 +52,8 @@ IFS='|' read -r -a cortos <<<"$FASES_TABLA"
 IFS='|' read -r -a largos <<<"$FASES_BANDEJA"
 for i in "${!cortos[@]}"; do [ "${cortos[i]}" = "$nombre" ] && TITULO_AVISO=${largos[i]}; done
 [ -n "${TITULO_AVISO:-}" ] || fallar "--fases names a phase \"$nombre\", not one of $FASES_TABLA"
-TEXTO_AVISO="$fecha $hora ($PAIS, GMT $(((local_s - utc_s) / 3600)))"
+printf -v desfase '%+d' $(((local_s - utc_s) / 3600))
+TEXTO_AVISO="$fecha $hora ($PAIS, GMT $desfase)"
 echo "expected: \"$TITULO_AVISO\" over \"$TEXTO_AVISO\""
 
 # The desktop entry as the package installs it, running the program here;
