@@ -6,13 +6,14 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 # Only the tests need these: the desktops the end-to-end runs start (KWin and
-# GNOME Shell on Wayland, with Xwayland, and GNOME's tray) and what their
+# GNOME Shell on Wayland, with Xwayland, and GNOME's tray, and gjs, which runs
+# the shell's service behind org.freedesktop.Notifications) and what their
 # scripts build and use; the private bus, its watcher and a pinned clock of
 # the tray and single-program runs; the accessibility bus and its Python client;
 # an iCalendar reader and a calendar program at a terminal; the checkers of
 # the metainfo, the manual page and the Debian package.
 TEST_PACKAGES=(
-  kwin-wayland qdbus-qt6 gnome-shell gnome-shell-extension-appindicator
+  kwin-wayland qdbus-qt6 gnome-shell gnome-shell-extension-appindicator gjs
   libwayland-dev plasma-wayland-protocols python3
   dbus-daemon python3-dbus python3-gi faketime
   at-spi2-core python3-pyatspi

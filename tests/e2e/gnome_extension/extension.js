@@ -1,8 +1,10 @@
 // Test-only extension: hides the overview the shell starts in, and answers a
 // test over D-Bus with the windows as the shell sees them, the tray icons of
-// the top bar and their menus, a virtual pointer and screenshots.
+// the top bar and their menus, the notifications the shell holds and the
+// banner it shows, a virtual pointer and screenshots.
 const { Clutter, Gio, GLib, Shell } = imports.gi;
 const Main = imports.ui.main;
+const MessageTray = imports.ui.messageTray;
 
 const kInterfaz = `
 <node>
@@ -15,6 +17,10 @@ const kInterfaz = `
     <method name="Indicador"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
     <method name="Menu"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
     <method name="Minimizada"><arg type="s" direction="in"/><arg type="s" direction="out"/></method>
+    <method name="Notificaciones"><arg type="s" direction="out"/></method>
+    <method name="Banner"><arg type="s" direction="out"/></method>
+    <method name="PermitirBanners"><arg type="b" direction="in"/></method>
+    <method name="QuitarNotificaciones"/>
   </interface>
 </node>`;
 
@@ -83,6 +89,47 @@ class Pruebas {
             lineas.push([item.label.text, ...[x, y, ancho, alto].map(Math.round)].join('|'));
         }
         return lineas.join(';');
+    }
+
+    // Every notification in the shell's message list, oldest source first:
+    // "source title|desktop entry|title|body" each, the desktop entry
+    // being the .desktop file the shell tied the source to, or empty.
+    Notificaciones() {
+        const lineas = [];
+        for (const fuente of Main.messageTray.getSources()) {
+            const entrada = fuente.app?.get_id() ?? '';
+            for (const n of fuente.notifications)
+                lineas.push([fuente.title, entrada, n.title, n.bannerBodyText ?? ''].join('|'));
+        }
+        return lineas.join(';');
+    }
+
+    // The notification banner on the screen, as the shell draws it:
+    // "x|y|width|height|title|body", its texts read off its own labels;
+    // empty while none is shown or it is still sliding in or out.
+    Banner() {
+        const bandeja = Main.messageTray;
+        const banner = bandeja._banner;
+        if (!banner || bandeja._notificationState !== MessageTray.State.SHOWN || !banner.is_mapped())
+            return '';
+        const [x, y] = banner.get_transformed_position();
+        const [ancho, alto] = banner.get_transformed_size();
+        return [...[x, y, ancho, alto].map(Math.round), banner.titleLabel.clutter_text.text,
+            banner.bodyLabel.clutter_text.text].join('|');
+    }
+
+    // Banners are held back while windows are under test; a test of the
+    // notifications lets them through.
+    PermitirBanners(permitidos) {
+        Main.messageTray.bannerBlocked = !permitidos;
+    }
+
+    // Dismisses every notification the shell holds, such as its own at
+    // start ("Logged in as a privileged user"), which would otherwise come
+    // first in the banner.
+    QuitarNotificaciones() {
+        for (const fuente of Main.messageTray.getSources())
+            fuente.destroy(MessageTray.NotificationDestroyedReason.DISMISSED);
     }
 
     Mover(x, y) {
