@@ -1,15 +1,11 @@
 #include "services/sonidos.h"
 
-#include "services/carpeta.h"
-
 #include <alsa/error.h>
 #include <canberra.h>
 
-#include <sys/stat.h>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -108,58 +104,24 @@ bool ProbarAlsa(int error) {
            error == CA_ERROR_STATE || error == CA_ERROR_SYSTEM || error == CA_ERROR_IO;
 }
 
-uint32_t LeerU32(const unsigned char* p) {
-    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-}
-
-bool ExisteArchivo(const std::string& ruta) {
-    struct stat st {};
-    return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
-
-std::optional<std::chrono::milliseconds> DuracionWav(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    unsigned char cabecera[12];
-    if (!f.read(reinterpret_cast<char*>(cabecera), 12)) return std::nullopt;
-    if (std::string(reinterpret_cast<char*>(cabecera), 4) != "RIFF" ||
-        std::string(reinterpret_cast<char*>(cabecera) + 8, 4) != "WAVE")
-        return std::nullopt;
-    uint32_t bytesPorSegundo = 0;
-    for (int trozos = 0; trozos < 64; ++trozos) {
-        unsigned char t[8];
-        if (!f.read(reinterpret_cast<char*>(t), 8)) return std::nullopt;
-        std::string id(reinterpret_cast<char*>(t), 4);
-        uint32_t largo = LeerU32(t + 4);
-        if (id == "fmt ") {
-            unsigned char fmt[16];
-            if (largo < 16 || !f.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-            bytesPorSegundo = LeerU32(fmt + 8);
-            f.seekg(largo - 16 + (largo & 1), std::ios::cur);
-        } else if (id == "data") {
-            if (bytesPorSegundo == 0) return std::nullopt;
-            return std::chrono::milliseconds((uint64_t{largo} * 1000 + bytesPorSegundo - 1) /
-                                             bytesPorSegundo);
-        } else {
-            f.seekg(largo + (largo & 1), std::ios::cur);
-        }
-    }
-    return std::nullopt;
-}
 
 namespace {
 
 void Callar(const char*, int, const char*, int, const char*, ...) {}
 
+// ALSA writes its errors to standard error: on a machine without a sound
+// card, a dozen lines for every click. The program says nothing of the
+// sound it could not play, and neither does the library.
+void CallarAlsa() {
+    static const bool callada = (snd_lib_error_set_handler(Callar), true);
+    (void)callada;
+}
+
 }  // namespace
 
 SonidosCanberra::SonidosCanberra(std::string carpeta) : carpeta_(std::move(carpeta)) {
-    // ALSA writes its errors to standard error: on a machine without a sound
-    // card, a dozen lines for every click. The program says nothing of the
-    // sound it could not play, and neither does the library.
-    static const bool callada = (snd_lib_error_set_handler(Callar), true);
-    (void)callada;
+    CallarAlsa();
 }
 
 namespace {
@@ -237,11 +199,16 @@ struct Reproduccion {
 
 }  // namespace
 
+ResultadoSonido TocarHastaElFin(const std::string& ruta) {
+    CallarAlsa();
+    ResultadoSonido r;
+    Tocar(ruta, r);
+    return r;
+}
+
 void SonidosCanberra::ReproducirSonido(const std::string& archivo) {
     const auto inicio = Reloj::now();
-    std::string carpeta = carpeta_.empty() ? CarpetaPrograma() : carpeta_;
-    std::string ruta = carpeta + (carpeta.ends_with('/') ? "" : "/") + archivo;
-    if (!ExisteArchivo(ruta)) ruta.clear();
+    const std::string ruta = RutaDelSonido(carpeta_, archivo);
     const auto limite =
         (ruta.empty() ? kLimiteDesconocido : DuracionWav(ruta).value_or(kLimiteDesconocido)) + kMargen;
 

@@ -1,6 +1,8 @@
 // The click sound: played before the caller goes on, waiting at most the
 // sound's length and a short margin, so a sound system that never answers
-// cannot hold the interface.
+// cannot hold the interface. The program plays it in a short-lived process of
+// its own (SonidosAparte), so the sound libraries never load into the
+// program that waits all day in the notification area.
 #pragma once
 
 #include <chrono>
@@ -48,6 +50,39 @@ class SonidosCanberra : public Sonidos {
     std::string carpeta_;
     ResultadoSonido resultado_;
 };
+
+/// Plays `ruta` (the theme's bell when empty or unplayable) on the calling
+/// thread to the end, however long the sound system takes: the helper's work.
+ResultadoSonido TocarHastaElFin(const std::string& ruta);
+
+/// The helper of the program folder that plays one sound and ends
+/// (services/vorel_sonido.cpp).
+inline constexpr const char* kProgramaSonido = "vorel-sonido";
+
+/// Each sound in a process of its own: the helper `kProgramaSonido` of the
+/// program folder, started afresh for every sound, plays it through
+/// SonidosCanberra's code and reports how it went. The call waits as
+/// SonidosCanberra's does, at most the sound's length plus the margin; a late
+/// helper finishes the sound on its own and ends. Neither libcanberra nor
+/// its drivers nor ALSA are ever loaded into the calling process. Without
+/// the helper, or without a process to run it in, silence.
+class SonidosAparte : public Sonidos {
+  public:
+    /// Sounds from the folder `carpeta`, played by `programa` (both the
+    /// program folder's by default).
+    explicit SonidosAparte(std::string carpeta = {}, std::string programa = {});
+    void ReproducirSonido(const std::string& archivo) override;
+    const ResultadoSonido& UltimoResultado() const { return resultado_; }
+
+  private:
+    std::string carpeta_;
+    std::string programa_;
+    ResultadoSonido resultado_;
+};
+
+/// The wave file `archivo` of `carpeta` (the program folder when empty);
+/// empty when there is no such file, for the theme's bell.
+std::string RutaDelSonido(const std::string& carpeta, const std::string& archivo);
 
 /// The length of a PCM wave file, from its header; none when it is not one.
 std::optional<std::chrono::milliseconds> DuracionWav(const std::string& ruta);

@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     if (instancia.Reclamar() == selvora::InstanciaUnica::Resultado::kEntregada) return 0;
 
     const std::string carpeta = selvora::CarpetaConSeparador();
-    selvora::SonidosCanberra sonidos(carpeta);
+    selvora::SonidosAparte sonidos(carpeta);
     selvora::InicioSesionXdg inicio;
     // Here, not in a static, so the tray icon goes before the application does.
     selvora::BandejaQt bandeja;

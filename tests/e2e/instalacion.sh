@@ -11,7 +11,7 @@ PREFIJO="$TRABAJO/pre fijo \$x"
 
 cmake --install "$BUILD" --prefix "$PREFIJO" >/dev/null
 # The paths packaging/CMakeLists.txt installs, some of each kind.
-for f in lib/selvora/vorel lib/selvora/click.wav lib/selvora/manual.hlp lib/selvora/instalado bin/selvora \
+for f in lib/selvora/vorel lib/selvora/vorel-sonido lib/selvora/click.wav lib/selvora/manual.hlp lib/selvora/instalado bin/selvora \
          share/applications/org.selvora.Selvora.desktop share/icons/hicolor/32x32/apps/selvora.png \
          share/icons/hicolor/256x256/apps/selvora.png share/metainfo/org.selvora.Selvora.metainfo.xml \
          share/man/man1/selvora.1.gz share/man/man1/vorel.1.gz; do

@@ -34,7 +34,7 @@ deb="$TRABAJO/deb/selvora_$(sed -n 's/^project(Selvora VERSION \([0-9.]*\).*/\1/
 chmod -R a+rX "$TRABAJO/deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$TRABAJO/contenido"
 # The paths packaging/CMakeLists.txt installs, at Debian's prefix /usr.
-for f in /usr/lib/selvora/vorel /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/lib/selvora/instalado \
+for f in /usr/lib/selvora/vorel /usr/lib/selvora/vorel-sonido /usr/lib/selvora/click.wav /usr/lib/selvora/manual.hlp /usr/lib/selvora/instalado \
          /usr/bin/selvora \
          /usr/share/applications/org.selvora.Selvora.desktop /usr/share/metainfo/org.selvora.Selvora.metainfo.xml \
          /usr/share/man/man1/selvora.1.gz /usr/share/man/man1/vorel.1.gz /usr/share/icons/hicolor/48x48/apps/selvora.png \

@@ -11,8 +11,10 @@
 #include <alsa/asoundlib.h>
 #include <canberra.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -168,6 +170,87 @@ TEST_F(SonidosTest, ASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
     std::printf("stalled sink: returned after %lld ms (bound %lld ms), finished: %d\n",
                 static_cast<long long>(r.espera.count()), static_cast<long long>(r.limite.count()),
                 r.terminado);
+}
+
+// The program's way: each sound in a process of the helper beside the
+// program (vorel-sonido, built into the test's program folder).
+TEST_F(SonidosTest, InAProcessOfItsOwnTheWholeClickComesOutBeforeTheCallReturns) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    SonidosAparte sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    EXPECT_FALSE(r.sonidoPorDefecto);
+    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
+    ExpectMismosBytes(Contenido(Salida()), Click());
+    sonidos.ReproducirSonido("click.wav");
+    EXPECT_TRUE(sonidos.UltimoResultado().terminado);
+    ExpectMismosBytes(Contenido(Salida()), Click() + Click());
+    std::printf("click in a process of its own: %lld ms\n",
+                static_cast<long long>(sonidos.UltimoResultado().espera.count()));
+}
+
+TEST_F(SonidosTest, InAProcessOfItsOwnNoSoundLibraryIsLoadedHere) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    SonidosAparte sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    sonidos.ReproducirSonido("no-existe.wav");
+    // libcanberra's drivers, ALSA's plug-ins and libpipewire are loaded by
+    // playing; this test program links libcanberra and ALSA themselves.
+    const std::string mapas = Contenido("/proc/self/maps");
+    for (const char* biblioteca : {"libcanberra-", "libasound_module", "libpipewire", "libpulse"})
+        EXPECT_EQ(mapas.find(biblioteca), std::string::npos) << biblioteca;
+}
+
+TEST_F(SonidosTest, InAProcessOfItsOwnAMissingFilePlaysTheThemesBell) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    SonidosAparte sonidos;
+    sonidos.ReproducirSonido("no-existe.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.sonidoPorDefecto);
+    EXPECT_EQ(r.limite, SonidosCanberra::kLimiteDesconocido + SonidosCanberra::kMargen);
+    if (r.error == CA_ERROR_NOTFOUND) GTEST_SKIP() << "no sound theme with a bell here";
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    EXPECT_GT(Contenido(Salida()).size(), 0u);
+}
+
+TEST_F(SonidosTest, InAProcessOfItsOwnWithoutPulseAudioRetriesWithAlsa) {
+    ConfigurarSumidero();
+    if (IsSkipped()) return;
+    setenv("CANBERRA_DRIVER", "pulse", 1);
+    SonidosAparte sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.alsa);
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    ExpectMismosBytes(Contenido(Salida()), Click());
+}
+
+TEST_F(SonidosTest, InAProcessOfItsOwnASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
+    ConfigurarAlsa(
+        "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
+    SonidosAparte sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
+    EXPECT_LT(r.espera, r.limite + 200ms);
+    EXPECT_FALSE(r.terminado);
+    // The late player is nobody's child here: nothing is left to reap.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(SonidosTest, InAProcessOfItsOwnWithoutTheHelperIsSilence) {
+    SonidosAparte sonidos({}, t_.Ruta("no-hay-ayudante"));
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_FALSE(r.terminado);
+    EXPECT_LT(r.espera, 200ms);
 }
 
 TEST(DuracionWav, FromTheHeader) {
