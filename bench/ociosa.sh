@@ -30,7 +30,10 @@ OBSERVADOR="$TRABAJO/observador_x"
 CARPETA_BANDEJA="$TRABAJO/bandeja"
 mkdir -p "$CARPETA_BANDEJA" "$TRABAJO/run-bandeja" && chmod 700 "$TRABAJO/run-bandeja"
 cp "$CARPETA"/* "$CARPETA_BANDEJA/"
-printf '[Ajuste-Horario]\r\nPais=Argentina\r\n' >"$CARPETA/luna.cfg"
+# Both Selvoras with both phase notices on: the figures include the alarm
+# that waits for the next one.
+AVISOS='[Avisos]\r\nAlLlegar=1\r\nDiaAntes=1\r\n'
+printf "[Ajuste-Horario]\r\nPais=Argentina\r\n$AVISOS" >"$CARPETA/luna.cfg"
 
 NOMBRES=(principal bandeja vacia alineada temporizador icono)
 declare -A TITULO=([principal]="Selvora: ventana principal" [bandeja]="Selvora: en la bandeja"
@@ -44,7 +47,7 @@ lanzar() {  # <name> [wrapper...]
   case $nombre in
     principal) "$@" "$CARPETA/vorel" >/dev/null 2>&1 & ;;
     bandeja)
-      printf '[Ajuste-Horario]\r\nPais=Argentina\r\n[Inicio]\r\nActivado=1\r\n' >"$CARPETA_BANDEJA/luna.cfg"
+      printf "[Ajuste-Horario]\r\nPais=Argentina\r\n[Inicio]\r\nActivado=1\r\n$AVISOS" >"$CARPETA_BANDEJA/luna.cfg"
       XDG_RUNTIME_DIR="$TRABAJO/run-bandeja" "$@" "$CARPETA_BANDEJA/vorel" >/dev/null 2>&1 & ;;
     vacia) "$@" "$BUILD/bin/ventana_vacia" >/dev/null 2>&1 & ;;
     alineada) "$@" "$BUILD/bin/ventana_vacia" --al-segundo >/dev/null 2>&1 & ;;
