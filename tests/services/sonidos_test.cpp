@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "tests/asan.h"
 
@@ -48,6 +49,11 @@ void ExpectMismosBytes(const std::string& salida, const std::string& esperado) {
     EXPECT_TRUE(salida == esperado) << "played " << salida.size() << " bytes, expected " << esperado.size();
 }
 
+// Both ways of playing, each test with each: on libcanberra in this process
+// (SonidosCanberra), and in a process of the helper beside the program
+// (SonidosAparte, the program's way, with vorel-sonido built into the test's
+// program folder).
+template <class Reproductor>
 class SonidosTest : public ::testing::Test {
   protected:
     // ALSA's default device becomes `pcm`; libcanberra is held to its ALSA driver.
@@ -76,34 +82,103 @@ class SonidosTest : public ::testing::Test {
     CarpetaTemporal t_;
 };
 
-TEST_F(SonidosTest, TheWholeClickComesOut) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    ASSERT_FALSE(Click().empty()) << "click.wav missing from the program folder " << CarpetaPrograma();
-    SonidosCanberra sonidos;
+struct NombreDelReproductor {
+    template <class Reproductor>
+    static std::string GetName(int) {
+        return std::is_same_v<Reproductor, SonidosAparte> ? "Aparte" : "Canberra";
+    }
+};
+using Reproductores = ::testing::Types<SonidosCanberra, SonidosAparte>;
+TYPED_TEST_SUITE(SonidosTest, Reproductores, NombreDelReproductor);
+
+TYPED_TEST(SonidosTest, TheWholeClickComesOutBeforeTheCallReturns) {
+    this->ConfigurarSumidero();
+    if (this->IsSkipped()) return;
+    ASSERT_FALSE(this->Click().empty()) << "click.wav missing from the program folder " << CarpetaPrograma();
+    TypeParam sonidos;
     sonidos.ReproducirSonido("click.wav");
     const ResultadoSonido& r = sonidos.UltimoResultado();
     EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
     EXPECT_TRUE(r.terminado);
     EXPECT_FALSE(r.sonidoPorDefecto);
     EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
-    // Everything is out when the call returns.
-    ExpectMismosBytes(Contenido(Salida()), Click());
+    ExpectMismosBytes(Contenido(this->Salida()), this->Click());
+    std::printf("one click: %lld ms\n", static_cast<long long>(r.espera.count()));
 }
 
-TEST_F(SonidosTest, TwoCallsGiveTwoWholeClicksInTurn) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    SonidosCanberra sonidos;
+TYPED_TEST(SonidosTest, TwoCallsGiveTwoWholeClicksInTurn) {
+    this->ConfigurarSumidero();
+    if (this->IsSkipped()) return;
+    TypeParam sonidos;
     sonidos.ReproducirSonido("click.wav");
     EXPECT_TRUE(sonidos.UltimoResultado().terminado);
-    ExpectMismosBytes(Contenido(Salida()), Click());
+    ExpectMismosBytes(Contenido(this->Salida()), this->Click());
     sonidos.ReproducirSonido("click.wav");
     EXPECT_TRUE(sonidos.UltimoResultado().terminado);
-    ExpectMismosBytes(Contenido(Salida()), Click() + Click());
+    ExpectMismosBytes(Contenido(this->Salida()), this->Click() + this->Click());
 }
 
-TEST_F(SonidosTest, WithoutAFolderPlaysFromTheProgramFolder) {
+TYPED_TEST(SonidosTest, AMissingFilePlaysTheThemesBell) {
+    this->ConfigurarSumidero();
+    if (this->IsSkipped()) return;
+    TypeParam sonidos;
+    sonidos.ReproducirSonido("no-existe.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.sonidoPorDefecto);
+    EXPECT_EQ(r.limite, SonidosCanberra::kLimiteDesconocido + SonidosCanberra::kMargen);
+    if (r.error == CA_ERROR_NOTFOUND) GTEST_SKIP() << "no sound theme with a bell here";
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    EXPECT_GT(Contenido(this->Salida()).size(), 0u);
+}
+
+TYPED_TEST(SonidosTest, AFileThatIsNoSoundPlaysTheBell) {
+    this->ConfigurarSumidero();
+    if (this->IsSkipped()) return;
+    Escribir(this->t_.Ruta("roto.wav"), "RIFF, but not a wave at all");
+    TypeParam sonidos(this->t_.Ruta());
+    sonidos.ReproducirSonido("roto.wav");
+    EXPECT_TRUE(sonidos.UltimoResultado().sonidoPorDefecto);
+}
+
+TYPED_TEST(SonidosTest, WithoutPulseAudioRetriesWithAlsa) {
+    this->ConfigurarSumidero();
+    if (this->IsSkipped()) return;
+    // libcanberra's first choice is a PulseAudio driver that cannot play here.
+    setenv("CANBERRA_DRIVER", "pulse", 1);
+    TypeParam sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_TRUE(r.alsa);
+    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
+    EXPECT_TRUE(r.terminado);
+    ExpectMismosBytes(Contenido(this->Salida()), this->Click());
+}
+
+TYPED_TEST(SonidosTest, ASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
+    // The sink takes the sound but does not let go of it for 5 s.
+    this->ConfigurarAlsa(
+        "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
+    TypeParam sonidos;
+    sonidos.ReproducirSonido("click.wav");
+    const ResultadoSonido& r = sonidos.UltimoResultado();
+    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
+    EXPECT_LT(r.espera, r.limite + 200ms);
+    std::printf("stalled sink: returned after %lld ms (bound %lld ms), finished: %d\n",
+                static_cast<long long>(r.espera.count()), static_cast<long long>(r.limite.count()),
+                r.terminado);
+    if constexpr (std::is_same_v<TypeParam, SonidosAparte>) {
+        EXPECT_FALSE(r.terminado);
+        // The late player is nobody's child here: nothing is left to reap.
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD);
+    }
+}
+
+using SonidosCanberraTest = SonidosTest<SonidosCanberra>;
+using SonidosAparteTest = SonidosTest<SonidosAparte>;
+
+TEST_F(SonidosCanberraTest, WithoutAFolderPlaysFromTheProgramFolder) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     SonidosCanberra enLaCarpetaDelPrograma;
@@ -111,43 +186,7 @@ TEST_F(SonidosTest, WithoutAFolderPlaysFromTheProgramFolder) {
     ExpectMismosBytes(Contenido(Salida()), Click());
 }
 
-TEST_F(SonidosTest, AMissingFilePlaysTheThemesBell) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    SonidosCanberra sonidos;
-    sonidos.ReproducirSonido("no-existe.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_TRUE(r.sonidoPorDefecto);
-    if (r.error == CA_ERROR_NOTFOUND) GTEST_SKIP() << "no sound theme with a bell here";
-    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
-    EXPECT_TRUE(r.terminado);
-    EXPECT_GT(Contenido(Salida()).size(), 0u);
-}
-
-TEST_F(SonidosTest, AFileThatIsNoSoundPlaysTheBell) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    Escribir(t_.Ruta("roto.wav"), "RIFF, but not a wave at all");
-    SonidosCanberra sonidos(t_.Ruta());
-    sonidos.ReproducirSonido("roto.wav");
-    EXPECT_TRUE(sonidos.UltimoResultado().sonidoPorDefecto);
-}
-
-TEST_F(SonidosTest, WithoutPulseAudioRetriesWithAlsa) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    // libcanberra's first choice is a PulseAudio driver that cannot play here.
-    setenv("CANBERRA_DRIVER", "pulse", 1);
-    SonidosCanberra sonidos;
-    sonidos.ReproducirSonido("click.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_TRUE(r.alsa);
-    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
-    EXPECT_TRUE(r.terminado);
-    ExpectMismosBytes(Contenido(Salida()), Click());
-}
-
-TEST_F(SonidosTest, WithoutADeviceReturnsAtOnce) {
+TEST_F(SonidosCanberraTest, WithoutADeviceReturnsAtOnce) {
     ConfigurarAlsa("{ type hw; card 7; device 0 }");
     SonidosCanberra sonidos;
     sonidos.ReproducirSonido("click.wav");
@@ -158,41 +197,7 @@ TEST_F(SonidosTest, WithoutADeviceReturnsAtOnce) {
                 static_cast<long long>(r.espera.count()));
 }
 
-TEST_F(SonidosTest, ASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
-    // The sink takes the sound but does not let go of it for 5 s.
-    ConfigurarAlsa(
-        "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
-    SonidosCanberra sonidos;
-    sonidos.ReproducirSonido("click.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
-    EXPECT_LT(r.espera, r.limite + 200ms);
-    std::printf("stalled sink: returned after %lld ms (bound %lld ms), finished: %d\n",
-                static_cast<long long>(r.espera.count()), static_cast<long long>(r.limite.count()),
-                r.terminado);
-}
-
-// The program's way: each sound in a process of the helper beside the
-// program (vorel-sonido, built into the test's program folder).
-TEST_F(SonidosTest, InAProcessOfItsOwnTheWholeClickComesOutBeforeTheCallReturns) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    SonidosAparte sonidos;
-    sonidos.ReproducirSonido("click.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
-    EXPECT_TRUE(r.terminado);
-    EXPECT_FALSE(r.sonidoPorDefecto);
-    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
-    ExpectMismosBytes(Contenido(Salida()), Click());
-    sonidos.ReproducirSonido("click.wav");
-    EXPECT_TRUE(sonidos.UltimoResultado().terminado);
-    ExpectMismosBytes(Contenido(Salida()), Click() + Click());
-    std::printf("click in a process of its own: %lld ms\n",
-                static_cast<long long>(sonidos.UltimoResultado().espera.count()));
-}
-
-TEST_F(SonidosTest, InAProcessOfItsOwnNoSoundLibraryIsLoadedHere) {
+TEST_F(SonidosAparteTest, NoSoundLibraryIsLoadedHere) {
     ConfigurarSumidero();
     if (IsSkipped()) return;
     SonidosAparte sonidos;
@@ -205,47 +210,7 @@ TEST_F(SonidosTest, InAProcessOfItsOwnNoSoundLibraryIsLoadedHere) {
         EXPECT_EQ(mapas.find(biblioteca), std::string::npos) << biblioteca;
 }
 
-TEST_F(SonidosTest, InAProcessOfItsOwnAMissingFilePlaysTheThemesBell) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    SonidosAparte sonidos;
-    sonidos.ReproducirSonido("no-existe.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_TRUE(r.sonidoPorDefecto);
-    EXPECT_EQ(r.limite, SonidosCanberra::kLimiteDesconocido + SonidosCanberra::kMargen);
-    if (r.error == CA_ERROR_NOTFOUND) GTEST_SKIP() << "no sound theme with a bell here";
-    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
-    EXPECT_TRUE(r.terminado);
-    EXPECT_GT(Contenido(Salida()).size(), 0u);
-}
-
-TEST_F(SonidosTest, InAProcessOfItsOwnWithoutPulseAudioRetriesWithAlsa) {
-    ConfigurarSumidero();
-    if (IsSkipped()) return;
-    setenv("CANBERRA_DRIVER", "pulse", 1);
-    SonidosAparte sonidos;
-    sonidos.ReproducirSonido("click.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_TRUE(r.alsa);
-    EXPECT_EQ(r.error, CA_SUCCESS) << ca_strerror(r.error);
-    ExpectMismosBytes(Contenido(Salida()), Click());
-}
-
-TEST_F(SonidosTest, InAProcessOfItsOwnASoundSystemThatDoesNotAnswerBlocksNoLongerThanTheBound) {
-    ConfigurarAlsa(
-        "{ type file; slave { pcm { type null } } file \"|sleep 5; cat > /dev/null\"; format \"raw\" }");
-    SonidosAparte sonidos;
-    sonidos.ReproducirSonido("click.wav");
-    const ResultadoSonido& r = sonidos.UltimoResultado();
-    EXPECT_EQ(r.limite, 30ms + SonidosCanberra::kMargen);
-    EXPECT_LT(r.espera, r.limite + 200ms);
-    EXPECT_FALSE(r.terminado);
-    // The late player is nobody's child here: nothing is left to reap.
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
-}
-
-TEST_F(SonidosTest, InAProcessOfItsOwnWithoutTheHelperIsSilence) {
+TEST_F(SonidosAparteTest, WithoutTheHelperIsSilence) {
     SonidosAparte sonidos({}, t_.Ruta("no-hay-ayudante"));
     sonidos.ReproducirSonido("click.wav");
     const ResultadoSonido& r = sonidos.UltimoResultado();
