@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calc/hora_local.h"
+#include "calc/huso.h"
 #include "calc/lunacion.h"
 
 namespace selvora {
@@ -103,7 +104,7 @@ AlertaDada Dada(const Alerta& alerta) {
     return {alerta.fase.fase, alerta.fase.utc, EtapaDe(alerta.tipo)};
 }
 
-TextoAlerta EscribirAlerta(const Alerta& alerta, sys_seconds ahora, std::string_view lugar) {
+TextoAlerta EscribirAlerta(const Alerta& alerta, sys_seconds ahora, std::string_view pais) {
     const FaseFechada& f = alerta.fase;
     const std::string nombre(Nombres(f.fase).bandeja), aLas = " a las " + TextoHora(f.local);
     std::string resumen;
@@ -118,7 +119,8 @@ TextoAlerta EscribirAlerta(const Alerta& alerta, sys_seconds ahora, std::string_
             resumen = (MismaFechaLocal(f, ahora) ? "Hoy: " : "Ma\u00f1ana: ") + nombre + aLas;
             break;
     }
-    return {resumen, TextoFecha(f.local) + " " + TextoHora(f.local) + " (" + std::string(lugar) + ")"};
+    return {resumen,
+            TextoFecha(f.local) + " " + TextoHora(f.local) + " (" + TextoLugar(pais, f.local.segundosAlEste) + ")"};
 }
 
 }  // namespace selvora

@@ -100,15 +100,15 @@ struct TextoAlerta {
     bool operator==(const TextoAlerta&) const = default;
 };
 
-/// The texts of `alerta` shown at `ahora`, `lugar` being the country and
-/// offset as the caller names them ("España, GMT +2"). The summary says what
-/// happens; the body is always the phase's date and time as the windows write
-/// them, and the place:
+/// The texts of `alerta` shown at `ahora`, `pais` being the country the
+/// phases are shown for (empty for none). The summary says what happens; the
+/// body is always the phase's date and time as the windows write them, and
+/// the place with the offset the phase was taken at:
 ///   al llegar:      "Luna Llena"                          / "24/12/2026 3hs 30min (España, GMT +2)"
 ///   tarde:          "Fue Luna Llena a las 3hs 30min"      / the same body
 ///   el día antes:   "Mañana: Luna Llena a las 3hs 30min"  / the same body
 /// A day-before notice given late, on the phase's own local date, says "Hoy:"
 /// instead of "Mañana:".
-TextoAlerta EscribirAlerta(const Alerta& alerta, std::chrono::sys_seconds ahora, std::string_view lugar);
+TextoAlerta EscribirAlerta(const Alerta& alerta, std::chrono::sys_seconds ahora, std::string_view pais);
 
 }  // namespace selvora

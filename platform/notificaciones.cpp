@@ -76,8 +76,13 @@ ImagenNotificacion ComoImagenNotificacion(const QImage& original, int lado) {
 
 NotificacionesDBus::NotificacionesDBus(QDBusConnection bus, int lado) : bus_(std::move(bus)), lado_(lado) {
     qDBusRegisterMetaType<ImagenNotificacion>();
-    // Given by name, the server's signals reach us from whoever serves it,
-    // also from a server that starts after us.
+}
+
+void NotificacionesDBus::Escuchar() {
+    // Only from our first notification on: the server tells every listener
+    // of every program's clicks and closes, which would wake a program that
+    // never notifies. Given by name, the server's signals reach us from
+    // whoever serves it, also from a server that starts after us.
     bus_.connect(kServicio, kRuta, kInterfaz, "ActionInvoked", this, SLOT(AccionInvocada(uint, QString)));
     bus_.connect(kServicio, kRuta, kInterfaz, "ActivationToken", this, SLOT(FichaRecibida(uint, QString)));
     bus_.connect(kServicio, kRuta, kInterfaz, "NotificationClosed", this, SLOT(Cerrada(uint, uint)));
@@ -90,6 +95,7 @@ NotificacionesDBus::NotificacionesDBus(QDBusConnection bus, int lado) : bus_(std
 NotificacionesDBus::~NotificacionesDBus() = default;
 
 void NotificacionesDBus::Mostrar(const std::string& titulo, const std::string& texto, const QImage& imagen) {
+    if (!servidor_) Escuchar();
     QVariantMap pistas;
     // How the server finds our name and icon in the desktop's menus, and
     // groups our notifications under them: the desktop entry the program

@@ -60,6 +60,7 @@ class NotificacionesDBus : public Notificaciones {
     void Cerrada(uint id, uint razon);
 
   private:
+    void Escuchar();
     void Respondida(QDBusPendingCallWatcher& llamada, uint reemplazada);
     void Olvidar();
 

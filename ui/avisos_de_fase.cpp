@@ -67,8 +67,7 @@ void AvisosDeFase::Revisar() {
 
     std::optional<AlertaDada> ultima = LaUltima(ajustes.Leer(kAjusteUltimaAlerta), dadaAqui_);
     while (const std::optional<Alerta> alerta = AlertaDebida(ahora, *fases, eleccion, ultima)) {
-        const TextoAlerta texto =
-            EscribirAlerta(*alerta, ahora, TextoLugar(lugar.pais, alerta->fase.local.segundosAlEste));
+        const TextoAlerta texto = EscribirAlerta(*alerta, ahora, lugar.pais);
         servicios_.notificaciones.Mostrar(texto.resumen, texto.cuerpo,
                                           ImagenDeAviso(ArteDeFase(alerta->fase.fase, lugar.hemisferio)));
         ultima = dadaAqui_ = Dada(*alerta);

@@ -29,7 +29,7 @@ sys_seconds Utc(int anio, int mes, int dia, int hora, int minutos, int segundos 
 
 // A phase as FasesDelPeriodo gives it, from its local date and time at `huso`.
 FaseFechada Fechada(Fase fase, int anio, int mes, int dia, int hora, int minutos, int huso) {
-    return {fase, HoraLocal{anio, mes, dia, hora, minutos}, Utc(anio, mes, dia, hora - huso, minutos)};
+    return {fase, HoraLocal{anio, mes, dia, hora, minutos, huso * 3600}, Utc(anio, mes, dia, hora - huso, minutos)};
 }
 
 // Three phases of December 2026 in Spain, as the phase table has them.
@@ -146,44 +146,44 @@ TEST(EscribirAlerta, SummaryAndBody) {
     const struct {
         Alerta alerta;
         sys_seconds ahora;
-        const char* lugar;
+        const char* pais;
         TextoAlerta texto;
     } casos[] = {
         {{TipoAlerta::kAlLlegar, kLlena},
          L,
-         "Espa\u00f1a, GMT +2",
+         "Espa\u00f1a",
          {"Luna Llena", "24/12/2026 3hs 30min (Espa\u00f1a, GMT +2)"}},
         {{TipoAlerta::kLlegadaTardia, kLlena},
          L + hours(5),
-         "Espa\u00f1a, GMT +2",
+         "Espa\u00f1a",
          {"Fue Luna Llena a las 3hs 30min", "24/12/2026 3hs 30min (Espa\u00f1a, GMT +2)"}},
         // 24 hours ahead is the day before, also across midnight and the year's end.
         {{TipoAlerta::kDiaAntes, kLlena},
          L - hours(24),
-         "Espa\u00f1a, GMT +2",
+         "Espa\u00f1a",
          {"Ma\u00f1ana: Luna Llena a las 3hs 30min", "24/12/2026 3hs 30min (Espa\u00f1a, GMT +2)"}},
         {{TipoAlerta::kDiaAntes, Fechada(Fase::kNueva, 2027, 1, 1, 0, 10, 2)},
          Utc(2026, 12, 30, 22, 10),
-         "Espa\u00f1a, GMT +2",
+         "Espa\u00f1a",
          {"Ma\u00f1ana: Luna Nueva a las 0hs 10min", "1/1/2027 0hs 10min (Espa\u00f1a, GMT +2)"}},
         // Late, on the phase's own local date.
         {{TipoAlerta::kDiaAntes, kMenguante},
          Utc(2026, 12, 30, 6, 0),
-         "Espa\u00f1a, GMT +2",
+         "Espa\u00f1a",
          {"Hoy: Cuarto Menguante a las 21hs 1min", "30/12/2026 21hs 1min (Espa\u00f1a, GMT +2)"}},
         // Late, still the local date before: 23/12 at 20:00 in Chile.
         {{TipoAlerta::kDiaAntes, Fechada(Fase::kCreciente, 2026, 12, 24, 10, 0, -4)},
          Utc(2026, 12, 24, 0, 0),
-         "Chile, GMT -4",
+         "Chile",
          {"Ma\u00f1ana: Cuarto Creciente a las 10hs 0min", "24/12/2026 10hs 0min (Chile, GMT -4)"}},
         // Late, the phase's date already come at its offset though not in UT.
         {{TipoAlerta::kDiaAntes, llenaChile},
          Utc(2026, 12, 23, 13, 0),
-         "Chile, GMT -4",
+         "Chile",
          {"Hoy: Luna Llena a las 22hs 30min", "23/12/2026 22hs 30min (Chile, GMT -4)"}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(EscribirAlerta(c.alerta, c.ahora, c.lugar), c.texto) << c.texto.resumen;
+        EXPECT_EQ(EscribirAlerta(c.alerta, c.ahora, c.pais), c.texto) << c.texto.resumen;
 }
 
 // The phases the program would hold at `ahora`: the local dates from the day
@@ -206,11 +206,11 @@ TEST(AlertaDebida, TheRealFullMoonAtTwoOffsets) {
 
     const std::optional<Alerta> alerta = AlertaDebida(*proxima, espania, kSoloLlegar, {});
     ASSERT_TRUE(alerta);
-    EXPECT_EQ(EscribirAlerta(*alerta, *proxima, "Espa\u00f1a, GMT +2"),
+    EXPECT_EQ(EscribirAlerta(*alerta, *proxima, "Espa\u00f1a"),
               (TextoAlerta{"Luna Llena", "24/12/2026 3hs 30min (Espa\u00f1a, GMT +2)"}));
     const std::optional<Alerta> alli = AlertaDebida(*proxima, argentina, kSoloLlegar, {});
     ASSERT_TRUE(alli);
-    EXPECT_EQ(EscribirAlerta(*alli, *proxima, "Argentina, GMT -3"),
+    EXPECT_EQ(EscribirAlerta(*alli, *proxima, "Argentina"),
               (TextoAlerta{"Luna Llena", "23/12/2026 22hs 30min (Argentina, GMT -3)"}));
     // Given in Spain, not again after moving to Argentina.
     EXPECT_FALSE(AlertaDebida(*proxima + minutes(5), argentina, kSoloLlegar, Dada(*alerta)));
