@@ -36,6 +36,9 @@ class ControlLuna : public QWidget {
     /// The same for a date the caller already holds as a date.
     void MostrarFase(Fecha fecha, const Huso& huso);
 
+    /// Makes the slot `casilla` visible; never hides a slot.
+    void MostrarCasilla(const Casilla& casilla) { Mostrar(casilla); }
+
     /// The visible slots, in stacking order from the bottom.
     std::vector<Casilla> CasillasVisibles() const;
 

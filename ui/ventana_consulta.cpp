@@ -10,6 +10,7 @@
 #include "calc/paises.h"
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
+#include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
 #include "platform/reloj.h"
@@ -199,7 +200,7 @@ void VentanaConsulta::Cargar() {
 void VentanaConsulta::SeleccionarPais() {
     // The choice lasts while the window is open: nothing is saved, nothing recomputed.
     if (const auto hemisferio =
-            husoPanel_->ElegirPais(selectorPais->currentText().toStdString(), servicios_.reloj.AhoraUniversal()))
+            husoPanel_->ElegirPais(PaisDelSelector(selectorPais), servicios_.reloj.AhoraUniversal()))
         hemisferio_ = *hemisferio;
 }
 
@@ -226,10 +227,10 @@ void VentanaConsulta::Calcular() {
 
     PonerTexto(fechaConsultada, escrita);
     MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
-    MostrarLuna(lunaSur, lunaNorte, hemisferio_, *fecha, *huso, "La Luna el " + escrita);
-    // The picture stands for the whole day: its numbers are those of the
-    // day's local noon, half a day from either end.
+    // The picture stands for the whole day: it and its numbers are those of
+    // the day's local noon, half a day from either end.
     const double mediodia = JulianoDeHoraLocal(*fecha, std::chrono::hours(12), *huso);
+    MostrarLuna(lunaSur, lunaNorte, hemisferio_, CasillaDelInstante(mediodia), "La Luna el " + escrita);
     PonerConsejoLuna(lunaSur, lunaNorte, mediodia);
     DescribirLuna(lunaSur, lunaNorte, mediodia);
 }

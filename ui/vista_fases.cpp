@@ -15,13 +15,13 @@ void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fecha
     }
 }
 
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, const Huso& huso,
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, const Casilla& casilla,
                  const QString& titulo) {
     const bool esSur = hemisferio == Hemisferio::kSur;
     ControlLuna* visible = esSur ? sur : norte;
     visible->show();
     visible->BorrarFases();
-    visible->MostrarFase(fecha, huso);
+    visible->MostrarCasilla(casilla);
     (esSur ? norte : sur)->hide();
     const std::vector<Casilla> casillas = visible->CasillasVisibles();
     const std::string descripcion = casillas.empty() ? "sin imagen" : DescripcionCasilla(casillas.back());

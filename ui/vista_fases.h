@@ -10,6 +10,7 @@
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
 #include "calc/tabla_fases.h"
+#include "picture/casilla.h"
 
 namespace selvora {
 
@@ -22,11 +23,11 @@ using ColumnaEtiquetas = std::array<QLabel*, 4>;
 void MostrarTabla(const ColumnaEtiquetas& nombres, const ColumnaEtiquetas& fechas,
                   const ColumnaEtiquetas& horas, const TablaFases& tabla);
 
-/// The Moon of `fecha` at `huso` in `sur` for the southern hemisphere, in
-/// `norte` for the northern one; the other control is hidden. A screen reader
-/// reads the picture as `titulo` and what it shows ("La Luna hoy: cuarto
+/// The picture `casilla` in `sur` for the southern hemisphere, in `norte`
+/// for the northern one; the other control is hidden. A screen reader reads
+/// the picture as `titulo` and what it shows ("La Luna hoy: cuarto
 /// creciente").
-void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, Fecha fecha, const Huso& huso,
+void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, const Casilla& casilla,
                  const QString& titulo);
 
 }  // namespace selvora

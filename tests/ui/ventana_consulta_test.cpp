@@ -17,6 +17,7 @@
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/casilla.h"
+#include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
 #include "ui/ventana_principal.h"
 
@@ -162,9 +163,11 @@ TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
             ControlLuna* oculto = c.sur ? f->lunaNorte : f->lunaSur;
             EXPECT_TRUE(visible->isVisible()) << fecha.escrita;
             EXPECT_FALSE(oculto->isVisible()) << fecha.escrita;
-            const auto casilla = ElegirCasilla(std::string(fecha.leida), c.huso);
-            ASSERT_TRUE(casilla) << fecha.escrita;
-            EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{*casilla}) << fecha.escrita;
+            // The Moon of the date's local noon, as the sky has it.
+            const double mediodia =
+                JulianoDeHoraLocal(*LeerFecha(fecha.leida), std::chrono::hours(12), Huso(c.huso));
+            EXPECT_EQ(visible->CasillasVisibles(), std::vector<Casilla>{CasillaDelInstante(mediodia)})
+                << fecha.escrita;
         }
     }
 }
@@ -311,24 +314,22 @@ TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
     }
 }
 
-// The first days of year 101 have no picture (their interval begins in year
-// 100): the picture says so, to the eye and to a screen reader, and the next
-// date with a picture shows it again.
-TEST(VentanaConsulta, ADateWithoutAPictureSaysSo) {
+// The picture is the Moon of the date's noon, so every date of the
+// calculable years has one, the first days of year 101 too; a screen reader
+// reads it by the date.
+TEST(VentanaConsulta, EveryDateHasAPicture) {
     Entorno e;
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004"}) {
+    for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004", "31/12/9998"}) {
         Calcular(f, fecha, "-3");
         const ControlLuna* luna = f->lunaSur;
         ASSERT_TRUE(luna->isVisibleTo(f)) << fecha;
-        EXPECT_NE(luna->CasillasVisibles().empty(), !luna->SinImagen()) << fecha;
-        EXPECT_EQ(luna->accessibleName().endsWith(": sin imagen"), luna->SinImagen()) << fecha;
-        EXPECT_TRUE(luna->accessibleName().startsWith(QString("La Luna el ") + fecha)) << fecha;
+        EXPECT_EQ(luna->CasillasVisibles().size(), 1u) << fecha;
+        EXPECT_FALSE(luna->SinImagen()) << fecha;
+        EXPECT_TRUE(luna->accessibleName().startsWith(QString("La Luna el ") + fecha + ": ")) << fecha;
+        EXPECT_FALSE(luna->accessibleName().endsWith(": sin imagen")) << fecha;
     }
-    EXPECT_FALSE(f->lunaSur->SinImagen());
-    Calcular(f, "1/1/101", "-3");
-    EXPECT_TRUE(f->lunaSur->SinImagen());
 }
 
 TEST(VentanaConsulta, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
