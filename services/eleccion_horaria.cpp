@@ -38,9 +38,8 @@ EleccionHoraria LeerEleccionHoraria(const Ajustes& ajustes, const ZonasHorarias&
     const std::optional<std::string> pais = ajustes.Guardado(kAjustePais);
     const std::optional<bool> horaOficial = ajustes.Guardado(kAjusteHoraOficial);
     if (pais || horaOficial) return {pais.value_or(""), horaOficial.value_or(false), false};
-    if (const std::optional<Pais> propio = PaisDeLaZona(zonas, zonas.DelSistema(), ahora))
-        return {std::string(propio->nombre), true, true};
-    return {};
+    const std::optional<Pais> propio = PaisDeLaZona(zonas, zonas.DelSistema(), ahora);
+    return {propio ? std::string(propio->nombre) : std::string(), true, true};
 }
 
 Huso HusoDelPais(const Pais& pais, bool horaOficial, const ZonasHorarias& zonas) {

@@ -19,7 +19,7 @@ namespace selvora {
 struct EleccionHoraria {
     std::string pais;          ///< as saved (possibly a name the table lacks); empty for none
     bool horaOficial = false;  ///< the country's real clock rather than its fixed offset
-    bool deLaZona = false;     ///< nothing was saved: both came from the computer's zone
+    bool deLaZona = false;     ///< nothing was saved: a first start, its country from the computer's zone
 };
 
 /// The country whose clock the zone `zona` keeps: the row of that zone, or
@@ -30,8 +30,10 @@ std::optional<Pais> PaisDeLaZona(const ZonasHorarias& zonas, std::string_view zo
                                  std::chrono::sys_seconds ahora);
 
 /// The choice in `ajustes`. Where nothing was chosen yet (no country and no
-/// clock saved) and the computer's zone is one of the countries', that
-/// country with its real clock; otherwise no country and the fixed offset.
+/// clock saved), the real clock, with the country whose clock the computer's
+/// zone keeps, or none: a country picked later shows at its own clock
+/// wherever the computer is. A file that holds a country without the clock
+/// keeps the table's fixed offsets it was saved with.
 EleccionHoraria LeerEleccionHoraria(const Ajustes& ajustes, const ZonasHorarias& zonas,
                                     std::chrono::sys_seconds ahora);
 

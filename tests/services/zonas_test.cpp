@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -149,13 +149,15 @@ class ConTZ : public ::testing::Test {
         if (const char* tz = std::getenv("TZ")) antes_ = tz;
     }
     void TearDown() override {
-        if (antes_) ::setenv("TZ", antes_->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (antes_)
+            ::setenv("TZ", antes_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
     }
     std::optional<std::string> antes_;
 };
 
-TEST_F(ConTZ, TheFirstStartTakesTheCountryOfTheComputersZone) {
+TEST_F(ConTZ, TheFirstStartIsOnTheRealClockWithTheCountryOfTheComputersZone) {
     const prueba::CarpetaTemporal carpeta;
     const Ajustes vacios(carpeta.Ruta("luna.cfg"));
     const ZonasDelSistema zonas;
@@ -187,7 +189,9 @@ TEST_F(ConTZ, TheFirstStartTakesTheCountryOfTheComputersZone) {
         ::setenv("TZ", o.tz, 1);
         const EleccionHoraria e = LeerEleccionHoraria(vacios, zonas, ahora);
         EXPECT_EQ(e.pais, o.pais) << o.tz;
-        EXPECT_EQ(e.horaOficial, *o.pais != '\0') << o.tz;
+        // A country picked later shows at its own clock wherever the computer is.
+        EXPECT_TRUE(e.horaOficial) << o.tz;
+        EXPECT_TRUE(e.deLaZona) << o.tz;
     }
     EXPECT_FALSE(std::filesystem::exists(carpeta.Ruta("luna.cfg")));
 }
@@ -231,8 +235,8 @@ TEST(RelojDelPais, WithoutADatabaseTheFixedOffsetStandsIn) {
     EXPECT_TRUE(huso.EsFijo());
     EXPECT_EQ(huso.Horas(), 2);
     const prueba::CarpetaTemporal carpeta;
-    EXPECT_EQ(LeerEleccionHoraria(Ajustes(carpeta.Ruta("luna.cfg")), zonas, sys_days(year{2026} / 1 / 1)).pais,
-              "");
+    EXPECT_EQ(
+        LeerEleccionHoraria(Ajustes(carpeta.Ruta("luna.cfg")), zonas, sys_days(year{2026} / 1 / 1)).pais, "");
 }
 
 }  // namespace

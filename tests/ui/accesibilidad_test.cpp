@@ -182,7 +182,7 @@ TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
 // saved, which their one action toggles and saves.
 TEST(Accesibilidad, TheMenusCheckItemsAreCheckBoxes) {
     Entorno e;
-    e.Ajustes("[Avisos]\r\nDiaAntes=1\r\n");
+    e.Ajustes("[Ajuste-Horario]\r\nHoraOficial=0\r\n[Avisos]\r\nDiaAntes=1\r\n");
     QMenu menu;
     menu.addAction("&Mostrar && salir");
     menu.addSeparator();
@@ -199,11 +199,12 @@ TEST(Accesibilidad, TheMenusCheckItemsAreCheckBoxes) {
                            item->state().checked);
     }
     using R = QAccessible::Role;
-    EXPECT_EQ(items, (decltype(items){{"Mostrar & salir", R::MenuItem, false, false},
-                                      {"", R::Separator, false, false},
-                                      {"Hora oficial del pa\u00eds (con horario de verano)", R::CheckBox, true, false},
-                                      {"Avisar al llegar cada fase", R::CheckBox, true, false},
-                                      {"Avisar tambi\u00e9n el d\u00eda antes", R::CheckBox, true, true}}));
+    EXPECT_EQ(items, (decltype(items){
+                         {"Mostrar & salir", R::MenuItem, false, false},
+                         {"", R::Separator, false, false},
+                         {"Hora oficial del pa\u00eds (con horario de verano)", R::CheckBox, true, false},
+                         {"Avisar al llegar cada fase", R::CheckBox, true, false},
+                         {"Avisar tambi\u00e9n el d\u00eda antes", R::CheckBox, true, true}}));
 
     QAccessibleActionInterface* accion = m->child(3)->actionInterface();
     ASSERT_NE(accion, nullptr);

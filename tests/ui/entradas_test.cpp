@@ -105,13 +105,14 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
 
 TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nHoraOficial=0\r\n");  // the countries at the table's offsets
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const int paises = f->selectorPais->count();
     ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
     for (int pais = 0; pais < paises; ++pais) {
         prueba::ElegirPais(f->selectorPais, pais);
-        EXPECT_EQ(e.servicios.ajustes.Leer(kAjustePais), f->selectorPais->currentText().toStdString());
+        EXPECT_EQ(e.servicios.ajustes.Leer(kAjustePais), kPaises[static_cast<size_t>(pais)].nombre);
         for (const QString& huso : prueba::HusosEscritos()) {
             const int16_t previo = f->HusoActual().Horas();
             f->cajaHuso->setText(huso);

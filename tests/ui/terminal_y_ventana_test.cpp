@@ -19,6 +19,10 @@
 namespace selvora {
 namespace {
 
+// The countries at the table's fixed offsets, as the terminal's context in
+// these tests has them.
+constexpr const char* kTablaFija = "[Ajuste-Horario]\r\nHoraOficial=0\r\n";
+
 using prueba::Evento;
 using prueba::Eventos;
 
@@ -46,6 +50,7 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
     };
     for (const auto& caso : casos) {
         Entorno e;
+        e.Ajustes(kTablaFija);  // as the terminal's context below, with nothing saved
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         std::vector<std::string> argumentos{"--fases", caso.fecha};
         if (caso.pais) {
@@ -119,6 +124,7 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
         {"1/6/1969", "31/7/1969", 0, "Perú"},   {"1/1/2027", "28/2/2027", 0, "España"},
     };
     Entorno e;
+    e.Ajustes(kTablaFija);  // as the terminal's context below, with nothing saved
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const auto ventana = [&](const std::string& fecha) {
         f->cajaFecha->setText(QString::fromStdString(fecha));
