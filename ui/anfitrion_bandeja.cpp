@@ -8,6 +8,7 @@
 #include "platform/timer_segundos.h"
 #include "services/eleccion_horaria.h"
 #include "ui/arte_bandeja.h"
+#include "ui/avisos_de_fase.h"
 #include "ui/controles.h"
 #include "ui/huso_del_panel.h"
 #include "ui/opciones_menu.h"
@@ -39,7 +40,7 @@ AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
 }
 
 bool AnfitrionBandeja::Cargar() {
-    if (!servicios_.ajustes.Leer(kAjusteInicioBandeja)) {
+    if (!servicios_.ajustes.Leer(kAjusteInicioBandeja) && !AvisosPedidos(servicios_.ajustes)) {
         ventanas_.Mostrar<VentanaPrincipal>();
         servicios_.bandeja.Quitar();
         return false;

@@ -26,8 +26,9 @@ class AnfitrionBandeja : public QObject {
     AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios);
 
     /// The load: reads the saved country and the start-at-login flag. With
-    /// the flag off it shows the main window, removes the icon and returns
-    /// false, and the owner unloads the host; otherwise it starts the timer.
+    /// the flag off and no phase notice on, it shows the main window, removes
+    /// the icon and returns false, and the owner unloads the host; otherwise
+    /// it starts the timer.
     /// The first icon comes with the first tick.
     bool Cargar();
 

@@ -41,8 +41,14 @@ Lugar LugarGuardado(const Servicios& servicios) {
 
 }  // namespace
 
+bool AvisosPedidos(const Ajustes& ajustes) {
+    return ajustes.Leer(kAjusteAvisarAlLlegar) || ajustes.Leer(kAjusteAvisarDiaAntes);
+}
+
 AvisosDeFase::AvisosDeFase(QObject* dueno, Servicios& servicios)
-    : QObject(dueno), servicios_(servicios), alarma_(new Alarma(this, servicios.reloj, [this] { Revisar(); })) {}
+    : QObject(dueno),
+      servicios_(servicios),
+      alarma_(new Alarma(this, servicios.reloj, [this] { Revisar(); })) {}
 
 void AvisosDeFase::Revisar() {
     const Ajustes& ajustes = servicios_.ajustes;

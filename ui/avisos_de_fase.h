@@ -16,6 +16,11 @@ namespace selvora {
 
 class Alarma;
 
+/// True while either phase notice is on. The program then lives on in the
+/// notification area when its main window closes, as with start at login,
+/// so that the notices can come.
+bool AvisosPedidos(const Ajustes& ajustes);
+
 class AvisosDeFase : public QObject {
     Q_OBJECT
   public:

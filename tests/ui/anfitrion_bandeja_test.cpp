@@ -144,7 +144,8 @@ TEST(AnfitrionBandeja, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack)
     EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
 }
 
-TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
+// Start at login as "1" exactly, or a phase notice on, keeps the host loaded.
+TEST(AnfitrionBandeja, StartAtLoginOrANoticeKeepsTheHostLoaded) {
     const struct {
         const char* ajustes;
         bool cargado;
@@ -156,6 +157,9 @@ TEST(AnfitrionBandeja, OnlyActivadoOneKeepsTheHostLoaded) {
         {"[Inicio]\r\nActivado=abc\r\n", false},
         {"[Ajuste-Horario]\r\nPais=Chile\r\n", false},
         {"", false},
+        {"[Inicio]\r\nActivado=0\r\n[Avisos]\r\nAlLlegar=1\r\n", true},
+        {"[Avisos]\r\nDiaAntes=1\r\n", true},
+        {"[Avisos]\r\nAlLlegar=0\r\nDiaAntes=0\r\n", false},
     };
     for (const auto& c : casos) {
         Entorno e;
@@ -246,6 +250,38 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         EXPECT_FALSE(e.bandeja.Visible());
         EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
         EXPECT_EQ(fin.count(), 1);
+    }
+}
+
+// Start at login off and a phase notice on: closing the main window keeps
+// the program in the notification area (minimised while there is none), so
+// the notice can come; "Salir" still ends it.
+TEST(AnfitrionBandeja, ClosingWithANoticeOnKeepsTheProgramForTheNotices) {
+    for (const bool hayArea : {true, false}) {
+        Entorno e;
+        e.Ajustes("[Ajuste-Horario]\r\nPais=Chile\r\n[Avisos]\r\nAlLlegar=1\r\n");
+        e.bandeja.hayArea = hayArea;
+        QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+        ASSERT_FALSE(f->casillaInicio->isChecked());
+        CerrarConGlifo(f);
+        Procesar();
+        AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
+        ASSERT_NE(host, nullptr) << hayArea;
+        EXPECT_EQ(fin.count(), 0) << hayArea;
+        if (hayArea) {
+            EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
+            host->Refrescar();
+            EXPECT_TRUE(e.bandeja.Visible());
+        } else {
+            ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
+            EXPECT_TRUE(f->isMinimized());
+        }
+        // How the program starts at login is left as it was.
+        EXPECT_EQ(e.servicios.ajustes.Guardado(kAjusteInicio), std::nullopt) << hayArea;
+        emit e.bandeja.SalirPedido();
+        Procesar();
+        EXPECT_EQ(fin.count(), 1) << hayArea;
     }
 }
 
