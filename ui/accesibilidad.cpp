@@ -12,6 +12,8 @@
 #include <mutex>
 #include <vector>
 
+#include "ui/consejo_luna.h"
+
 namespace selvora {
 namespace {
 
@@ -54,6 +56,14 @@ class Rotulo : public QAccessibleWidget {
 class Imagen : public QAccessibleWidget {
   public:
     explicit Imagen(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    // Today's Moon is described as it is when the reader asks, as its
+    // tool-tip is, not as it was when the date last changed.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            if (const QString alMomento = DescripcionAlMomento(widget()); !alMomento.isEmpty())
+                return alMomento;
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State estado = QAccessibleWidget::state();
         if (widget()->accessibleName().isEmpty()) estado.invisible = true;
@@ -111,7 +121,9 @@ class ItemDeMenu : public QAccessibleInterface, public QAccessibleActionInterfac
         // The caption without the marks of its keyboard letters ("&Salir").
         if (t != QAccessible::Name) return {};
         QString nombre = accion_->text();
-        return nombre.replace(QLatin1String("&&"), QString(QChar(0xFFFF))).remove('&').replace(QChar(0xFFFF), '&');
+        return nombre.replace(QLatin1String("&&"), QString(QChar(0xFFFF)))
+            .remove('&')
+            .replace(QChar(0xFFFF), '&');
     }
     QRect rect() const override {
         return menu_->actionGeometry(accion_).translated(menu_->mapToGlobal(QPoint(0, 0)));
@@ -131,7 +143,8 @@ class ItemDeMenu : public QAccessibleInterface, public QAccessibleActionInterfac
         return estado;
     }
     void* interface_cast(QAccessible::InterfaceType tipo) override {
-        return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override {
@@ -156,11 +169,13 @@ class MenuEmergente : public QAccessibleWidget {
     int childCount() const override { return static_cast<int>(menu()->actions().size()); }
     QAccessibleInterface* child(int indice) const override {
         const QList<QAction*> acciones = menu()->actions();
-        return indice >= 0 && indice < acciones.size() ? QAccessible::queryAccessibleInterface(acciones[indice])
-                                                        : nullptr;
+        return indice >= 0 && indice < acciones.size()
+                   ? QAccessible::queryAccessibleInterface(acciones[indice])
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* hijo) const override {
-        return hijo ? static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(hijo->object()))) : -1;
+        return hijo ? static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(hijo->object())))
+                    : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAction* accion = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));

@@ -16,7 +16,14 @@ class ConsejoPedido : public QObject {
   public:
     ConsejoPedido(QWidget* luna, std::function<std::chrono::sys_seconds()> ahora)
         : QObject(luna), ahora_(std::move(ahora)) {
+        setObjectName(kNombre);
         luna->installEventFilter(this);
+    }
+
+    static constexpr const char* kNombre = "consejoAlMomento";
+
+    QString Descripcion() const {
+        return QString::fromStdString(DescripcionLuna(JulianoDeInstante(ahora_())));
     }
 
   protected:
@@ -44,6 +51,12 @@ void DescribirLuna(ControlLuna* sur, ControlLuna* norte, double juliano) {
     const QString texto = QString::fromStdString(DescripcionLuna(juliano));
     sur->setAccessibleDescription(texto);
     norte->setAccessibleDescription(texto);
+}
+
+QString DescripcionAlMomento(const QWidget* luna) {
+    const auto* pedido = dynamic_cast<const ConsejoPedido*>(
+        luna->findChild<QObject*>(ConsejoPedido::kNombre, Qt::FindDirectChildrenOnly));
+    return pedido ? pedido->Descripcion() : QString();
 }
 
 void ConsejoAlMomento(ControlLuna* sur, ControlLuna* norte, std::function<std::chrono::sys_seconds()> ahora) {

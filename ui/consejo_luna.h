@@ -3,8 +3,11 @@
 // at the instant the picture stands for.
 #pragma once
 
+#include <QString>
 #include <chrono>
 #include <functional>
+
+class QWidget;
 
 namespace selvora {
 
@@ -20,6 +23,12 @@ void DescribirLuna(ControlLuna* sur, ControlLuna* norte, double juliano);
 /// Both controls' tool-tip, worked out each time the pointer asks for one,
 /// for the universal instant `ahora` gives then: a picture of today is
 /// described at the very moment it is looked at.
+/// The description a screen reader is given is worked out the same way, when
+/// it asks.
 void ConsejoAlMomento(ControlLuna* sur, ControlLuna* norte, std::function<std::chrono::sys_seconds()> ahora);
+
+/// The description of `luna` for the instant it is asked for, as
+/// ConsejoAlMomento answers it; empty for a control without it.
+QString DescripcionAlMomento(const QWidget* luna);
 
 }  // namespace selvora

@@ -2,6 +2,7 @@
 // and the age of the instant the picture stands for. The date window's is its
 // date's local noon, the main window's the moment it is asked for.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -12,6 +13,7 @@
 #include "calc/luz_y_edad.h"
 #include "entorno.h"
 #include "picture/control_luna.h"
+#include "ui/accesibilidad.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 
@@ -93,10 +95,17 @@ TEST(ConsejoLuna, ARefusedDateKeepsTheLastNumbers) {
     EXPECT_EQ(ConsejoAlPasar(Visible(f->lunaSur, f->lunaNorte)), Consejo(sys_days{2004y / 1 / 1} + 12h));
 }
 
-// The tool-tip is the Moon of the moment the pointer asks, in universal time
-// (the machine's clock is three hours behind it); the description is the
-// moment the date was last redrawn, and stays while the date does.
+// What a screen reader reads of the picture: its description, as the
+// accessibility interface gives it.
+std::string Leida(QWidget* luna) {
+    return QAccessible::queryAccessibleInterface(luna)->text(QAccessible::Description).toStdString();
+}
+
+// The tool-tip and the description a screen reader hears are the Moon of the
+// moment they are asked for, in universal time (the machine's clock is three
+// hours behind it), not of the moment the date was last redrawn.
 TEST(ConsejoLuna, TheMainWindowDescribesTheMoonNow) {
+    InstalarAccesibilidad();
     Entorno e;
     e.reloj.desfase = -3h;
     e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
@@ -104,17 +113,17 @@ TEST(ConsejoLuna, TheMainWindowDescribesTheMoonNow) {
     ControlLuna* luna = Visible(f->lunaSur, f->lunaNorte);
     const sys_seconds abierta = sys_days{2004y / 1 / 1} + 15h;
     EXPECT_EQ(ConsejoAlPasar(luna), Consejo(abierta));
-    EXPECT_EQ(luna->accessibleDescription().toStdString(), Descripcion(abierta));
+    EXPECT_EQ(Leida(luna), Descripcion(abierta));
 
     e.reloj.Avanzar(10h);  // 22:00, the same date
     f->Refrescar();
     EXPECT_EQ(ConsejoAlPasar(luna), Consejo(abierta + 10h));
     ASSERT_NE(Descripcion(abierta), Descripcion(abierta + 10h));
-    EXPECT_EQ(luna->accessibleDescription().toStdString(), Descripcion(abierta));
+    EXPECT_EQ(Leida(luna), Descripcion(abierta + 10h));
 
     e.reloj.Avanzar(3h);  // 1:00 the next day
     f->Refrescar();
-    EXPECT_EQ(luna->accessibleDescription().toStdString(), Descripcion(abierta + 13h));
+    EXPECT_EQ(Leida(luna), Descripcion(abierta + 13h));
     EXPECT_EQ(ConsejoAlPasar(luna), Consejo(abierta + 13h));
 }
 
