@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QValidator>
 
 #include "calc/paises.h"
 #include "ui/controles.h"
@@ -31,8 +32,10 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     // popup paints its own highlight, or none under a style sheet).
     selector->setView(new QListView(selector));
     selector->view()->setFont(SansSerif());
-    for (const Pais& pais : kPaises)
-        selector->addItem(QString::fromUtf8(pais.nombre.data(), static_cast<qsizetype>(pais.nombre.size())));
+    const auto texto = [](std::string_view nombre) {
+        return QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()));
+    };
+    for (const Pais& pais : kPaises) selector->addItem(texto(pais.nombre), texto(pais.nombre));
     selector->setMaxVisibleItems(selector->count());
     // The open list as wide as its longest name, wider than the box if need be.
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);
@@ -69,9 +72,13 @@ QFont FuenteSelector(int ancho) {
     return fuente;
 }
 
+std::string PaisDelSelector(const QComboBox* selector) {
+    return selector->currentData().toString().toStdString();
+}
+
 bool ElegirPaisEnLista(QComboBox* selector, const std::string& nombre) {
     const QString pais = QString::fromStdString(nombre);
-    const int indice = selector->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int indice = selector->findData(pais, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     selector->setCurrentIndex(indice);
     return indice >= 0;
 }
@@ -105,8 +112,24 @@ void PonerConsejo(QLineEdit* caja, const QString& consejo) {
     caja->setAccessibleDescription(consejo);
 }
 
+namespace {
+
+// Typing and pasting stop at what the offset box shows whole: a sign and two
+// digits. Anything shorter is let through, readable or not, so that the box
+// can say what is wrong with it; what the program writes in it is not typed.
+class LargoDelHuso : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        return texto.size() <= kLargoHuso ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar) {
     QLineEdit* caja = CrearCajaTexto(padre, lugar, kBlanco);
+    caja->setValidator(new LargoDelHuso(caja));
     caja->setText(QString::fromStdString(TextoHuso(kHusoSinPais)));
     caja->setAlignment(Qt::AlignCenter);
     caja->setFont(Fuente("Verdana", 9, true));

@@ -15,7 +15,13 @@ namespace selvora {
 
 /// The country selector at `lugar`: every country of the table, in order, all
 /// visible at once when the list opens, cyan on black. Nothing is chosen.
+/// Each entry shows the country's name as people write it and holds the
+/// name the settings keep.
 QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar);
+
+/// The name the settings keep for the selector's current country; empty
+/// when none is chosen.
+std::string PaisDelSelector(const QComboBox* selector);
 
 /// The face the closed country box shows its name in: Nimbus Sans Narrow at
 /// 10 pixels, or, in the face fontconfig gives when that one is missing, the
@@ -29,7 +35,9 @@ QFont FuenteSelector(int ancho);
 bool ElegirPaisEnLista(QComboBox* selector, const std::string& nombre);
 
 /// The GMT offset box at `lugar`: kHusoSinPais ("-3") at first, white bold on
-/// blue, centred; 34 pixels wide show a sign and two digits whole.
+/// blue, centred; 34 pixels wide show a sign and two digits whole, and no
+/// more than kLargoHuso characters can be typed or pasted in it.
+inline constexpr int kLargoHuso = 3;
 QLineEdit* CrearCajaHuso(QWidget* padre, const QRect& lugar);
 
 /// A text box at `lugar` in the panels' blue, with text of colour `texto`.

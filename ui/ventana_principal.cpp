@@ -4,10 +4,12 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <memory>
 
 #include "calc/avisos.h"
 #include "calc/paises.h"
 #include "calc/textos.h"
+#include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
 #include "platform/bandeja.h"
@@ -52,6 +54,7 @@ VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
                     rotuloPais_,         selectorPais,        rotuloHuso_,     cajaHuso,
                     casillaInicio,       botonCalcular.zona,  botonAyuda.zona, botonAcerca.zona,
                     botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    MenuEnCadaControl();
     // The country list first: no caret blinks until the user goes to a box.
     selectorPais->setFocus();
     Cargar();
@@ -121,8 +124,8 @@ void VentanaPrincipal::CrearBotones() {
     // Shift+F10, wherever the focus is, opens it beside the focused control.
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, [this] {
-            const QWidget* foco = focusWidget() ? focusWidget() : this;
-            AbrirMenu(foco->mapToGlobal(foco->rect().bottomLeft()));
+            QWidget* foco = focusWidget() ? focusWidget() : this;
+            AbrirMenu(foco, foco->mapToGlobal(foco->rect().bottomLeft()));
         });
 }
 
@@ -194,7 +197,7 @@ void VentanaPrincipal::Cargar() {
 }
 
 void VentanaPrincipal::SeleccionarPais() {
-    const std::string nombre = selectorPais->currentText().toStdString();
+    const std::string nombre = PaisDelSelector(selectorPais);
     // The box's new text refreshes at once, still with the old hemisphere.
     if (const auto hemisferio = husoPanel_->ElegirPais(nombre, servicios_.reloj.AhoraUniversal()))
         hemisferio_ = *hemisferio;
@@ -208,20 +211,41 @@ void VentanaPrincipal::TomarEleccion() {
     husoPanel_->PonerHoraOficial(EleccionGuardada(servicios_).horaOficial);
     // The country chosen here, not one saved meanwhile: the box may hold a typed offset.
     if (selectorPais->currentIndex() >= 0) {
-        husoPanel_->ElegirPais(selectorPais->currentText().toStdString(), servicios_.reloj.AhoraUniversal());
+        husoPanel_->ElegirPais(PaisDelSelector(selectorPais), servicios_.reloj.AhoraUniversal());
         entradaCambiada_ = true;
         Refrescar();
     }
 }
 
-void VentanaPrincipal::contextMenuEvent(QContextMenuEvent* e) {
-    AbrirMenu(e->globalPos());
+void VentanaPrincipal::MenuEnCadaControl() {
+    // The right button opens the menu wherever it is pressed: on the table,
+    // the Moon, the date line, the panels, the buttons and the boxes, not
+    // only on the bare parchment. Controls that take the mouse for
+    // themselves would otherwise keep the event from reaching the window.
+    // The country list's open list is a window of its own, and left alone.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->window() == this) control->installEventFilter(this);
 }
 
-void VentanaPrincipal::AbrirMenu(const QPoint& donde) {
-    QMenu menu(this);
-    AgregarOpciones(menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
-    menu.exec(donde);
+bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() == QEvent::ContextMenu && objeto->isWidgetType()) {
+        AbrirMenu(static_cast<QWidget*>(objeto), static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
+    return VentanaSinBorde::eventFilter(objeto, e);
+}
+
+void VentanaPrincipal::contextMenuEvent(QContextMenuEvent* e) {
+    AbrirMenu(this, e->globalPos());
+}
+
+void VentanaPrincipal::AbrirMenu(QWidget* sobre, const QPoint& donde) {
+    // Over the offset box, its own edit menu (undo, cut, copy, paste), then
+    // the program's choices below a line.
+    std::unique_ptr<QMenu> menu(sobre == cajaHuso ? cajaHuso->createStandardContextMenu() : new QMenu(this));
+    if (sobre == cajaHuso) menu->addSeparator();
+    AgregarOpciones(*menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
+    menu->exec(donde);
 }
 
 void VentanaPrincipal::CambiarInicioAutomatico() {
@@ -242,15 +266,20 @@ void VentanaPrincipal::Refrescar() {
     MarcarIlegible(cajaHuso, !huso, QString::fromStdString(AvisoHusoIlegible()));
     fechaHoy_ = Fecha{std::chrono::floor<std::chrono::days>(ahora)};
 
-    // The table and the picture depend only on the date, the offset and the
-    // hemisphere: they are recomputed when one of these changes.
-    const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_};
+    const std::chrono::sys_seconds universal = servicios_.reloj.AhoraUniversal();
+    if (const auto minuto = std::chrono::floor<std::chrono::minutes>(universal); minutoLuna_ != minuto) {
+        minutoLuna_ = minuto;
+        luna_ = CasillaDelInstante(JulianoDeInstante(universal));
+    }
+    // The table depends only on the date and the offset, the picture on the
+    // Moon's light and the hemisphere: they are redrawn when one changes.
+    const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_, luna_};
     if (mostrado_ != ahoraMostrado) {
+        if (!mostrado_ || mostrado_->fecha != fechaHoy_ || mostrado_->huso != husoActual_)
+            MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
         mostrado_ = ahoraMostrado;
-        MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
-        MostrarLuna(lunaSur, lunaNorte, hemisferio_, fechaHoy_, husoActual_, "La Luna hoy");
-        // Read with the picture, so a screen reader hears it change with the date, not every second.
-        DescribirLuna(lunaSur, lunaNorte, JulianoDeInstante(servicios_.reloj.AhoraUniversal()));
+        MostrarLuna(lunaSur, lunaNorte, hemisferio_, luna_, "La Luna hoy");
+        DescribirLuna(lunaSur, lunaNorte, JulianoDeInstante(universal));
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;
@@ -266,15 +295,17 @@ void VentanaPrincipal::AbrirCalcular() {
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* e) {
+    // Start at login ticked, or a phase notice on, the program lives on in
+    // the notification area, where the notices can still come.
+    const bool enBandeja = casillaInicio->isChecked() || AvisosPedidos(servicios_.ajustes);
     // Closed into a notification area the desktop does not have, the program
     // would run on with no window and no icon. The window goes to the
     // taskbar instead, and the tray host, loaded now, closes it once an area
     // appears. Closed into the date window it simply goes.
-    if (casillaInicio->isChecked() && !servicios_.bandeja.HayArea() &&
-        !ventanas_.Cargada<VentanaConsulta>()) {
+    if (enBandeja && !servicios_.bandeja.HayArea() && !ventanas_.Cargada<VentanaConsulta>()) {
         e->ignore();
         // A host that gives up at once (the settings say start at login is
-        // off) leaves the window as it is.
+        // off, and no notice is on) leaves the window as it is.
         if (!ventanas_.CargarAnfitrion()) return;
         // With no window manager nothing can minimise it: it stays on the
         // screen, still waiting, and goes once a tray comes.
@@ -282,14 +313,14 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
         esperaBandeja_ = true;
         return;
     }
-    // Unload, whatever closed the window: it goes for good. Ticked, the
-    // program lives on in the notification area; unticked, the tray host goes
+    // Unload, whatever closed the window: it goes for good. Into the
+    // notification area the program lives on; otherwise the tray host goes
     // too, or its next tick would put the icon back and keep the program
     // running with no window.
     descargado_ = true;
     esperaBandeja_ = false;
     segundero->Parar();
-    if (casillaInicio->isChecked()) {
+    if (enBandeja) {
         ventanas_.CargarAnfitrion();
     } else {
         servicios_.bandeja.Quitar();

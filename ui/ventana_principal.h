@@ -16,6 +16,7 @@
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
 #include "calc/tabla_fases.h"
+#include "picture/casilla.h"
 #include "platform/timer_segundos.h"
 #include "ui/huso_del_panel.h"
 #include "ui/servicios.h"
@@ -73,6 +74,7 @@ class VentanaPrincipal : public VentanaSinBorde {
     /// The right button on the bare surface (or the menu key): the menu of
     /// the program's choices.
     void contextMenuEvent(QContextMenuEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
   private:
     // The captions, for the order screen readers read the window in.
@@ -90,7 +92,10 @@ class VentanaPrincipal : public VentanaSinBorde {
     void SeleccionarPais();          // a country picked in the selector
     void CambiarInicioAutomatico();  // the start-at-login box ticked or unticked
     void AbrirCalcular();
-    void AbrirMenu(const QPoint& donde);  // the menu of the program's choices, at `donde` on the screen
+    // The menu of the program's choices, at `donde` on the screen, asked for
+    // over `sobre`: the offset box's own edit menu comes with them.
+    void AbrirMenu(QWidget* sobre, const QPoint& donde);
+    void MenuEnCadaControl();
 
     Ventanas& ventanas_;
     Servicios& servicios_;
@@ -104,8 +109,13 @@ class VentanaPrincipal : public VentanaSinBorde {
         Fecha fecha;
         Huso huso;
         Hemisferio hemisferio;
+        Casilla luna;
         bool operator==(const Mostrado&) const = default;
     };
+    // The picture of the Moon as it is, worked out once a minute: a minute
+    // moves its lit share by a few thousandths of a point.
+    std::optional<std::chrono::sys_time<std::chrono::minutes>> minutoLuna_;
+    Casilla luna_;
     std::optional<Mostrado> mostrado_;
     std::optional<Instante> segundoMostrado_;
     bool entradaCambiada_ = true;  // the offset box or the hemisphere changed since the last tick

@@ -13,6 +13,8 @@
 #include "entorno.h"
 #include "entradas.h"
 #include "pantalla.h"
+#include "picture/control_luna.h"
+#include "picture/twips.h"
 #include "services/eleccion_horaria.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/huso_del_panel.h"
@@ -29,7 +31,9 @@ using prueba::Momento;
 using prueba::Mostrada;
 using prueba::Procesar;
 
-const char* const kEspana = "Espa\xf1" "a";  // as luna.cfg keeps it, in code page 1252
+const char* const kEspana =
+    "Espa\xf1"
+    "a";  // as luna.cfg keeps it, in code page 1252
 
 // The full moon of 13/1/2025 22:29 UT: 23:29 on Madrid's winter clock (+1),
 // the next day at the table's fixed +2.
@@ -150,18 +154,64 @@ TEST(RelojDelPais, TheContextMenuTurnsTheRealClockOnAndOff) {
     }
 }
 
-// The first start, with no settings: the computer's zone chooses the
-// country and its real clock, saved as a choice; a zone of none of the
-// countries' clocks leaves the first start as it always was.
-TEST(RelojDelPais, TheFirstStartTakesTheComputersZone) {
+// The menu of choices opens wherever the main window is right-clicked, not
+// only on the bare parchment; over the offset box it comes below the box's
+// own edit menu.
+TEST(RelojDelPais, TheMenuOpensOverEveryPartOfTheMainWindow) {
+    Entorno e;
+    EnMadridElDiaDeLaLlena(e);
+    e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\n");
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    const struct {
+        const char* parte;
+        QWidget* control;
+    } partes[] = {
+        {"la l\u00ednea de la fecha", f->lineaFecha},
+        {"el panel de la tabla", f->childAt(Px(300), Px(900))},
+        {"una fase", f->columnaFase[0]},
+        {"una fecha", f->columnaFecha[2]},
+        {"una hora", f->columnaHora[3]},
+        {"la Luna", f->lunaNorte->isVisible() ? static_cast<QWidget*>(f->lunaNorte) : f->lunaSur},
+        {"la casilla", f->casillaInicio},
+        {"un bot\u00f3n", f->botonCalcular.zona},
+        {"el cierre", f->botonCerrar.zona},
+        {"la lista de pa\u00edses", f->selectorPais},
+        {"la caja del huso", f->cajaHuso},
+    };
+    for (const auto& p : partes) {
+        ASSERT_NE(p.control, nullptr) << p.parte;
+        QStringList textos;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << p.parte;
+            for (QAction* a : menu->actions()) textos << a->text();
+            menu->close();
+        });
+        const QPoint punto = p.control->rect().center();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, p.control->mapToGlobal(punto));
+        QApplication::sendEvent(p.control, &clic);
+        EXPECT_TRUE(textos.contains("Avisar al llegar cada fase")) << p.parte;
+        // Over the box, its edit items (undo, cut, copy, paste...) come first.
+        const qsizetype primera = textos.indexOf("Hora oficial del pa\u00eds (con horario de verano)");
+        if (p.control == f->cajaHuso)
+            EXPECT_GT(primera, 0) << p.parte;
+        else
+            EXPECT_EQ(primera, 0) << p.parte;
+    }
+}
+
+// The first start, with no settings: the real clock, saved as a choice,
+// with the country of the computer's zone when it keeps one's clock.
+TEST(RelojDelPais, TheFirstStartIsOnTheRealClock) {
     const struct {
         const char* sistema;
         QString pais, caja;
-        bool guardado;
+        bool paisGuardado;
     } casos[] = {
         {"Europe/Madrid", "Espa\u00f1a", "+1", true},
         {"Africa/Ceuta", "Espa\u00f1a", "+1", true},
         {"Atlantic/Canary", "", "-3", false},
+        {"Etc/UTC", "", "-3", false},
         {"", "", "-3", false},
     };
     for (const auto& c : casos) {
@@ -172,9 +222,32 @@ TEST(RelojDelPais, TheFirstStartTakesTheComputersZone) {
         EXPECT_EQ(f->selectorPais->currentText(), c.pais) << c.sistema;
         EXPECT_EQ(f->cajaHuso->text(), c.caja) << c.sistema;
         const Ajustes ajustes(e.Ruta("luna.cfg"));
-        EXPECT_EQ(ajustes.Guardado(kAjusteHoraOficial).has_value(), c.guardado) << c.sistema;
-        EXPECT_EQ(ajustes.Guardado(kAjustePais).has_value(), c.guardado) << c.sistema;
+        EXPECT_EQ(ajustes.Guardado(kAjusteHoraOficial), true) << c.sistema;
+        EXPECT_EQ(ajustes.Guardado(kAjustePais).has_value(), c.paisGuardado) << c.sistema;
     }
+}
+
+// A new installation on a computer whose zone is none of the countries':
+// a country picked by hand shows at that country's own clock, not at the
+// table's offset. The first quarter of 16/12/2026 23:44 in Mexico City
+// (5:44 UT on the 17th) is the next day at the table's -5.
+TEST(RelojDelPais, ACountryPickedOnANewInstallationShowsAtItsOwnClock) {
+    Entorno e;
+    e.zonas.sistema = "Etc/UTC";
+    e.reloj.Fijar(Momento(2026, 12, 14, 12, 0, 0));
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    prueba::ElegirPais(f->selectorPais, f->selectorPais->findText("M\u00e9xico D.F."));
+    EXPECT_TRUE(f->EnHoraOficial());
+    EXPECT_EQ(f->cajaHuso->text(), "-6");
+    const Huso mexico(ZonasDelSistema().Abrir("America/Mexico_City"));
+    EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), mexico)));
+    bool cuarto = false;
+    for (const TextosColumna& fila : Mostrada(*f))
+        if (fila.nombre == "Creciente") cuarto = fila.fecha + " " + fila.hora == "16/12/2026 23hs 44min";
+    EXPECT_TRUE(cuarto);
+    const Ajustes ajustes(e.Ruta("luna.cfg"));
+    EXPECT_EQ(ajustes.Guardado(kAjustePais), "Mexico D.F.");
+    EXPECT_EQ(ajustes.Guardado(kAjusteHoraOficial), true);
 }
 
 // Without a time-zone database the choice stays saved and the table's
@@ -196,8 +269,8 @@ TEST(RelojDelPais, TheDateWindowTakesTheTypedDateOnTheCountrysClock) {
     for (const bool real : {true, false}) {
         Entorno e;
         EnMadridElDiaDeLaLlena(e);
-        e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=" + (real ? "1" : "0") +
-                  "\r\n");
+        e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana +
+                  "\r\nHoraOficial=" + (real ? "1" : "0") + "\r\n");
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         EXPECT_EQ(f->cajaHuso->text(), real ? "+1" : "+2");
         for (const char* fecha : {kLlenaReal, kLlenaFija}) {

@@ -19,6 +19,7 @@
 #include "calc/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
+#include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
 #include "services/inicio_automatico.h"
 #include "ui/acerca_de.h"
@@ -63,9 +64,8 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
         EXPECT_EQ(f->lunaSur->isVisible(), c.sur) << c.pais;
         EXPECT_EQ(f->lunaNorte->isVisible(), !c.sur) << c.pais;
-        if (!c.ajustes) {
-            EXPECT_FALSE(QFile::exists(QString::fromStdString(e.Ruta("luna.cfg"))));
-        }
+        // A first start is on the real clock, saved as a choice.
+        if (!c.ajustes) EXPECT_EQ(e.LeerAjustes(), "[Ajuste-Horario]\r\nHoraOficial=1\r\n");
     }
 }
 
@@ -102,6 +102,27 @@ TEST(VentanaPrincipal, TheCheckBoxRegistersAndRecords) {
     EXPECT_NE(e.LeerAjustes().find("Activado=0\r\n"), std::string::npos);
 }
 
+// Today's Moon is the picture of the Moon as it is now, not of the day: on
+// 17/12/2026 it passes from about 42 % to 58 % lit between 0:30 and 23:30
+// in Argentina, and the picture follows within the date.
+TEST(VentanaPrincipal, TodaysMoonFollowsTheSkyWithinTheDay) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\nHoraOficial=0\r\n");
+    e.reloj.desfase = std::chrono::hours(-3);
+    e.reloj.Fijar(Momento(2026, 12, 17, 0, 30, 0));
+    VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+    std::vector<Casilla> vistas;
+    for (int hora : {0, 23}) {
+        e.reloj.Fijar(Momento(2026, 12, 17, hora, 30, 0));
+        f->Refrescar();
+        const double juliano = JulianoDeInstante(e.reloj.AhoraUniversal());
+        ASSERT_TRUE(f->lunaSur->isVisible());
+        EXPECT_EQ(f->lunaSur->CasillasVisibles(), std::vector<Casilla>{CasillaDelInstante(juliano)}) << hora;
+        vistas.push_back(f->lunaSur->CasillasVisibles().at(0));
+    }
+    EXPECT_NE(vistas[0], vistas[1]);
+}
+
 TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
@@ -109,7 +130,8 @@ TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
     emit f->selectorPais->activated(f->selectorPais->currentIndex());
     EXPECT_EQ(f->cajaHuso->text(), "-5");
     EXPECT_EQ(f->HemisferioActual(), Hemisferio::kSur);
-    EXPECT_NE(e.LeerAjustes().find("[Ajuste-Horario]\r\nPais=Per\xfa\r\n"), std::string::npos);
+    EXPECT_EQ(e.servicios.ajustes.Guardado(kAjustePais), "Per\u00fa");
+    EXPECT_NE(e.LeerAjustes().find("\r\nPais=Per\xfa\r\n"), std::string::npos);
     f->Refrescar();
     EXPECT_TRUE(f->lunaSur->isVisible());
     EXPECT_FALSE(f->lunaNorte->isVisible());
@@ -223,7 +245,8 @@ TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevi
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
         EXPECT_EQ(f->cajaHuso->property("ilegible").toBool(), p.ilegible) << p.texto;
         // The hint while the text cannot be read, otherwise what kind of offset it is.
-        EXPECT_EQ(f->cajaHuso->toolTip(), p.ilegible ? QString::fromStdString(AvisoHusoIlegible()) : ConsejoHusoFijo())
+        EXPECT_EQ(f->cajaHuso->toolTip(),
+                  p.ilegible ? QString::fromStdString(AvisoHusoIlegible()) : ConsejoHusoFijo())
             << p.texto;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
     }
@@ -329,7 +352,7 @@ TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
     f->casillaInicio->click();
     EXPECT_FALSE(f->casillaInicio->isChecked());
     EXPECT_EQ(e.inicio.programa, std::nullopt);
-    EXPECT_FALSE(std::ifstream(carpeta + "luna.cfg").good());
+    EXPECT_EQ(servicios.ajustes.Guardado(kAjusteInicio), std::nullopt);
     ventanas.ayuda()->close();
     f->close();
     std::filesystem::remove_all(carpeta);  // a name the temporary folder's own clean-up cannot spell
