@@ -150,11 +150,17 @@ void AcercaDe::paintEvent(QPaintEvent* e) {
 }
 
 void AcercaDe::AbrirInfoSistema() {
+    bool hallado = false;
     for (const OrdenInfo& orden : ProgramasInfoSistema(servicios_.lanzador.Escritorio())) {
         const std::string programa = servicios_.lanzador.BuscarEnRuta(orden.programa);
-        if (!programa.empty() && servicios_.lanzador.Iniciar(programa, orden.argumentos)) return;
+        if (programa.empty()) continue;
+        hallado = true;
+        if (servicios_.lanzador.Iniciar(programa, orden.argumentos)) return;
     }
-    servicios_.mensajes.Mostrar("Selvora", "La información del sistema no está disponible en este momento");
+    // None installed is no passing state: say so, rather than "try later".
+    servicios_.mensajes.Mostrar("Selvora",
+                                hallado ? "La información del sistema no está disponible en este momento"
+                                        : "No hay ningún programa de información del sistema instalado");
 }
 
 }  // namespace selvora

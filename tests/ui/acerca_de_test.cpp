@@ -61,9 +61,10 @@ TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
         AcercaDe* a = e.ventanas.Mostrar<AcercaDe>();
         a->botonInfoSistema->click();
         a->botonInfoSistema->click();
+        // None installed: said so, not as if it were for the moment.
         EXPECT_EQ(e.mensajes.mostrados,
                   std::vector<std::string>(
-                      2, "Selvora: La información del sistema no está disponible en este momento"));
+                      2, "Selvora: No hay ningún programa de información del sistema instalado"));
         EXPECT_TRUE(e.lanzador.iniciados.empty());
     }
     {
@@ -78,7 +79,9 @@ TEST(AcercaDe, SystemInformationFromADesktopProgramOrTheMessage) {
         e.lanzador.enRuta = {"hardinfo"};
         e.lanzador.arrancan = false;  // found, but it does not start
         e.ventanas.Mostrar<AcercaDe>()->botonInfoSistema->click();
-        EXPECT_EQ(e.mensajes.mostrados.size(), 1u);
+        EXPECT_EQ(e.mensajes.mostrados,
+                  std::vector<std::string>{
+                      "Selvora: La información del sistema no está disponible en este momento"});
     }
 }
 
