@@ -120,7 +120,8 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     if (!fases) return Error(kFueraDelCalendario);
     // The file's instants are written with four-digit years.
     for (const FaseFechada& f : *fases) {
-        const auto anio = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.utc)).year();
+        const auto anio =
+            std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.universal)).year();
         if (anio < std::chrono::year(1) || anio > std::chrono::year(9999)) return Error(kFueraDelCalendario);
     }
     std::string ics = EscribirICalendar(*fases, lugar.texto, contexto.ahora);
