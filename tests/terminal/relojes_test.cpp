@@ -1,5 +1,6 @@
 // The terminal at the system's real clocks (the machine's tzdata, read through
-// Qt): the calendar file names each phase once whatever the clock.
+// Qt): the calendar file names each phase once whatever the clock, and
+// --zona takes every zone of the database by any of its names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,44 @@ TEST(CalendarioRelojes, EachPhaseHasOneIdentifierAndInstantAtEveryClock) {
               << ")\n";
     EXPECT_EQ(relojes.size(), 6u + 22u);
     EXPECT_GE(porFase.size(), 4948u);
+}
+
+// --zona takes a zone by any name the database has for it, its older names
+// and the zones of no place included, each read at its own clock: in January
+// 2026, with no summer time anywhere here, the phases of its fixed offset.
+TEST(ZonaRelojes, EveryNameOfTheDatabaseIsAZone) {
+    const struct {
+        const char* zona;
+        const char* gmt;  // the zone's offset in January 2026, from the tz database's rules
+    } casos[] = {
+        {"America/Argentina/Buenos_Aires", "-3"},
+        {"America/Buenos_Aires", "-3"},
+        {"America/Cordoba", "-3"},
+        {"Europe/Kiev", "+2"},
+        {"Etc/UTC", "0"},
+        {"Etc/GMT+4", "-4"},  // POSIX's sign: four hours west
+        {"GMT", "0"},
+        {"CET", "+1"},
+        {"EST5EDT", "-5"},
+        {"Europe/Madrid", "+1"},
+    };
+    for (const auto& c : casos) {
+        const Respuesta zona = Responder({"--fases", "1/1/2026", "--zona", c.zona}, kContexto);
+        EXPECT_EQ(zona.estado, 0) << c.zona;
+        EXPECT_EQ(zona.errores, "") << c.zona;
+        EXPECT_EQ(zona.salida, Responder({"--fases", "1/1/2026", "--gmt", c.gmt}, kContexto).salida)
+            << c.zona;
+    }
+    // What the database lacks, or holds but is no zone's name, is refused.
+    for (const char* nombre : {"Mars/Olympus", "UTC+03:00", "europe/madrid", "America", "zone.tab", "Europe/",
+                               "/usr/share/zoneinfo/Europe/Madrid", "Europe/../Europe/Madrid",
+                               "right/Europe/Madrid", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+        const Respuesta r = Responder({"--fases", "1/1/2026", "--zona", nombre}, kContexto);
+        EXPECT_EQ(r.estado, 2) << nombre;
+        EXPECT_EQ(r.salida, "") << nombre;
+        EXPECT_EQ(r.errores, std::string("selvora: zona horaria desconocida: \"") + nombre +
+                                 "\" (un nombre de la base de zonas del sistema, como Europe/Madrid)\n");
+    }
 }
 
 }  // namespace
