@@ -43,7 +43,7 @@ Respuesta Error(const std::string& linea) {
 Lugar LugarDelPais(const Pais& pais, const Contexto& contexto) {
     const bool horaOficial = contexto.guardada.horaOficial && contexto.zonas;
     return {horaOficial ? HusoDelPais(pais, true, *contexto.zonas) : Huso(pais.husoHoras),
-            std::string(pais.nombre)};
+            std::string(pais.mostrado)};
 }
 
 // No place given: as the main window, the saved country, else kHusoSinPais.

@@ -61,7 +61,7 @@ TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
 // The names of kPaises, as the line for an unknown country lists them.
 const std::string kNombres =
     "Argentina, Brasil, Uruguay, Paraguay, Bolivia, Chile, Venezuela, Puerto Rico, Cuba, Rep. Dominicana, "
-    "Perú, Colombia, Panamá, Haití, Mexico D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
+    "Perú, Colombia, Panamá, Haití, México D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
     "España y Portugal";
 
 // Anything it cannot read: one Spanish line naming it, status 2, nothing on
