@@ -30,7 +30,7 @@ std::string FormaDelHuso() {
 std::string NombresDePaises() {
     std::string nombres;
     for (size_t i = 0; i < kPaises.size(); ++i)
-        nombres += (i == 0 ? "" : i + 1 == kPaises.size() ? " y " : ", ") + std::string(kPaises[i].nombre);
+        nombres += (i == 0 ? "" : i + 1 == kPaises.size() ? " y " : ", ") + std::string(kPaises[i].mostrado);
     return nombres;
 }
 

@@ -14,7 +14,8 @@ std::string AniosDeConsulta();
 /// How an offset is written: "horas enteras de -12 a +14".
 std::string FormaDelHuso();
 
-/// The countries of the table, in its order: "Argentina, Brasil, … y Portugal".
+/// The countries of the table, in its order, by the names people see:
+/// "Argentina, Brasil, … y Portugal".
 std::string NombresDePaises();
 
 /// A text between double quotes, as a line names what was typed: "\"x\"".

@@ -40,11 +40,15 @@ std::optional<std::vector<FaseFechada>> FasesDelPeriodo(Fecha desde, Fecha hasta
     for (const Fase fase : kFases) {
         Fecha dia = desde;
         while (DiferenciaDias(dia, hasta) >= 0) {
-            const std::optional<HoraLocal> local = BuscarProximaFase(dia, fase, huso);
-            if (!local) return std::nullopt;
-            if (Posterior(*local, hasta)) break;
-            fases.push_back({fase, *local, InstanteUniversal(*local)});
-            dia = DiaSiguiente(*local);
+            const std::optional<FaseHallada> hallada = BuscarFaseHallada(dia, fase, huso);
+            if (!hallada) return std::nullopt;
+            const HoraLocal& local = hallada->local;
+            if (Posterior(local, hasta)) break;
+            // The same instant at GMT 0, rounded once, whatever `huso` is.
+            const std::optional<HoraLocal> enGreenwich = HoraLocalDe(hallada->juliano, Huso(0));
+            if (!enGreenwich) return std::nullopt;
+            fases.push_back({fase, local, InstanteUniversal(local), InstanteUniversal(*enGreenwich)});
+            dia = DiaSiguiente(local);
         }
     }
     std::ranges::sort(fases, {}, &FaseFechada::utc);

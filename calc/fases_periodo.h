@@ -19,6 +19,10 @@ struct FaseFechada {
     Fase fase;
     HoraLocal local;               ///< as the date window shows it
     std::chrono::sys_seconds utc;  ///< the same instant in universal time, Gregorian calendar
+    /// The phase's own instant, its minute rounded in universal time as the
+    /// table rounds a local one: the same at every offset, where `utc` (a
+    /// local minute taken back) can differ by a minute between offsets.
+    std::chrono::sys_seconds universal{};
     bool operator==(const FaseFechada&) const = default;
 };
 

@@ -45,7 +45,9 @@ std::optional<Pais> BuscarPais(std::string_view nombre) {
 std::optional<Pais> ReconocerPais(std::string_view escrito) {
     const std::string buscado = Plegado(escrito);
     for (const Pais& p : kPaises) {
-        if (Plegado(p.nombre) == buscado) return p;
+        if (Plegado(p.nombre) == buscado || Plegado(p.mostrado) == buscado) return p;
+        for (const std::string_view otro : p.otrosNombres)
+            if (!otro.empty() && Plegado(otro) == buscado) return p;
     }
     return std::nullopt;
 }

@@ -48,14 +48,24 @@ class Busqueda {
     // Local date and time of the phase of lunation k (the last one asked for
     // is kept, since the answer is always among the lunations just tested).
     HoraLocal Local(double k) {
-        if (k != kGuardado_) {
-            kGuardado_ = k;
-            local_ = *HoraLocalDe(FaseDeLunacion(k, fase_), huso_);
-        }
+        Guardar(k);
         return local_;
     }
 
+    // The phase's instant and local time of lunation k, as Local keeps them.
+    FaseHallada Hallada(double k) {
+        Guardar(k);
+        return {juliano_, local_};
+    }
+
   private:
+    void Guardar(double k) {
+        if (k == kGuardado_) return;
+        kGuardado_ = k;
+        juliano_ = FaseDeLunacion(k, fase_);
+        local_ = *HoraLocalDe(juliano_, huso_);
+    }
+
     struct {
         int anio, mes, dia;
     } d0_;
@@ -64,6 +74,7 @@ class Busqueda {
     double primerDia_;
     double cota_;
     double kGuardado_ = std::nan("");
+    double juliano_ = 0;
     HoraLocal local_{};
 };
 
@@ -80,9 +91,7 @@ bool ReintentosSalenDelCalendario(Fecha d0, double k, double fraccion) {
     return true;
 }
 
-}  // namespace
-
-std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, const Huso& huso) {
+std::optional<FaseHallada> Buscar(Fecha d0, int16_t fase, const Huso& huso) {
     if (!EnCalendario(d0) || d0.year() <= std::chrono::year{kAnioMinimo} ||
         d0.year() >= std::chrono::year{kAnioMaximo})
         return std::nullopt;
@@ -101,11 +110,23 @@ std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, const Huso& h
         while (!busqueda.Cumple(k));
         if (ReintentosSalenDelCalendario(d0, k, fraccion)) return std::nullopt;
     }
-    return busqueda.Local(k);
+    return busqueda.Hallada(k);
+}
+
+}  // namespace
+
+std::optional<HoraLocal> BuscarProximaFase(Fecha d0, int16_t fase, const Huso& huso) {
+    const std::optional<FaseHallada> hallada = Buscar(d0, fase, huso);
+    if (!hallada) return std::nullopt;
+    return hallada->local;
 }
 
 std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, const Huso& huso) {
     return BuscarProximaFase(desde, Numero(fase), huso);
+}
+
+std::optional<FaseHallada> BuscarFaseHallada(Fecha desde, Fase fase, const Huso& huso) {
+    return Buscar(desde, Numero(fase), huso);
 }
 
 bool ProximaFase(const std::string& fecha, int16_t fase, const int16_t& huso, std::string& fechaFase,

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QTimeZone>
+#include <algorithm>
+#include <array>
+#include <fstream>
 
 namespace selvora {
 
@@ -15,7 +18,8 @@ class ZonaQt : public ZonaHoraria {
     const std::string& Nombre() const override { return nombre_; }
 
     int32_t SegundosAlEste(std::chrono::sys_seconds instante) const override {
-        return zona_.offsetFromUtc(QDateTime::fromSecsSinceEpoch(instante.time_since_epoch().count(), Qt::UTC));
+        return zona_.offsetFromUtc(
+            QDateTime::fromSecsSinceEpoch(instante.time_since_epoch().count(), Qt::UTC));
     }
 
   private:
@@ -23,12 +27,39 @@ class ZonaQt : public ZonaHoraria {
     std::string nombre_;
 };
 
+// Where Qt reads the database's zones from, in its order.
+constexpr std::array<std::string_view, 2> kCarpetasDeLaBase{"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"};
+
+// True when the database holds a zone named `nombre`: a compiled zone file
+// ("TZif") by that name below its folder. Qt's own list (zone.tab) names one
+// zone of each place only, without the older names the database keeps as
+// links (America/Buenos_Aires, Europe/Kiev) or its zones of no place (Etc/UTC,
+// CET); posix/ and right/ hold the same zones again, right/ counting leap
+// seconds, and are the folder's, not names of zones.
+bool EnLaBase(std::string_view nombre) {
+    if (nombre.empty() || nombre.front() == '/' || nombre.starts_with("posix/") ||
+        nombre.starts_with("right/"))
+        return false;
+    for (size_t inicio = 0; inicio <= nombre.size();) {
+        const size_t fin = std::min(nombre.find('/', inicio), nombre.size());
+        const std::string_view parte = nombre.substr(inicio, fin - inicio);
+        if (parte.empty() || parte == "." || parte == "..") return false;
+        inicio = fin + 1;
+    }
+    for (const std::string_view carpeta : kCarpetasDeLaBase) {
+        std::ifstream archivo(std::string(carpeta).append(nombre), std::ios::binary);
+        char firma[4];
+        if (archivo.read(firma, sizeof firma)) return std::string_view(firma, sizeof firma) == "TZif";
+    }
+    return false;
+}
+
 QTimeZone ZonaDe(std::string_view nombre) {
-    // QTimeZone would also take "UTC+03:00" and the like, which name no
-    // country's clock; only names of the database are asked for here.
-    const QByteArray id(nombre.data(), static_cast<qsizetype>(nombre.size()));
-    if (nombre.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return {};
-    return QTimeZone(id);
+    // QTimeZone would also take "UTC+03:00" and the like, or a rule written
+    // as TZ takes one, which name no country's clock; only names of the
+    // database are asked for here.
+    if (!EnLaBase(nombre)) return {};
+    return QTimeZone(QByteArray(nombre.data(), static_cast<qsizetype>(nombre.size())));
 }
 
 }  // namespace

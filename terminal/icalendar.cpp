@@ -69,13 +69,14 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string
     linea("X-WR-CALNAME:Fases de la Luna");
     const std::string estampa = FechaHoraUtc(sello);
     for (const FaseFechada& f : fases) {
-        const std::string instante = FechaHoraUtc(f.utc);
+        const std::string instante = FechaHoraUtc(f.universal);
         const std::string nombre(Nombres(f.fase).bandeja);
         std::string fecha, hora;
         EscribirHoraLocal(f.local, fecha, hora);
         linea("BEGIN:VEVENT");
         // The instant and the phase name the event: the same phase always
-        // gets the same identifier, whatever offset it was written for.
+        // gets the same identifier, whatever offset it was written for, as
+        // the instant is rounded in universal time and not at the offset.
         linea("UID:" + instante + "-" + std::string(Nombres(f.fase).casilla) + "@selvora");
         linea("DTSTAMP:" + estampa);
         linea("DTSTART:" + instante);
@@ -83,9 +84,8 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string
         // without an end an hour of its own.
         linea("DURATION:PT0S");
         linea("SUMMARY;LANGUAGE=es:" + EscaparTexto(nombre));
-        linea("DESCRIPTION;LANGUAGE=es:" +
-              EscaparTexto(nombre + ": " + fecha + " " + hora + " (" +
-                           TextoLugar(lugar, f.local.segundosAlEste) + ")"));
+        linea("DESCRIPTION;LANGUAGE=es:" + EscaparTexto(nombre + ": " + fecha + " " + hora + " (" +
+                                                        TextoLugar(lugar, f.local.segundosAlEste) + ")"));
         linea("TRANSP:TRANSPARENT");
         linea("END:VEVENT");
     }

@@ -43,7 +43,7 @@ Respuesta Error(const std::string& linea) {
 Lugar LugarDelPais(const Pais& pais, const Contexto& contexto) {
     const bool horaOficial = contexto.guardada.horaOficial && contexto.zonas;
     return {horaOficial ? HusoDelPais(pais, true, *contexto.zonas) : Huso(pais.husoHoras),
-            std::string(pais.nombre)};
+            std::string(pais.mostrado)};
 }
 
 // No place given: as the main window, the saved country, else kHusoSinPais.
@@ -120,7 +120,8 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     if (!fases) return Error(kFueraDelCalendario);
     // The file's instants are written with four-digit years.
     for (const FaseFechada& f : *fases) {
-        const auto anio = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.utc)).year();
+        const auto anio =
+            std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.universal)).year();
         if (anio < std::chrono::year(1) || anio > std::chrono::year(9999)) return Error(kFueraDelCalendario);
     }
     std::string ics = EscribirICalendar(*fases, lugar.texto, contexto.ahora);
@@ -132,20 +133,45 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     return {};
 }
 
-// The first principal phase at or after `juliano`, whose local date at `huso`
-// is `fecha`: the first of the date's phase table not yet past, as only a
-// phase of that same date can be. A phase is still to come during the minute
-// the windows show it at, so that the time they show reads back as that phase.
-std::optional<ColumnaFase> Proxima(double juliano, Fecha fecha, const Huso& huso) {
-    const auto minuto = std::chrono::floor<std::chrono::minutes>(InstanteDeJuliano(juliano));
+using MinutoUtc = std::chrono::sys_time<std::chrono::minutes>;
+
+// The universal minute a phase table shows `local` at: its local minute
+// taken back by the offset it was shown at.
+MinutoUtc MinutoUniversal(const HoraLocal& l) {
+    const double universal = PrimerDiaDesde(l.anio, l.mes, l.dia) - 0.5 + (l.hora * 60 + l.minutos) / 1440.0 -
+                             l.segundosAlEste / 86400.0;
+    return std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(universal));
+}
+
+// The asked instant `juliano` to the minute, rounded as the table rounds a
+// phase's: a phase at or before the instant is never shown after its minute.
+MinutoUtc MinutoPedido(double juliano) {
+    // To the nearest second first: a time typed as hh:mm is a whole minute,
+    // which the Julian day carries only to within a rounding error.
+    return std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(juliano + 0.5 / 86400));
+}
+
+// The first principal phase the table shows after `minuto`, of the table of
+// the local date `fecha` at `huso`: only a phase of that same date can be
+// past. A phase shown at the asked minute itself has come, not yet to come.
+std::optional<ColumnaFase> Proxima(MinutoUtc minuto, Fecha fecha, const Huso& huso) {
     for (const ColumnaFase& columna : CalcularTablaFases(fecha, huso)) {
         if (!columna.local) return std::nullopt;
-        const HoraLocal& l = *columna.local;
-        const double universal = PrimerDiaDesde(l.anio, l.mes, l.dia) - 0.5 +
-                                 (l.hora * 60 + l.minutos) / 1440.0 - l.segundosAlEste / 86400.0;
-        if (std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(universal)) >= minuto) return columna;
+        if (MinutoUniversal(*columna.local) > minuto) return columna;
     }
     return std::nullopt;
+}
+
+// Days from the new moon the table shows at or before `minuto` to `juliano`:
+// a new moon seconds after the asked instant that the table writes at the
+// asked minute has come, so the age is 0 and not the whole past lunation.
+double EdadAlMinuto(double juliano, MinutoUtc minuto, const Huso& huso) {
+    const double siguiente = NuevaAnterior(juliano + 1.0 / 1440);  // a rounded minute is at most 30 s later
+    if (siguiente > juliano)
+        if (const std::optional<HoraLocal> local = HoraLocalDe(siguiente, huso);
+            local && MinutoUniversal(*local) <= minuto)
+            return 0;
+    return EdadLuna(juliano);
 }
 
 Respuesta Luna(const Leido& leido, const Contexto& contexto) {
@@ -160,14 +186,15 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
         fecha = leido.fechas[0];
         juliano = JulianoDeHoraLocal(fecha, leido.hora.value_or(kMediodia), lugar.huso);
     }
-    const std::optional<ColumnaFase> proxima = Proxima(juliano, fecha, lugar.huso);
+    const MinutoUtc minuto = MinutoPedido(juliano);
+    const std::optional<ColumnaFase> proxima = Proxima(minuto, fecha, lugar.huso);
     if (!proxima) return Error(kFueraDelCalendario);
     Respuesta respuesta;
     // The first days of year 101 have no picture, and so no name for it.
     if (const std::optional<Casilla> casilla = ElegirCasilla(fecha, lugar.huso))
         respuesta.salida += "Luna: " + DescripcionCasilla(*casilla) + "\n";
     respuesta.salida += TextoIluminadaDecimal(CalcularIluminacion(juliano).fraccion) + "\n";
-    if (const std::string edad = TextoDesdeLaNueva(EdadLuna(juliano)); !edad.empty())
+    if (const std::string edad = TextoDesdeLaNueva(EdadAlMinuto(juliano, minuto, lugar.huso)); !edad.empty())
         respuesta.salida += "Edad: " + edad + "\n";
     const TextosColumna textos = Textos(*proxima);
     respuesta.salida += "Próxima fase: " + std::string(Nombres(proxima->fase).bandeja) + ", " + textos.fecha +

@@ -10,7 +10,7 @@ namespace {
 // The names of kPaises, as a user reads them in a line.
 const std::string kNombres =
     "Argentina, Brasil, Uruguay, Paraguay, Bolivia, Chile, Venezuela, Puerto Rico, Cuba, Rep. Dominicana, "
-    "Perú, Colombia, Panamá, Haití, Mexico D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
+    "Perú, Colombia, Panamá, Haití, México D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
     "España y Portugal";
 
 // Every line a user reads about a date, an offset or a country that cannot be

@@ -111,6 +111,16 @@ TEST(Paises, ANameIsRecognisedWithoutRegardToCaseOrAccents) {
         {"hait\u00ef", "Hait\u00ed"},
         {"costa rica", "Costa Rica"},
         {"rep. dominicana", "Rep. Dominicana"},
+        // Mexico City's other names.
+        {"mexico", "Mexico D.F."},
+        {"M\u00c9XICO", "Mexico D.F."},
+        {"Ciudad de M\u00e9xico", "Mexico D.F."},
+        {"ciudad de mexico", "Mexico D.F."},
+        {"CIUDAD DE Me\u0301xico", "Mexico D.F."},
+        {"Ciudad de Mexico D.F.", nullptr},
+        {"Ciudad  de M\u00e9xico", nullptr},
+        {"ciudad de", nullptr},
+        {"mexic", nullptr},
         {"Mexico D.F", nullptr},
         {"Rep Dominicana", nullptr},
         {"costarica", nullptr},
@@ -128,10 +138,23 @@ TEST(Paises, ANameIsRecognisedWithoutRegardToCaseOrAccents) {
             EXPECT_EQ(p->nombre, c.pais) << c.escrito;
         }
     }
-    // Every row by its own name.
+    // Every row by its own name and by the name it is shown by.
     for (const Pais& p : kPaises) {
         EXPECT_EQ(ReconocerPais(p.nombre)->nombre, p.nombre);
+        EXPECT_EQ(ReconocerPais(p.mostrado)->nombre, p.nombre);
     }
+}
+
+// People see "México D.F." with its accent, while the settings file keeps
+// the name it always stored, which alone BuscarPais finds; every other row
+// is shown as it is stored.
+TEST(Paises, MexicoIsShownWithItsAccentAndStoredWithout) {
+    for (const Pais& p : kPaises) {
+        EXPECT_EQ(p.mostrado, p.nombre == "Mexico D.F." ? "M\u00e9xico D.F." : p.nombre) << p.nombre;
+    }
+    EXPECT_EQ(BuscarPais("Mexico D.F.")->mostrado, "M\u00e9xico D.F.");
+    EXPECT_FALSE(BuscarPais("M\u00e9xico D.F."));
+    EXPECT_FALSE(BuscarPais("mexico"));
 }
 
 }  // namespace

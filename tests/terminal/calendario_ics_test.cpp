@@ -47,7 +47,8 @@ TEST(Calendario, TheSamePhaseKeepsItsIdentifier) {
 
 TEST(Calendario, HeaderStampAndEscaping) {
     const std::string ics = Responder({"--calendario", "1/1/2004", "10/1/2004", "--pais", "Perú"},
-                                      {Fecha{}, {},
+                                      {Fecha{},
+                                       {},
                                        std::chrono::sys_days(std::chrono::year{2026} / 12 / 13) +
                                            std::chrono::hours(18) + std::chrono::seconds(7)})
                                 .salida;
@@ -76,6 +77,29 @@ TEST(Calendario, HeaderStampAndEscaping) {
                   {"uno\r\ndos", "uno\\ndos"},
                   {"Perú", "Perú"}};
     for (const auto& t : textos) EXPECT_EQ(EscaparTexto(t.texto), t.escapado);
+}
+
+// A country is named in the descriptions as people see it, however it was
+// typed or saved: Mexico City with its accent.
+TEST(Calendario, TheCountryIsNamedAsShown) {
+    const std::vector<std::string> periodo{"--calendario", "1/1/2004", "10/1/2004"};
+    const struct {
+        std::vector<std::string> lugar;
+        std::string guardado, descripcion;
+    } casos[] = {
+        {{"--pais", "mexico"}, "", "Luna Llena: 7/1/2004 10hs 42min (México D.F.\\, GMT -5)"},
+        {{"--pais", "Ciudad de México"}, "", "Luna Llena: 7/1/2004 10hs 42min (México D.F.\\, GMT -5)"},
+        {{"--pais", "Mexico D.F."}, "", "Luna Llena: 7/1/2004 10hs 42min (México D.F.\\, GMT -5)"},
+        {{}, "Mexico D.F.", "Luna Llena: 7/1/2004 10hs 42min (México D.F.\\, GMT -5)"},
+        {{"--pais", "colombia"}, "", "Luna Llena: 7/1/2004 10hs 42min (Colombia\\, GMT -5)"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> argumentos = periodo;
+        argumentos.insert(argumentos.end(), c.lugar.begin(), c.lugar.end());
+        const std::vector<Evento> eventos = Eventos(Responder(argumentos, {Fecha{}, {c.guardado}}).salida);
+        ASSERT_EQ(eventos.size(), 1u) << c.descripcion;
+        EXPECT_EQ(eventos[0].at("DESCRIPTION"), c.descripcion);
+    }
 }
 
 // Lines fold at 75 octets, continuations start with a space, a UTF-8
@@ -139,7 +163,8 @@ TEST(Calendario, BadPeriodsAndArguments) {
 TEST(Calendario, TheOutputFileIsWrittenWhole) {
     const prueba::CarpetaTemporal carpeta;
     const std::string archivo = carpeta.Ruta("fases.ics");
-    const Contexto contexto{Fecha{}, {"Chile"}, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000))};
+    const Contexto contexto{
+        Fecha{}, {"Chile"}, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000))};
     {
         std::ofstream viejo(archivo);
         viejo << std::string(10'000'000, 'x');

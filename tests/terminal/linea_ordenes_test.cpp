@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -59,7 +61,7 @@ TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
 // The names of kPaises, as the line for an unknown country lists them.
 const std::string kNombres =
     "Argentina, Brasil, Uruguay, Paraguay, Bolivia, Chile, Venezuela, Puerto Rico, Cuba, Rep. Dominicana, "
-    "Perú, Colombia, Panamá, Haití, Mexico D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
+    "Perú, Colombia, Panamá, Haití, México D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
     "España y Portugal";
 
 // Anything it cannot read: one Spanish line naming it, status 2, nothing on
@@ -196,11 +198,16 @@ TEST(LineaOrdenes, TheMoonAtAnInstant) {
         {{"1/1/2004", "12:00"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
         {{"1/1/2004"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
         {{"7/1/2004", "0:00"}, 2453011.5, "luna llena", "Luna Llena, 7/1/2004 15hs 42min"},
-        // The next phase through the minute the windows show it at, then the one after.
+        // The next phase up to the minute before the one the table shows it
+        // at; from that minute on it has come, and the next is the one after.
+        {{"21/1/2004", "21:06"},
+         2453025.5 + (21 * 60 + 6) / 1440.0,
+         "luna nueva",
+         "Luna Nueva, 21/1/2004 21hs 7min"},
         {{"21/1/2004", "21:07"},
          2453025.5 + (21 * 60 + 7) / 1440.0,
          "luna nueva",
-         "Luna Nueva, 21/1/2004 21hs 7min"},
+         "Cuarto Creciente, 29/1/2004 6hs 5min"},
         {{"21/1/2004", "21:08"},
          2453025.5 + (21 * 60 + 8) / 1440.0,
          "luna nueva",
@@ -249,6 +256,87 @@ TEST(LineaOrdenes, TheMoonAtAnInstant) {
         EXPECT_EQ(r.estado, 0) << fecha << " " << r.errores;
         EXPECT_NE(r.salida.find("Próxima fase: "), std::string::npos) << fecha;
     }
+}
+
+// A line of --luna after its label ("Edad: ", "Próxima fase: "), without its line end.
+std::string LineaDe(const std::string& salida, const std::string& etiqueta) {
+    const size_t inicio = salida.find(etiqueta);
+    if (inicio == std::string::npos) return {};
+    const size_t desde = inicio + etiqueta.size();
+    return salida.substr(desde, salida.find('\n', desde) - desde);
+}
+
+// A date and time as the table writes them ("7/1/2027 20hs 26min"), in an order that compares.
+std::tuple<int, int, int, int, int> Momento(const std::string& texto) {
+    int d = 0, m = 0, a = 0, h = 0, min = 0;
+    EXPECT_EQ(std::sscanf(texto.c_str(), "%d/%d/%d %dhs %dmin", &d, &m, &a, &h, &min), 5) << texto;
+    return {a, m, d, h, min};
+}
+
+// The age and the next phase agree at the minute: a phase the table shows at
+// the asked minute or before it has come, so it is no longer the next one,
+// and a new moon that has come is where the age counts from, even when the
+// series puts it seconds after the asked minute began.
+TEST(LineaOrdenes, TheAgeAndTheNextPhaseAgreeAtTheMinute) {
+    const auto luna = [](const std::string& fecha, const std::string& hora, const std::string& huso) {
+        const Respuesta r = Responder({"--luna", fecha, hora, "--gmt", huso}, {});
+        EXPECT_EQ(r.estado, 0) << fecha << " " << hora << " " << r.errores;
+        return std::pair(LineaDe(r.salida, "Edad: "), LineaDe(r.salida, "Próxima fase: "));
+    };
+    // The table of 7/1/2027 at GMT 0: its new moon is at 20hs 26min.
+    const std::string fases = Responder({"--fases", "7/1/2027", "--gmt", "0"}, {}).salida;
+    ASSERT_EQ(fases.substr(0, fases.find('\n')), "Nueva  7/1/2027  20hs 26min");
+    const std::string creciente = fases.substr(fases.find("Creciente  ") + 11);
+    const std::string despues =
+        "Cuarto Creciente, " +
+        creciente.substr(0, creciente.find('\n')).replace(creciente.find("  "), 2, " ");
+    const struct {
+        std::string hora, edad, proxima;  // the age's beginning
+    } casos[] = {
+        // A minute before, the past lunation's age, of 29.3 to 29.9 days.
+        {"20:25", "29 días y ", "Luna Nueva, 7/1/2027 20hs 26min"},
+        {"20:26", "0 horas desde la Luna Nueva", despues},
+        {"20:27", "0 horas desde la Luna Nueva", despues},
+        {"21:00", "1 hora desde la Luna Nueva", despues},
+    };
+    for (const auto& c : casos) {
+        const auto [edad, proxima] = luna("7/1/2027", c.hora, "0");
+        EXPECT_TRUE(edad.starts_with(c.edad)) << c.hora << ": " << edad;
+        EXPECT_EQ(proxima, c.proxima) << c.hora;
+    }
+
+    // Around every phase of two months, at offsets whose hours are not a
+    // whole number of the table's fifth decimal of a day: from two minutes
+    // before the minute the table shows to two after, the next phase is
+    // after the asked minute, and the age counts from a new moon that has come.
+    int preguntas = 0;
+    for (const std::string huso : {"0", "-4", "+2"}) {
+        for (const std::string desde : {"1/1/2027", "1/2/2027"}) {
+            std::istringstream tabla(Responder({"--fases", desde, "--gmt", huso}, {}).salida);
+            for (std::string nombre, fecha, hs, min; tabla >> nombre >> fecha >> hs >> min;) {
+                const auto [a, m, d, h, mm] = Momento(fecha + " " + hs + " " + min);
+                for (int desvio = -2; desvio <= 2; ++desvio) {
+                    const int minutos = h * 60 + mm + desvio;
+                    if (minutos < 0 || minutos >= 24 * 60) continue;  // another day's table
+                    char hora[8];
+                    std::snprintf(hora, sizeof hora, "%d:%02d", minutos / 60, minutos % 60);
+                    const auto [edad, proxima] = luna(fecha, hora, huso);
+                    const std::string donde = fecha + " " + std::string(hora) + " GMT " + huso;
+                    ++preguntas;
+                    EXPECT_GT(Momento(proxima.substr(proxima.find(", ") + 2)),
+                              std::tuple(a, m, d, minutos / 60, minutos % 60))
+                        << donde << ": " << proxima;
+                    const bool vino = desvio >= 0;
+                    EXPECT_EQ(proxima.find(nombre) != std::string::npos, !vino) << donde << ": " << proxima;
+                    if (nombre == "Nueva") {
+                        EXPECT_EQ(edad.starts_with("0 horas "), vino) << donde << ": " << edad;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(preguntas, 3 * 2 * 4 * 5);
+    std::cout << preguntas << " times asked around the phases\n";
 }
 
 // What --luna takes for what it is not given: without a time, noon; without a
