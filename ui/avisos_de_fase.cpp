@@ -35,7 +35,7 @@ Lugar LugarGuardado(const Servicios& servicios) {
     const EleccionHoraria eleccion = EleccionGuardada(servicios);
     const std::optional<Pais> fila = BuscarPais(eleccion.pais);
     if (!fila) return {};
-    return {std::string(fila->nombre), HusoDelPais(*fila, eleccion.horaOficial, servicios.zonas),
+    return {std::string(fila->mostrado), HusoDelPais(*fila, eleccion.horaOficial, servicios.zonas),
             fila->hemisferio};
 }
 

@@ -15,7 +15,7 @@ HusoDelPanel::HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas) : caja_(
 
 std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre, std::chrono::sys_seconds ahora) {
     const std::optional<Pais> pais = BuscarPais(nombre);
-    pais_ = nombre;
+    pais_ = pais ? std::string(pais->mostrado) : nombre;
     // Without the zone in the database the country's fixed offset stands in.
     zona_ = pais && horaOficial_ ? zonas_.Abrir(pais->zona) : nullptr;
     if (!zona_) {

@@ -35,7 +35,7 @@ QComboBox* CrearSelectorPais(QWidget* padre, const QRect& lugar) {
     const auto texto = [](std::string_view nombre) {
         return QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()));
     };
-    for (const Pais& pais : kPaises) selector->addItem(texto(pais.nombre), texto(pais.nombre));
+    for (const Pais& pais : kPaises) selector->addItem(texto(pais.mostrado), texto(pais.nombre));
     selector->setMaxVisibleItems(selector->count());
     // The open list as wide as its longest name, wider than the box if need be.
     selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 8);

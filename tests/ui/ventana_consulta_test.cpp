@@ -68,8 +68,12 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais);
         ASSERT_EQ(f->selectorPais->count(), static_cast<int>(kPaises.size()));
-        for (int i = 0; i < f->selectorPais->count(); ++i)
-            EXPECT_EQ(f->selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].nombre);
+        // Each country shown as people write it, holding the name the settings keep.
+        for (int i = 0; i < f->selectorPais->count(); ++i) {
+            EXPECT_EQ(f->selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].mostrado);
+            EXPECT_EQ(f->selectorPais->itemData(i).toString().toStdString(),
+                      kPaises[static_cast<size_t>(i)].nombre);
+        }
         EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
         EXPECT_EQ(f->cajaFecha->text(), "");
