@@ -20,6 +20,24 @@ namespace {
 // A value reads back into 255 places, one of them for the terminator: at most 254 characters.
 constexpr size_t kBuffer = 255;
 
+// The mark a text editor may put before the first line of a file it saves as UTF-8.
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// Bytes of the mark at the start of `contenido`: 3 or 0.
+size_t LargoDeMarca(std::string_view contenido) {
+    return contenido.starts_with(kMarcaUtf8) ? kMarcaUtf8.size() : 0;
+}
+
+// The first `n` characters of the UTF-8 text `texto`.
+std::string PrimerosCaracteres(const std::string& texto, size_t n) {
+    size_t corte = 0;
+    for (size_t vistos = 0; corte < texto.size(); ++corte) {
+        if ((static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) continue;  // inside a character
+        if (vistos++ == n) break;
+    }
+    return texto.substr(0, corte);
+}
+
 // A settings file this large is not ours: leave it alone rather than read
 // gigabytes into memory on the interface thread.
 constexpr off_t kTamanoMaximo = off_t{1} << 30;
@@ -140,8 +158,13 @@ bool EscribirArchivo(const std::string& archivo, const std::string& nuevo) {
 std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave) {
     std::string contenido;
     if (LeerArchivo(archivo, contenido) != Lectura::kLeido) return {};
-    std::optional<std::string> valor = ini::Leer(contenido, Utf8ACp1252(seccion), Utf8ACp1252(clave));
+    // A file saved by hand as UTF-8 may begin with the mark, which is no part
+    // of its first line; and each value is read in the code it was written
+    // in, as a file edited by hand, then written by the program, holds both.
+    const std::string_view texto = std::string_view(contenido).substr(LargoDeMarca(contenido));
+    std::optional<std::string> valor = ini::Leer(texto, Utf8ACp1252(seccion), Utf8ACp1252(clave));
     if (!valor) return {};
+    if (EsUtf8NoAscii(*valor)) return PrimerosCaracteres(*valor, kBuffer - 1);
     if (valor->size() > kBuffer - 1) valor->resize(kBuffer - 1);
     return Cp1252AUtf8(*valor);
 }
@@ -172,7 +195,11 @@ void GuardarDato(const std::string& archivo, const std::string& seccion, const s
     if (!destino) return;
     std::string contenido;
     if (LeerArchivo(*destino, contenido) == Lectura::kError) return;  // never clobber what we cannot read
-    std::string nuevo = ini::Escribir(contenido, s, c, v);
+    // The mark of a file saved as UTF-8 stays ahead of its first line, which
+    // the INI rules then find as any other; the rest is kept as they keep it.
+    const size_t marca = LargoDeMarca(contenido);
+    std::string nuevo =
+        contenido.substr(0, marca) + ini::Escribir(std::string_view(contenido).substr(marca), s, c, v);
     if (nuevo == contenido && !contenido.empty()) return;
 
     EscribirArchivo(*destino, nuevo);

@@ -1,6 +1,7 @@
 // Reading and writing one value of a Windows-style INI file in code page
-// 1252, as the settings file "luna.cfg" is. Texts in and out
-// are UTF-8. The keys the program keeps are named in ajustes.h.
+// 1252, as the settings file "luna.cfg" is; a file saved by hand as UTF-8 is
+// read too. Texts in and out are UTF-8. The keys the program keeps are named
+// in ajustes.h.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +13,13 @@ namespace selvora {
 /// The value of `clave` in `seccion` of the INI file `archivo`: at most
 /// 254 characters, the empty text when the file, the section or the key is
 /// missing or the file cannot be read. Names match without regard to case.
+/// A value that is well-formed UTF-8 beyond ASCII is taken as UTF-8, any
+/// other as code page 1252; a UTF-8 mark (EF BB BF) opening the file is passed over.
 std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave);
 
-/// Writes `valor` under `clave` in `seccion` of `archivo`: creates the file,
-/// the section or the key as needed and keeps every other line. The file is replaced atomically.
+/// Writes `valor` under `clave` in `seccion` of `archivo`, in code page 1252:
+/// creates the file, the section or the key as needed and keeps every other
+/// line, and a UTF-8 mark opening the file, as they are. The file is replaced atomically.
 /// Nothing is written, and nothing is reported, when the write cannot be made
 /// or a text holds a line break or a NUL (see ini::Escribible).
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,

@@ -81,6 +81,30 @@ std::string Cp1252AUtf8(std::string_view cp1252) {
     });
 }
 
+bool EsUtf8NoAscii(std::string_view texto) {
+    bool noAscii = false;
+    for (size_t i = 0; i < texto.size();) {
+        const auto lead = static_cast<unsigned char>(texto[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t largo = LargoUtf8(lead);
+        if (largo == 1 || i + largo > texto.size()) return false;
+        // The second byte's range rules out overlong forms, the surrogates
+        // (ED A0 to ED BF) and what lies beyond U+10FFFF.
+        const auto segundo = static_cast<unsigned char>(texto[i + 1]);
+        const unsigned char menor = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char mayor = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (segundo < menor || segundo > mayor) return false;
+        for (size_t j = 2; j < largo; ++j)
+            if ((static_cast<unsigned char>(texto[i + j]) & 0xC0) != 0x80) return false;
+        noAscii = true;
+        i += largo;
+    }
+    return noAscii;
+}
+
 unsigned char MayusculaCp1252(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 0x20;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;

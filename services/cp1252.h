@@ -16,6 +16,12 @@ std::string Utf8ACp1252(std::string_view utf8);
 /// undefined (81, 8D, 8F, 90, 9D) become U+0081 etc., as on Windows.
 std::string Cp1252AUtf8(std::string_view cp1252);
 
+/// True when `texto` is well-formed UTF-8 holding at least one character
+/// beyond ASCII: text saved as UTF-8. Text in code page 1252 with an accent
+/// hardly ever is, as its accented letters alone are no UTF-8 sequences
+/// ("Perú" is 50 65 72 FA, where FA can begin none).
+bool EsUtf8NoAscii(std::string_view texto);
+
 /// Upper case of one code page 1252 byte (ASCII and the accented letters:
 /// "ñ" to "Ñ", "ú" to "Ú"), for comparing names without regard to case.
 unsigned char MayusculaCp1252(unsigned char c);

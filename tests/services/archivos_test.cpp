@@ -88,6 +88,11 @@ TEST(LeerDato, TheBufferOf255Characters) {
     for (int i = 0; i < 300; ++i) enes += "\u00f1";
     GuardarDato(f, "S", "k", enes);
     EXPECT_EQ(LeerDato(f, "S", "k"), enes.substr(0, 2 * 254));
+    // In a file saved as UTF-8 too, never inside a character.
+    Escribir(f, "[S]\r\nk=" + enes + "\r\n");
+    EXPECT_EQ(LeerDato(f, "S", "k"), enes.substr(0, 2 * 254));
+    Escribir(f, "[S]\r\nk=a" + enes + "\r\n");
+    EXPECT_EQ(LeerDato(f, "S", "k"), "a" + enes.substr(0, 2 * 253));
 }
 
 // A file as Windows-style INI writers leave it, and what reading it gives.
@@ -152,7 +157,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"= in the value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
         CasoLectura{"undefined byte 81", "[S]\r\nk=a\x81z\r\n", "S", "k", "a\u0081z"},
         CasoLectura{"euro sign", "[S]\r\nk=\x80\r\n", "S", "k", "\u20ac"},
-        CasoLectura{"empty file", "", "S", "k", ""}));
+        CasoLectura{"empty file", "", "S", "k", ""},
+        // Files saved by hand as UTF-8, with or without the mark (EF BB BF)
+        // an editor may put before the first line.
+        CasoLectura{"UTF-8", "[Ajuste-Horario]\r\nPais=Per\xC3\xBA\r\n", "Ajuste-Horario", "Pais", kPeru},
+        CasoLectura{"UTF-8 with the mark",
+                    "\xEF\xBB\xBF[Inicio]\r\nActivado=1\r\n[Ajuste-Horario]\r\nPais=Per\xC3\xBA\r\n",
+                    "Ajuste-Horario", "Pais", kPeru},
+        CasoLectura{"the mark before the first section", "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=Chile\r\n",
+                    "Ajuste-Horario", "Pais", "Chile"},
+        CasoLectura{"the mark and a code page 1252 value",
+                    "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n", "Ajuste-Horario", "Pais",
+                    kPeru},
+        CasoLectura{"the mark later on is no mark", "[S]\r\n\xEF\xBB\xBF[T]\r\nk=1\r\n", "T", "k", ""},
+        // Each value in its own code: a file edited by hand, then written by the program.
+        CasoLectura{"UTF-8 beside code page 1252, the UTF-8",
+                    "[S]\r\na=Per\xC3\xBA\r\nb=Espa\xF1"
+                    "a\r\n",
+                    "S", "a", kPeru},
+        CasoLectura{"UTF-8 beside code page 1252, the code page",
+                    "[S]\r\na=Per\xC3\xBA\r\nb=Espa\xF1"
+                    "a\r\n",
+                    "S", "b", "Espa\u00f1a"},
+        // What is no well-formed UTF-8 is code page 1252.
+        CasoLectura{"a cut UTF-8 sequence", "[S]\r\nk=Per\xC3\r\n", "S", "k", "Per\u00c3"},
+        CasoLectura{"an overlong form", "[S]\r\nk=\xC0\xAF\r\n", "S", "k", "\u00c0\u00af"},
+        CasoLectura{"a surrogate", "[S]\r\nk=\xED\xA0\x80\r\n", "S", "k", "\u00ed\u00a0\u20ac"},
+        CasoLectura{"beyond U+10FFFF", "[S]\r\nk=\xF4\x90\x80\x80\r\n", "S", "k", "\u00f4\u0090\u20ac\u20ac"},
+        CasoLectura{"a 4-byte character", "[S]\r\nk=\xF0\x9F\x8C\x95\r\n", "S", "k", "\U0001F315"}));
 
 // A write into a Windows-style INI file, and the bytes it leaves.
 struct CasoEscritura {
@@ -223,7 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscritura{"empty file", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
         CasoEscritura{"accented section and value", "", "Secci\u00f3n", "Pa\u00eds", kPeru,
                       "[Secci\xF3n]\r\nPa\xEDs=" + kPeruCp + "\r\n"},
-        CasoEscritura{"a character outside the code page", "", "S", "k", "\u03a9", "[S]\r\nk=?\r\n"}));
+        CasoEscritura{"a character outside the code page", "", "S", "k", "\u03a9", "[S]\r\nk=?\r\n"},
+        // A file saved by hand as UTF-8: its mark and its other lines stay as they are.
+        CasoEscritura{"the mark before the first section", "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=Chile\r\n",
+                      "Ajuste-Horario", "Pais", kPeru,
+                      "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=" + kPeruCp + "\r\n"},
+        CasoEscritura{"UTF-8 lines kept", "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=Per\xC3\xBA\r\n", "Inicio",
+                      "Activado", "1",
+                      "\xEF\xBB\xBF[Ajuste-Horario]\r\nPais=Per\xC3\xBA\r\n[Inicio]\r\nActivado=1\r\n"}));
 
 // a text with a line break or a NUL cannot add lines, sections or keys.
 TEST(GuardarDato, RefusesLineBreaksAndNul) {
