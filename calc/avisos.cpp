@@ -1,6 +1,9 @@
 #include "calc/avisos.h"
 
+#include <algorithm>
+
 #include "calc/fecha_consulta.h"
+#include "calc/huso.h"
 #include "calc/paises.h"
 #include "calc/textos.h"
 
@@ -77,6 +80,18 @@ std::string LineaPaisDesconocido(std::string_view escrito) {
 std::string LineaZonaDesconocida(std::string_view escrita) {
     return "zona horaria desconocida: " + Citado(escrita) +
            " (un nombre de la base de zonas del sistema, como Europe/Madrid)";
+}
+
+std::string AvisoHusoDeLasFases(std::string_view pais, int32_t ahora, const std::vector<int32_t>& fases) {
+    std::vector<int32_t> distintos;
+    for (const int32_t segundos : fases)
+        if (std::find(distintos.begin(), distintos.end(), segundos) == distintos.end())
+            distintos.push_back(segundos);
+    if (distintos.empty() || (distintos.size() == 1 && distintos.front() == ahora)) return {};
+    std::string linea = "Hora de " + std::string(pais) + " en esas fechas: GMT ";
+    for (size_t i = 0; i < distintos.size(); ++i)
+        linea += (i == 0 ? "" : i + 1 == distintos.size() ? " y " : ", ") + TextoDesfase(distintos[i]);
+    return linea;
 }
 
 }  // namespace selvora

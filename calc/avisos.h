@@ -3,8 +3,10 @@
 // the date reading's own limits, so the words follow them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace selvora {
 
@@ -42,6 +44,13 @@ std::string AvisoFechaYHusoIlegibles();
 /// The date window's line for an offset that carries a phase past the last
 /// year the calculation reaches.
 std::string AvisoFasesFueraDeAnios();
+
+/// The date window's line when the phases shown, at the real clock of the
+/// country shown as `pais`, are not all at `ahora`, the offset the box shows
+/// (seconds east): the offsets they are at, as the box writes them, in the
+/// order they come: "Hora de España en esas fechas: GMT +2", "… GMT +1 y +2". Empty when every offset in
+/// `fases` is `ahora`.
+std::string AvisoHusoDeLasFases(std::string_view pais, int32_t ahora, const std::vector<int32_t>& fases);
 
 /// The terminal's line for a date argument it cannot read:
 /// "fecha no entendida: \"x\" (día/mes/año de 101 a 9998)".

@@ -39,6 +39,9 @@ class HusoDelPanel {
     /// True while the box stands for a zone's clock.
     bool EnZona() const { return zona_ != nullptr; }
 
+    /// The country last chosen, as people read its name ("México D.F.").
+    const std::string& PaisMostrado() const { return pais_; }
+
   private:
     void Describir(std::chrono::sys_seconds ahora);
 

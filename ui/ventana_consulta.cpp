@@ -227,6 +227,18 @@ void VentanaConsulta::Calcular() {
 
     PonerTexto(fechaConsultada, escrita);
     MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
+    // The box shows the country's offset now; phases of another season are
+    // at another, and the line says which.
+    if (husoPanel_->EnZona()) {
+        std::vector<int32_t> horas;
+        for (const ColumnaFase& columna : tabla) horas.push_back(columna.local->segundosAlEste);
+        const std::string linea = AvisoHusoDeLasFases(
+            husoPanel_->PaisMostrado(), huso->SegundosEn(servicios_.reloj.AhoraUniversal()), horas);
+        if (!linea.empty()) {
+            lineaAviso->setText(QString::fromStdString(linea));
+            Anunciar(lineaAviso);
+        }
+    }
     // The picture stands for the whole day: it and its numbers are those of
     // the day's local noon, half a day from either end.
     const double mediodia = JulianoDeHoraLocal(*fecha, std::chrono::hours(12), *huso);

@@ -32,6 +32,12 @@ TEST(Avisos, EachLineWordForWord) {
         {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras de -12 a +14)"},
         {LineaPaisDesconocido("Narnia"), "país desconocido: \"Narnia\"; los países son " + kNombres},
         {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \"; los países son " + kNombres},
+        // The date window's phases at a real clock whose offset is not the box's.
+        {AvisoHusoDeLasFases("España", 3600, {7200, 7200, 7200, 7200}),
+         "Hora de España en esas fechas: GMT +2"},
+        {AvisoHusoDeLasFases("Chile", -10800, {-10800, -10800, -14400, -14400}),
+         "Hora de Chile en esas fechas: GMT -3 y -4"},
+        {AvisoHusoDeLasFases("España", 3600, {3600, 3600, 3600, 3600}), ""},
     };
     for (const auto& c : casos) EXPECT_EQ(c.dicho, c.esperado);
 }

@@ -73,7 +73,9 @@ TEST(ConsejoLuna, TheDateWindowDescribesItsDatesLocalNoon) {
         if (c.gmt) f->cajaHuso->setText(c.gmt);
         f->cajaFecha->setText(c.fecha);
         prueba::Clic(f->botonCalcular.zona);
-        ASSERT_FALSE(f->lineaAviso->isVisible()) << c.fecha << " " << f->lineaAviso->text().toStdString();
+        // Calculated: the date and the offset were read (the summer date's
+        // line only says its phases are at +2).
+        ASSERT_EQ(f->fechaConsultada->text(), c.fecha) << f->lineaAviso->text().toStdString();
         ControlLuna* luna = Visible(f->lunaSur, f->lunaNorte);
         ASSERT_NE(Consejo(c.mediodia), Consejo(c.otro)) << c.fecha << ": the case tells nothing apart";
         EXPECT_EQ(ConsejoAlPasar(luna), Consejo(c.mediodia)) << c.fecha;

@@ -284,6 +284,32 @@ TEST(RelojDelPais, TheDateWindowTakesTheTypedDateOnTheCountrysClock) {
     }
 }
 
+// In winter the box shows Madrid's +1; the phases of a July date are at
+// summer's +2, and the date window's line says so. The fixed offset and the
+// phases of a winter date need no word.
+TEST(RelojDelPais, TheDateWindowSaysTheOffsetOfPhasesOfAnotherSeason) {
+    const struct {
+        const char* hora;
+        const char* fecha;
+        QString linea;  // empty: the line stays hidden
+    } casos[] = {
+        {"1", "1/7/2027", "Hora de Espa\u00f1a en esas fechas: GMT +2"},
+        {"1", "10/3/2027", "Hora de Espa\u00f1a en esas fechas: GMT +1 y +2"},
+        {"1", "1/12/2027", ""},
+        {"0", "1/7/2027", ""},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        EnMadridElDiaDeLaLlena(e);
+        e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=" + c.hora + "\r\n");
+        VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+        f->cajaFecha->setText(c.fecha);
+        prueba::Clic(f->botonCalcular.zona);
+        EXPECT_EQ(f->lineaAviso->isVisibleTo(f), !c.linea.isEmpty()) << c.fecha;
+        if (!c.linea.isEmpty()) EXPECT_EQ(f->lineaAviso->text(), c.linea) << c.fecha;
+    }
+}
+
 // The tray's tool-tip names the phase's date on the country's clock, and
 // the icon's menu holds the same choice, which takes effect at once.
 TEST(RelojDelPais, TheTraysToolTipAndMenuFollowTheChoice) {
