@@ -15,9 +15,11 @@
 #include "calc/fase.h"
 #include "calc/paises.h"
 #include "lectura_ics.h"
+#include "services/eleccion_horaria.h"
 #include "services/zonas_qt.h"
 #include "terminal/linea_ordenes.h"
 #include "tests/calc/tabla_csv.h"
+#include "tests/temporal.h"
 
 namespace selvora {
 namespace {
@@ -154,6 +156,24 @@ TEST(ZonaRelojes, EveryNameOfTheDatabaseIsAZone) {
         EXPECT_EQ(r.salida, "") << nombre;
         EXPECT_EQ(r.errores, std::string("selvora: zona horaria desconocida: \"") + nombre +
                                  "\" (un nombre de la base de zonas del sistema, como Europe/Madrid)\n");
+    }
+}
+
+// With no settings file, a country named at the terminal is at its own
+// clock, as a new installation's windows are, wherever the computer is: the
+// first quarter of 16/12/2026 23:44 in Mexico City, not the next day at the
+// table's -5.
+TEST(TerminalRelojes, WithNoSettingsACountryIsAtItsOwnClock) {
+    using namespace std::chrono;
+    const prueba::CarpetaTemporal carpeta;
+    const EleccionHoraria sinNada =
+        LeerEleccionHoraria(Ajustes(carpeta.Ruta("luna.cfg")), kZonas, sys_days{year{2026} / 12 / 14});
+    const Contexto c{Fecha{year{2026} / 12 / 14}, sinNada, sys_days{year{2026} / 12 / 14}, &kZonas};
+    for (const char* pais : {"Mexico D.F.", "M\u00e9xico D.F.", "mexico"}) {
+        const Respuesta r = Responder({"--fases", "14/12/2026", "--pais", pais}, c);
+        EXPECT_EQ(r.estado, 0) << pais << r.errores;
+        EXPECT_NE(r.salida.find("Creciente  16/12/2026  23hs 44min\n"), std::string::npos)
+            << pais << r.salida;
     }
 }
 
