@@ -19,9 +19,12 @@ namespace selvora {
 
 namespace {
 
-// The tool-tip: the phase's date, two spaces, its name ("17/1/2024  Cuarto Creciente").
+// The tool-tip: the phase's date and time, two spaces, its name
+// ("17/1/2024 21hs 53min  Cuarto Creciente"). On GNOME it is also the first
+// line of the icon's menu, the one place the next phase shows there.
 std::string TextoBandeja(const FasePrincipal& siguiente) {
-    return TextoFecha(siguiente.local) + "  " + std::string(Nombres(siguiente.fase).bandeja);
+    return TextoFecha(siguiente.local) + " " + TextoHora(siguiente.local) + "  " +
+           std::string(Nombres(siguiente.fase).bandeja);
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ void ZonaActiva::mouseMoveEvent(QMouseEvent* e) {
     QAbstractButton::mouseMoveEvent(e);
 }
 
+void ZonaActiva::leaveEvent(QEvent* e) {
+    emit Fuera();
+    QAbstractButton::leaveEvent(e);
+}
+
 void ZonaActiva::keyPressEvent(QKeyEvent* e) {
     // Space is a button's own key; Enter presses the focused image button too.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {

@@ -21,11 +21,13 @@ class ZonaActiva : public QAbstractButton {
 
   signals:
     void Encima();  ///< the pointer moved over it
+    void Fuera();   ///< the pointer left it, for the window's surface or for any other control
     void Click();   ///< the left button went down and up on it, or a key pressed it
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 

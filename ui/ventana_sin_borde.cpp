@@ -41,6 +41,9 @@ BotonImagen VentanaSinBorde::AgregarBoton(const QString& nombre, const QRect& zo
         if (luz->pixmap().isNull()) luz->setPixmap(Arte(encendido));
         luz->show();
     });
+    // Off the button onto a panel or a label, which take no moves of their
+    // own, the window's surface would never hear of it.
+    connect(boton.zona, &ZonaActiva::Fuera, luz, &QWidget::hide);
     botones_.push_back(boton);
     return boton;
 }

@@ -99,8 +99,8 @@ buscar_item() {
 for _ in $(seq 50); do ITEM=$(buscar_item) && break; sleep 0.1; done
 [ -n "${ITEM:-}" ] || fallar "GNOME's watcher lists no item with Id $NOMBRE_PROGRAMA: $(vigilante RegisteredStatusNotifierItems)"
 tip=$(propiedad "${ITEM%%@*}" "${ITEM#*@}" ToolTip | sed -E "s/^\(<\('[^']*', .*\], '([^']*)', '[^']*'\)>,\)$/\1/")
-[[ $tip =~ ^([1-9]|[12][0-9]|3[01])/([1-9]|1[0-2])/([0-9]{4})\ \ ($FASES_BANDEJA)$ ]] ||
-  fallar "the item's tool-tip title is \"$tip\", not \"d/m/yyyy  <phase>\""
+[[ $tip =~ ^([1-9]|[12][0-9]|3[01])/([1-9]|1[0-2])/([0-9]{4})\ ([0-9]|1[0-9]|2[0-3])hs\ [0-5]?[0-9]min\ \ ($FASES_BANDEJA)$ ]] ||
+  fallar "the item's tool-tip title is \"$tip\", not \"d/m/yyyy Hhs Mmin  <phase>\""
 dias=$((($(date -u -d "${BASH_REMATCH[3]}-${BASH_REMATCH[2]}-${BASH_REMATCH[1]}" +%s) - $(date -u -d "$(date -u +%F)" +%s)) / 86400))
 entre "$dias" -1 9 || fallar "the tool-tip's phase, $tip, is $dias days from today"
 echo "GNOME's watcher lists $ITEM, Id $NOMBRE_PROGRAMA, tool-tip \"$tip\""

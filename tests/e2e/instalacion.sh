@@ -62,9 +62,13 @@ case "$exec_linea" in
   *) echo "autostart runs $exec_linea, not the installed program"; exit 1 ;;
 esac
 # An installed program keeps its settings out of its folder, whoever can write it.
-for _ in $(seq 25); do [ -f "$XDG_CONFIG_HOME/selvora/luna.cfg" ] && break; sleep 0.2; done
-[ "$(cat "$XDG_CONFIG_HOME/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
-  { echo "the tick did not reach the user's settings"; exit 1; }
+# The tick, beside the first start's choice of the real clock.
+ajustes_de_la_marca() {
+  [ "$(tr -d '\r' <"$1" 2>/dev/null | sort)" = "$(printf 'Activado=1\nHoraOficial=1\n[Ajuste-Horario]\n[Inicio]' | sort)" ]
+}
+for _ in $(seq 25); do ajustes_de_la_marca "$XDG_CONFIG_HOME/selvora/luna.cfg" && break; sleep 0.2; done
+ajustes_de_la_marca "$XDG_CONFIG_HOME/selvora/luna.cfg" ||
+  { echo "the tick did not reach the user's settings: $(cat -A "$XDG_CONFIG_HOME/selvora/luna.cfg")"; exit 1; }
 [ ! -e "$PREFIJO/lib/selvora/luna.cfg" ] || { echo "settings written into the installed program folder"; exit 1; }
 echo "installed in $PREFIJO; autostart: $exec_linea"
 
@@ -82,8 +86,8 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v runuser >/dev
   id=$(esperar_ventana "$PATRON_PRINCIPAL")
   eval "$(xdotool getwindowgeometry --shell "$id")"
   xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
-  for _ in $(seq 25); do [ -f "$OTRO/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
-  [ "$(cat "$OTRO/.config/selvora/luna.cfg")" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+  for _ in $(seq 25); do ajustes_de_la_marca "$OTRO/.config/selvora/luna.cfg" && break; sleep 0.2; done
+  ajustes_de_la_marca "$OTRO/.config/selvora/luna.cfg" ||
     { echo "a user who cannot write the program folder lost the setting"; exit 1; }
   [ ! -e "$PREFIJO/lib/selvora/luna.cfg" ] || { echo "settings written into the program folder"; exit 1; }
   echo "read-only installation: settings in the user's own folder"

@@ -25,9 +25,10 @@ EFEMERIDES="$(dirname "$0")/../calc/datos/fases_1900_2100.csv"
 HOY='2026-12-21 12:00:00'  # UTC; the full moon after it is near 1:30 UT, the eve in America
 
 # "d/m/yyyy  <name>": the first principal phase after $HOY in the ephemeris,
-# on the local date of a country $1 hours from GMT.
+# on the local date of a country $1 hours from GMT; with $2, "H M", its
+# local hour and minute instead.
 fase_esperada() {
-  python3 - "$EFEMERIDES" "$HOY" "$1" "$FASES_BANDEJA" <<'FIN'
+  python3 - "$EFEMERIDES" "$HOY" "$1" "$FASES_BANDEJA" ${2:+"$2"} <<'FIN'
 import sys
 from datetime import datetime, timedelta
 archivo, hoy, horas = sys.argv[1], datetime.fromisoformat(sys.argv[2]), int(sys.argv[3])
@@ -38,9 +39,22 @@ for linea in open(archivo):
         instante = datetime(2000, 1, 1, 12) + timedelta(days=float(jd_ut) - 2451545)
         if instante > hoy:
             local = instante + timedelta(hours=horas)
-            print(f"{local.day}/{local.month}/{local.year}  {nombres[int(fase)]}")
+            if len(sys.argv) > 5:
+                print(local.hour, local.minute)
+            else:
+                print(f"{local.day}/{local.month}/{local.year}  {nombres[int(fase)]}")
             break
 FIN
+}
+# The tool-tip also gives the phase's time, as the table writes it: the
+# program's series lies within a few minutes of the ephemeris.
+sin_hora() { sed -E 's/ [0-9]+hs [0-9]+min  /  /g'; }
+hora_cerca() {  # <tool-tip> <hours from GMT>: its time within 5 minutes of the ephemeris's
+  local h m
+  [[ $1 =~ \ ([0-9]+)hs\ ([0-9]+)min\ \  ]] || { echo "the tool-tip '$1' has no time"; exit 1; }
+  read -r h m < <(fase_esperada "$2" hora)
+  local diferencia=$(((BASH_REMATCH[1] * 60 + BASH_REMATCH[2]) - (h * 60 + m)))
+  ((diferencia >= -5 && diferencia <= 5)) || { echo "the tool-tip '$1' is $diferencia minutes from the ephemeris"; exit 1; }
 }
 ESPANA=$(fase_esperada 2)
 GUATEMALA=$(fase_esperada -6)
@@ -73,7 +87,7 @@ esperar_vuelta() {  # $1: what brought it back
 esperar_tip() {
   local tip=""
   for _ in $(seq 50); do
-    tip=$(vigia describir "$1" | sed -n 's/^ToolTip=//p')
+    tip=$(vigia describir "$1" | sed -n 's/^ToolTip=//p' | sin_hora)
     [ "$tip" = "$2" ] && return 0
     sleep 0.1
   done
@@ -91,6 +105,8 @@ arrancar_vorel
 cerrar_ventana
 item=$(esperar_elementos 1)
 descripcion=$(vigia describir "$item")
+hora_cerca "$(sed -n 's/^ToolTip=//p' <<<"$descripcion")" 2
+descripcion=$(sin_hora <<<"$descripcion")
 # The sizes: IconoBandeja's in ui/anfitrion_bandeja.cpp, less those over 64 pixels, which Qt leaves out.
 esperado="Id=$NOMBRE_PROGRAMA
 Title=$NOMBRE_PROGRAMA
@@ -122,7 +138,7 @@ ajuste 'Pais=Guatemala' || { echo "picking Guatemala did not reach luna.cfg"; ex
 cerrar_ventana
 item=$(esperar_elementos 1)
 esperar_tip "$item" "$GUATEMALA"
-menu=$(vigia describir "$item" | sed -n 's/^Menu=//p')
+menu=$(vigia describir "$item" | sed -n 's/^Menu=//p' | sin_hora)
 [ "$menu" = "$GUATEMALA|$MENU_MOSTRAR|$MENU_OPCIONES|$MENU_SALIR" ] || { echo "after Guatemala the context menu holds '$menu'"; exit 1; }
 echo "after Guatemala was picked: $GUATEMALA, in the tool-tip and the menu"
 

@@ -7,9 +7,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "calc/tabla_fases.h"
 #include "entorno.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
@@ -35,6 +37,12 @@ std::string AjustesActivados(const char* pais) {
     std::string s = "[Inicio]\r\nActivado=1\r\n";
     if (pais) s += std::string("[Ajuste-Horario]\r\nPais=") + pais + "\r\n";
     return s;
+}
+
+// The tool-tip without its time ("25/1/2024  Luna Llena"): the date and the
+// phase are what these tests follow; the time is the table's (below).
+std::string SinHora(const std::string& consejo) {
+    return std::regex_replace(consejo, std::regex(" [0-9]+hs [0-9]+min  "), "  ");
 }
 
 // A left click on the icon, as the tray reports it.
@@ -78,9 +86,25 @@ TEST(AnfitrionBandeja, TheIconAndToolTipNameTheNextPhaseAsSeenFromTheCountry) {
         EXPECT_TRUE(e.bandeja.llamadas.empty()) << caso;  // the first icon comes with the first tick
         host->Refrescar();
         ASSERT_TRUE(e.bandeja.Visible()) << caso;
-        EXPECT_EQ(e.bandeja.consejo, c.tip) << caso;
+        EXPECT_EQ(SinHora(e.bandeja.consejo), c.tip) << caso;
         EXPECT_EQ(ArteDe(e.bandeja.icono), c.arte) << caso;
     }
+}
+
+// The tool-tip, and so the first line of the icon's menu on GNOME, gives
+// the phase's time as the main window's table writes it.
+TEST(AnfitrionBandeja, TheToolTipGivesThePhasesTimeAsTheTable) {
+    Entorno e;
+    e.Ajustes(AjustesActivados("Argentina"));
+    e.reloj.Fijar(Momento(2024, 1, 12, 9, 0, 0));
+    AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
+    ASSERT_NE(host, nullptr);
+    host->Refrescar();
+    std::string creciente;
+    for (const ColumnaFase& columna : CalcularTablaFases(host->FechaHoy(), Huso(-3)))
+        if (columna.fase == Fase::kCreciente) creciente = Textos(columna).fecha + " " + Textos(columna).hora;
+    ASSERT_EQ(creciente.rfind("18/1/2024 ", 0), 0u) << creciente;
+    EXPECT_EQ(e.bandeja.consejo, creciente + "  Cuarto Creciente");
 }
 
 TEST(AnfitrionBandeja, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloading) {
@@ -95,14 +119,14 @@ TEST(AnfitrionBandeja, KeepsTheDayOfAPhaseUntilMidnightAndMovesOnWithoutReloadin
     EXPECT_TRUE(host->segundero->Activo());
     EXPECT_EQ(host->segundero->Espera(), std::chrono::milliseconds{400});
     host->Refrescar();
-    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "25/1/2024  Luna Llena");
     e.reloj.Fijar(Momento(2024, 1, 25, 23, 59, 59));
     host->Refrescar();
-    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "25/1/2024  Luna Llena");
     e.reloj.Avanzar(std::chrono::seconds{1});
     host->Refrescar();
     EXPECT_EQ(host->FechaHoy(), *LeerFecha("26/1/2024"));
-    EXPECT_EQ(e.bandeja.consejo, "2/2/2024  Cuarto Menguante");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "2/2/2024  Cuarto Menguante");
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_derecha");
     EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), host);
     // The timer keeps turning with the second by itself.
@@ -130,10 +154,10 @@ TEST(AnfitrionBandeja, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack)
     e.reloj.Fijar(Momento(2024, 1, 18, 12, 0, 0));  // and the next phase changed meanwhile
     host->Refrescar();
     ASSERT_TRUE(e.bandeja.Visible());
-    EXPECT_EQ(e.bandeja.consejo, "18/1/2024  Cuarto Creciente");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "18/1/2024  Cuarto Creciente");
     e.reloj.Fijar(Momento(2024, 1, 19, 12, 0, 0));
     host->Refrescar();
-    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "25/1/2024  Luna Llena");
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_llena");
 
     // A date beyond the calculable years leaves the icon as it was.
@@ -141,7 +165,7 @@ TEST(AnfitrionBandeja, HandsTheTrayOnlyChangesAndGivesARestartedTrayTheIconBack)
     const size_t antes = e.bandeja.llamadas.size();
     host->Refrescar();
     EXPECT_EQ(e.bandeja.llamadas.size(), antes);
-    EXPECT_EQ(e.bandeja.consejo, "25/1/2024  Luna Llena");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "25/1/2024  Luna Llena");
 }
 
 // Start at login as "1" exactly, or a phase notice on, keeps the host loaded.
@@ -339,7 +363,7 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    EXPECT_EQ(e.bandeja.consejo, "17/1/2024  Cuarto Creciente");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "17/1/2024  Cuarto Creciente");
 
     PulsarIcono(e);
     VentanaPrincipal* f = e.ventanas.Cargada<VentanaPrincipal>();
@@ -351,7 +375,7 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     EXPECT_EQ(host->HusoActual(), -5);
     EXPECT_EQ(host->HemisferioActual(), Hemisferio::kSur);
     // At once, not a second later.
-    EXPECT_EQ(e.bandeja.consejo, "17/1/2024  Cuarto Creciente");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "17/1/2024  Cuarto Creciente");
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_izquierda");
 
     PulsarIcono(e);
@@ -359,7 +383,7 @@ TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
     Elegir(f, "España");
     CerrarConGlifo(f);
     Procesar();
-    EXPECT_EQ(e.bandeja.consejo, "18/1/2024  Cuarto Creciente");
+    EXPECT_EQ(SinHora(e.bandeja.consejo), "18/1/2024  Cuarto Creciente");
     EXPECT_EQ(ArteDe(e.bandeja.icono), "bandeja_derecha");
 }
 

@@ -320,13 +320,13 @@ TEST(RelojDelPais, TheTraysToolTipAndMenuFollowTheChoice) {
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     ASSERT_NE(host, nullptr);
     host->Refrescar();
-    EXPECT_EQ(e.bandeja.consejo, std::string(kLlenaReal) + "  Luna Llena");
+    EXPECT_EQ(e.bandeja.consejo, "13/1/2025 23hs 29min  Luna Llena");
     ASSERT_FALSE(e.bandeja.opciones.empty());
     EXPECT_EQ(e.bandeja.opciones[0].texto, "Hora oficial del pa\u00eds (con horario de verano)");
     EXPECT_TRUE(e.bandeja.opciones[0].marcada);
 
     emit e.bandeja.OpcionCambiada(0, false);
-    EXPECT_EQ(e.bandeja.consejo, std::string(kLlenaFija) + "  Luna Llena");
+    EXPECT_EQ(e.bandeja.consejo, "14/1/2025 0hs 29min  Luna Llena");
     EXPECT_FALSE(e.bandeja.opciones[0].marcada);
     EXPECT_EQ(Ajustes(e.Ruta("luna.cfg")).Guardado(kAjusteHoraOficial), false);
 }

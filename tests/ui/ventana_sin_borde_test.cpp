@@ -53,6 +53,15 @@ TYPED_TEST(VentanaSinBordeTest, LightsGoOutWhenThePointerLeavesTheWindowAnyWay) 
     QEvent salida(QEvent::Leave);
     QApplication::sendEvent(f, &salida);
     EXPECT_EQ(Encendidas(*f), 0);
+    // Off a button straight onto a panel or a label, which hear no moves: the
+    // button hears the pointer leave, and only its own light goes out.
+    encender();
+    QEvent fuera(QEvent::Leave);
+    QApplication::sendEvent(primero.zona, &fuera);
+    EXPECT_FALSE(primero.encendido->isVisible());
+    EXPECT_TRUE(minimizar.encendido->isVisible());
+    QApplication::sendEvent(minimizar.zona, &fuera);
+    EXPECT_EQ(Encendidas(*f), 0);
     // Minimised from its glyph, under the pointer: back without lights.
     encender();
     prueba::Clic(minimizar.zona);
