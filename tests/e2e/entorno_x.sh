@@ -46,6 +46,13 @@ mkdir -p "$CARPETA"
 cp "$BIN_DIR/vorel" "$BIN_DIR/vorel-sonido" "$BIN_DIR/click.wav" "$BIN_DIR/manual.hlp" "$CARPETA/"
 
 # Waits for a window whose title matches the regular expression $1; prints its id.
+# True when the settings file $1 holds what a first start and a tick of
+# "Ejecutar automáticamente al iniciar la sesión" write: the real clock,
+# chosen by the first start, and start at login.
+ajustes_de_la_marca() {
+  [ "$(tr -d '\r' <"$1" 2>/dev/null | sort)" = "$(printf 'Activado=1\nHoraOficial=1\n[Ajuste-Horario]\n[Inicio]' | sort)" ]
+}
+
 esperar_ventana() {
   local id
   for _ in $(seq 50); do

@@ -62,10 +62,6 @@ case "$exec_linea" in
   *) echo "autostart runs $exec_linea, not the installed program"; exit 1 ;;
 esac
 # An installed program keeps its settings out of its folder, whoever can write it.
-# The tick, beside the first start's choice of the real clock.
-ajustes_de_la_marca() {
-  [ "$(tr -d '\r' <"$1" 2>/dev/null | sort)" = "$(printf 'Activado=1\nHoraOficial=1\n[Ajuste-Horario]\n[Inicio]' | sort)" ]
-}
 for _ in $(seq 25); do ajustes_de_la_marca "$XDG_CONFIG_HOME/selvora/luna.cfg" && break; sleep 0.2; done
 ajustes_de_la_marca "$XDG_CONFIG_HOME/selvora/luna.cfg" ||
   { echo "the tick did not reach the user's settings: $(cat -A "$XDG_CONFIG_HOME/selvora/luna.cfg")"; exit 1; }

@@ -86,8 +86,8 @@ marcar_inicio() {  # <home> <who>
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$id")"
   xdotool mousemove $((X + PRINCIPAL_CASILLA_X)) $((Y + PRINCIPAL_CASILLA_Y)) click 1
-  for _ in $(seq 25); do [ -f "$1/.config/selvora/luna.cfg" ] && break; sleep 0.2; done
-  [ "$(cat "$1/.config/selvora/luna.cfg" 2>/dev/null)" = "$(printf '[Inicio]\r\nActivado=1\r')" ] ||
+  for _ in $(seq 25); do ajustes_de_la_marca "$1/.config/selvora/luna.cfg" && break; sleep 0.2; done
+  ajustes_de_la_marca "$1/.config/selvora/luna.cfg" ||
     { echo "the tick did not reach $2's settings"; ls -la /usr/lib/selvora; ls -laR "$1"; exit 1; }
   [ ! -e /usr/lib/selvora/luna.cfg ] || { echo "$2's settings written beside the installed program"; exit 1; }
 }
