@@ -1,12 +1,17 @@
 // The offset box of both windows as a person sees it: what is typed shows
 // whole.
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
+#include <QToolTip>
 
 #include <string>
 #include <utility>
 
+#include "calc/avisos.h"
 #include "entorno.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"
@@ -69,6 +74,40 @@ TEST(CajaHuso, ASignAndTwoDigitsShowWhole) {
         ASSERT_NE(panel, nullptr) << ventana;
         EXPECT_TRUE(panel->geometry().contains(caja->geometry())) << ventana;
     }
+}
+
+// Typing and pasting stop at a sign and two digits, which the box shows
+// whole; what the program writes is not cut. Typed while the main window's
+// box has the focus, an offset it cannot read brings its hint up at once.
+TEST(CajaHuso, TakesNoMoreThanItShowsAndSaysWhatItTakes) {
+    Entorno e;
+    VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
+    VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
+    for (QLineEdit* caja : {principal->cajaHuso, consulta->cajaHuso}) {
+        const std::string ventana = caja->window()->metaObject()->className();
+        caja->clear();
+        QTest::keyClicks(caja, "99999");
+        EXPECT_EQ(caja->text(), "999") << ventana;
+        caja->clear();
+        QGuiApplication::clipboard()->setText("-1234");
+        caja->paste();
+        EXPECT_EQ(caja->text(), "") << ventana;
+        caja->setText("-4:30");
+        EXPECT_EQ(caja->text(), "-4:30") << ventana;
+    }
+    consulta->close();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    principal->cajaHuso->setFocus();
+    principal->cajaHuso->clear();
+    QTest::keyClicks(principal->cajaHuso, "-13");
+    principal->Refrescar();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), AvisoHusoIlegible());
+    QTest::keyClick(principal->cajaHuso, Qt::Key_Backspace);
+    principal->Refrescar();
+    // A tool-tip fades out over a moment.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 }  // namespace
