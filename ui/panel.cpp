@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QToolTip>
 #include <QValidator>
 
 #include "calc/paises.h"
@@ -100,12 +99,6 @@ void MarcarIlegible(QLineEdit* caja, bool ilegible, const QString& aviso) {
     const QString consejo = caja->property("consejo").toString();
     caja->setToolTip(ilegible ? aviso : consejo);
     caja->setAccessibleDescription(ilegible ? aviso : consejo);
-    // Typed into, the box says at once what it takes, under itself, rather
-    // than wait for the pointer to rest on it; read again, the hint goes.
-    if (ilegible && caja->hasFocus())
-        QToolTip::showText(caja->mapToGlobal(QPoint(0, caja->height())), aviso, caja);
-    else if (!ilegible && QToolTip::isVisible() && QToolTip::text() != consejo)
-        QToolTip::hideText();
     // The style sheet reads the property again only when asked to.
     caja->style()->unpolish(caja);
     caja->style()->polish(caja);

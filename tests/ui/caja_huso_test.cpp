@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
-#include <QToolTip>
 
 #include <string>
 #include <utility>
@@ -77,8 +76,7 @@ TEST(CajaHuso, ASignAndTwoDigitsShowWhole) {
 }
 
 // Typing and pasting stop at a sign and two digits, which the box shows
-// whole; what the program writes is not cut. Typed while the main window's
-// box has the focus, an offset it cannot read brings its hint up at once.
+// whole; what the program writes is not cut.
 TEST(CajaHuso, TakesNoMoreThanItShowsAndSaysWhatItTakes) {
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
@@ -95,19 +93,13 @@ TEST(CajaHuso, TakesNoMoreThanItShowsAndSaysWhatItTakes) {
         caja->setText("-4:30");
         EXPECT_EQ(caja->text(), "-4:30") << ventana;
     }
-    consulta->close();
-    principal->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
-    principal->cajaHuso->setFocus();
+    // What the box cannot read it says in its tool-tip and to a screen
+    // reader, with its edge in yellow.
     principal->cajaHuso->clear();
     QTest::keyClicks(principal->cajaHuso, "-13");
     principal->Refrescar();
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text().toStdString(), AvisoHusoIlegible());
-    QTest::keyClick(principal->cajaHuso, Qt::Key_Backspace);
-    principal->Refrescar();
-    // A tool-tip fades out over a moment.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(principal->cajaHuso->property("ilegible").toBool());
+    EXPECT_EQ(principal->cajaHuso->accessibleDescription().toStdString(), AvisoHusoIlegible());
 }
 
 }  // namespace
