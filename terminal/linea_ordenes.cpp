@@ -12,6 +12,7 @@
 #include "calc/tabla_fases.h"
 #include "calc/textos.h"
 #include "picture/casilla.h"
+#include "picture/casilla_por_luz.h"
 #include "services/ajustes.h"
 #include "services/archivos.h"
 #include "services/eleccion_horaria.h"
@@ -190,9 +191,8 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     const std::optional<ColumnaFase> proxima = Proxima(minuto, fecha, lugar.huso);
     if (!proxima) return Error(kFueraDelCalendario);
     Respuesta respuesta;
-    // The first days of year 101 have no picture, and so no name for it.
-    if (const std::optional<Casilla> casilla = ElegirCasilla(fecha, lugar.huso))
-        respuesta.salida += "Luna: " + DescripcionCasilla(*casilla) + "\n";
+    // In the words a screen reader hears for the windows' picture of that instant.
+    respuesta.salida += "Luna: " + DescripcionCasilla(CasillaDelInstante(juliano)) + "\n";
     respuesta.salida += TextoIluminadaDecimal(CalcularIluminacion(juliano).fraccion) + "\n";
     if (const std::string edad = TextoDesdeLaNueva(EdadAlMinuto(juliano, minuto, lugar.huso)); !edad.empty())
         respuesta.salida += "Edad: " + edad + "\n";

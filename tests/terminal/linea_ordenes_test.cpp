@@ -187,8 +187,9 @@ TEST(LineaOrdenes, TheOtherWaysOfWritingTheSameRequest) {
 
 // The universal instant `juliano`, the same written as a date and time at
 // GMT 0: the lit share and the age agree with the calculation's at it, to
-// the tenth of a percent and the hour written; the picture's name and the
-// next phase are those of the worked table of January 2004 (--fases above).
+// the tenth of a percent and the hour written; the picture's name is the
+// windows' picture of that instant, and the next phase that of the worked
+// table of January 2004 (--fases above).
 TEST(LineaOrdenes, TheMoonAtAnInstant) {
     const struct {
         std::vector<std::string> argumentos;
@@ -197,7 +198,9 @@ TEST(LineaOrdenes, TheMoonAtAnInstant) {
     } casos[] = {
         {{"1/1/2004", "12:00"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
         {{"1/1/2004"}, 2453006.0, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
-        {{"7/1/2004", "0:00"}, 2453011.5, "luna llena", "Luna Llena, 7/1/2004 15hs 42min"},
+        // 15 hours before the full moon, just under 99.5 % lit: nearer the
+        // gibbous picture of 99 % than the full disc.
+        {{"7/1/2004", "0:00"}, 2453011.5, "creciente gibosa", "Luna Llena, 7/1/2004 15hs 42min"},
         // The next phase up to the minute before the one the table shows it
         // at; from that minute on it has come, and the next is the one after.
         {{"21/1/2004", "21:06"},
@@ -248,8 +251,7 @@ TEST(LineaOrdenes, TheMoonAtAnInstant) {
         }
         EXPECT_NEAR(dias * 24 + horas, EdadLuna(c.juliano) * 24, 0.5) << nombre << ": " << edad;
         EXPECT_NE(edad.find(" desde la Luna Nueva\n"), std::string::npos) << edad;
-    }  // The ends of the calculable years are answered, as --fases answers them;
-    // the first days of year 101 have no picture to name.
+    }  // The ends of the calculable years are answered, as --fases answers them.
     for (const auto& [fecha, hora, huso] :
          {std::tuple("31/12/9998", "23:59", "+14"), std::tuple("1/1/101", "0:00", "-12")}) {
         const Respuesta r = Responder({"--luna", fecha, hora, "--gmt", huso}, {});
