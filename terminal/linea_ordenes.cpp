@@ -39,19 +39,9 @@ Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
 }
 
-// A country at its real clock when the saved choice says so (and the
-// database has its zone), else at its fixed offset.
-Lugar LugarDelPais(const Pais& pais, const Contexto& contexto) {
-    const bool horaOficial = contexto.guardada.horaOficial && contexto.zonas;
-    return {horaOficial ? HusoDelPais(pais, true, *contexto.zonas) : Huso(pais.husoHoras),
-            std::string(pais.mostrado)};
-}
-
 // No place given: as the main window, the saved country, else kHusoSinPais.
-Lugar LugarGuardado(const Contexto& contexto) {
-    const std::optional<Pais> pais = BuscarPais(contexto.guardada.pais);
-    if (!pais) return {Huso(kHusoSinPais), {}};
-    return LugarDelPais(*pais, contexto);
+LugarElegido LugarGuardado(const Contexto& contexto) {
+    return LugarDeEleccion(contexto.guardada, contexto.zonas, kHusoSinPais);
 }
 
 // The sub-options' handlers: each reads its value, or says why it cannot.
@@ -59,21 +49,21 @@ Lugar LugarGuardado(const Contexto& contexto) {
 std::optional<std::string> LeerPais(const std::string& valor, const Contexto& contexto, Leido& leido) {
     const std::optional<Pais> pais = ReconocerPais(valor);
     if (!pais) return LineaPaisDesconocido(valor);
-    leido.lugar = LugarDelPais(*pais, contexto);
+    leido.lugar = LugarDelPais(*pais, contexto.guardada.horaOficial, contexto.zonas);
     return std::nullopt;
 }
 
 std::optional<std::string> LeerGmt(const std::string& valor, const Contexto&, Leido& leido) {
     const std::optional<int16_t> huso = LeerHuso(valor);
     if (!huso) return LineaHusoIlegible(valor);
-    leido.lugar = Lugar{Huso(*huso), {}};
+    leido.lugar = LugarElegido{std::nullopt, Huso(*huso), Hemisferio::kNorte, {}};
     return std::nullopt;
 }
 
 std::optional<std::string> LeerZona(const std::string& valor, const Contexto& contexto, Leido& leido) {
     std::shared_ptr<const ZonaHoraria> zona = contexto.zonas ? contexto.zonas->Abrir(valor) : nullptr;
     if (!zona) return LineaZonaDesconocida(valor);
-    leido.lugar = Lugar{Huso(std::move(zona)), valor};
+    leido.lugar = LugarElegido{std::nullopt, Huso(std::move(zona)), Hemisferio::kNorte, valor};
     return std::nullopt;
 }
 
@@ -96,7 +86,7 @@ constexpr std::array kSubopciones{
 
 Respuesta Fases(const Leido& leido, const Contexto& contexto) {
     const Fecha fecha = leido.fechas.empty() ? contexto.hoy : leido.fechas[0];
-    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     Respuesta respuesta;
     for (const ColumnaFase& columna : CalcularTablaFases(fecha, lugar.huso)) {
         if (!columna.local) return Error(kFueraDelCalendario);
@@ -116,7 +106,7 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
                                         static_cast<int>(static_cast<unsigned>(desde.day())));
     if (DiferenciaDias(limite, hasta) > 0)
         return Error("de DESDE a HASTA van a lo sumo " + std::to_string(kAniosDelCalendario) + " años");
-    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     const auto fases = FasesDelPeriodo(desde, hasta, lugar.huso);
     if (!fases) return Error(kFueraDelCalendario);
     // The file's instants are written with four-digit years.
@@ -125,7 +115,7 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
             std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(f.universal)).year();
         if (anio < std::chrono::year(1) || anio > std::chrono::year(9999)) return Error(kFueraDelCalendario);
     }
-    std::string ics = EscribirICalendar(*fases, lugar.texto, contexto.ahora);
+    std::string ics = EscribirICalendar(*fases, lugar.nombre, contexto.ahora);
     if (!leido.salida) return {std::move(ics), {}, 0};
     // Through a link to its file, as the shell's ">" writes.
     const std::optional<std::string> destino = DestinoDeEscritura(*leido.salida);
@@ -176,7 +166,7 @@ double EdadAlMinuto(double juliano, MinutoUtc minuto, const Huso& huso) {
 }
 
 Respuesta Luna(const Leido& leido, const Contexto& contexto) {
-    const Lugar lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     double juliano;
     Fecha fecha;  // the local date at the place
     if (leido.fechas.empty()) {

@@ -14,23 +14,16 @@
 #include <vector>
 
 #include "calc/huso.h"
+#include "services/lugar_elegido.h"
 #include "terminal/linea_ordenes.h"
 
 namespace selvora {
-
-/// Where the times are taken: the offset (a zone's clock or a fixed one),
-/// and the place as the calendar file names it ("Perú", "Europe/Madrid", or
-/// empty for an offset alone).
-struct Lugar {
-    Huso huso;
-    std::string texto;
-};
 
 /// What the arguments after a command gave.
 struct Leido {
     std::vector<Fecha> fechas;
     std::optional<std::chrono::minutes> hora;  ///< the time of day after the date, if the command takes one
-    std::optional<Lugar> lugar;
+    std::optional<LugarElegido> lugar;         ///< --pais, --gmt or --zona
     std::optional<std::string> salida;
 };
 

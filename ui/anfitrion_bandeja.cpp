@@ -6,11 +6,10 @@
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
-#include "services/eleccion_horaria.h"
 #include "ui/arte_bandeja.h"
 #include "ui/avisos_de_fase.h"
 #include "ui/controles.h"
-#include "ui/huso_del_panel.h"
+#include "ui/eleccion_guardada.h"
 #include "ui/opciones_menu.h"
 #include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
@@ -59,10 +58,10 @@ bool AnfitrionBandeja::Cargar() {
 void AnfitrionBandeja::LeerPais() {
     // An unlisted name leaves what was there: GMT and the northern
     // hemisphere after creation. The country's real clock when it is chosen.
-    const EleccionHoraria eleccion = EleccionGuardada(servicios_);
-    if (const std::optional<Pais> fila = BuscarPais(eleccion.pais)) {
-        husoActual_ = HusoDelPais(*fila, eleccion.horaOficial, servicios_.zonas);
-        hemisferio_ = fila->hemisferio;
+    const LugarElegido lugar = LugarGuardado(servicios_, kHusoSinPaisBandeja);
+    if (lugar.pais) {
+        husoActual_ = lugar.huso;
+        hemisferio_ = lugar.hemisferio;
     }
     // The menu's check items follow the settings, wherever they were changed.
     std::vector<Bandeja::Opcion> opciones;

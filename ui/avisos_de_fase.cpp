@@ -7,9 +7,8 @@
 #include "platform/alarma.h"
 #include "platform/notificaciones.h"
 #include "platform/reloj.h"
-#include "services/eleccion_horaria.h"
 #include "ui/arte_bandeja.h"
-#include "ui/huso_del_panel.h"
+#include "ui/eleccion_guardada.h"
 
 namespace selvora {
 
@@ -21,22 +20,6 @@ using std::chrono::sys_seconds;
 std::optional<AlertaDada> LaUltima(const std::optional<AlertaDada>& a, const std::optional<AlertaDada>& b) {
     if (!a || !b) return a ? a : b;
     return std::pair(a->utc, a->etapa) < std::pair(b->utc, b->etapa) ? b : a;
-}
-
-// Where and how the saved choice shows the phases: the main window's
-// country at its clock, or the main window's first offset without one.
-struct Lugar {
-    std::string pais;
-    Huso huso{kHusoSinPais};
-    Hemisferio hemisferio = Hemisferio::kNorte;
-};
-
-Lugar LugarGuardado(const Servicios& servicios) {
-    const EleccionHoraria eleccion = EleccionGuardada(servicios);
-    const std::optional<Pais> fila = BuscarPais(eleccion.pais);
-    if (!fila) return {};
-    return {std::string(fila->mostrado), HusoDelPais(*fila, eleccion.horaOficial, servicios.zonas),
-            fila->hemisferio};
 }
 
 }  // namespace
@@ -58,7 +41,8 @@ void AvisosDeFase::Revisar() {
         return;
     }
     const sys_seconds ahora = servicios_.reloj.AhoraUniversal();
-    const Lugar lugar = LugarGuardado(servicios_);
+    // The main window's country at its clock, or its first offset without one.
+    const LugarElegido lugar = LugarGuardado(servicios_, kHusoSinPais);
     // The phases of the local dates from yesterday to nine days ahead: back
     // far enough for a late notice, ahead far enough for the next one.
     using namespace std::chrono;
@@ -73,7 +57,7 @@ void AvisosDeFase::Revisar() {
 
     std::optional<AlertaDada> ultima = LaUltima(ajustes.Leer(kAjusteUltimaAlerta), dadaAqui_);
     while (const std::optional<Alerta> alerta = AlertaDebida(ahora, *fases, eleccion, ultima)) {
-        const TextoAlerta texto = EscribirAlerta(*alerta, ahora, lugar.pais);
+        const TextoAlerta texto = EscribirAlerta(*alerta, ahora, lugar.nombre);
         servicios_.notificaciones.Mostrar(texto.resumen, texto.cuerpo,
                                           ImagenDeAviso(ArteDeFase(alerta->fase.fase, lugar.hemisferio)));
         ultima = dadaAqui_ = Dada(*alerta);

@@ -5,6 +5,7 @@
 #include "calc/paises.h"
 #include "calc/textos.h"
 #include "platform/reloj.h"
+#include "services/lugar_elegido.h"
 #include "ui/panel.h"
 
 namespace selvora {
@@ -13,35 +14,45 @@ HusoDelPanel::HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas) : caja_(
     PonerConsejo(caja_, ConsejoHusoFijo());
 }
 
-std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre, std::chrono::sys_seconds ahora) {
+std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre,
+                                                   std::chrono::sys_seconds ahora) {
     const std::optional<Pais> pais = BuscarPais(nombre);
-    pais_ = pais ? std::string(pais->mostrado) : nombre;
-    // Without the zone in the database the country's fixed offset stands in.
-    zona_ = pais && horaOficial_ ? zonas_.Abrir(pais->zona) : nullptr;
-    if (!zona_) {
+    // An unlisted name leaves the box empty and the hemisphere as it was.
+    if (!pais) {
+        pais_ = nombre;
+        reloj_.reset();
         PonerConsejo(caja_, ConsejoHusoFijo());
-        caja_->setText(QString::fromStdString(AjustarPais(nombre).husoTexto));
+        caja_->setText(QString());
+        return std::nullopt;
+    }
+    // Without the zone in the database the country's fixed offset stands in.
+    const LugarElegido lugar = LugarDelPais(*pais, horaOficial_, &zonas_);
+    pais_ = lugar.nombre;
+    if (lugar.huso.EsFijo()) {
+        reloj_.reset();
+        PonerConsejo(caja_, ConsejoHusoFijo());
+        caja_->setText(QString::fromStdString(TextoHuso(lugar.huso.Horas())));
     } else {
-        escrito_ = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
+        reloj_ = lugar.huso;
+        escrito_ = QString::fromStdString(TextoDesfase(reloj_->SegundosEn(ahora)));
         Describir(ahora);
         caja_->setText(escrito_);
     }
-    if (!pais) return std::nullopt;
-    return pais->hemisferio;
+    return lugar.hemisferio;
 }
 
 std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
-    if (zona_ && caja_->text() != escrito_) {
+    if (reloj_ && caja_->text() != escrito_) {
         // Typed over: the number means a fixed offset, as it always has.
-        zona_ = nullptr;
+        reloj_.reset();
         PonerConsejo(caja_, ConsejoHusoFijo());
     }
-    if (!zona_) {
+    if (!reloj_) {
         const std::optional<int16_t> horas = LeerHuso(caja_->text().toStdString());
         if (!horas) return std::nullopt;
         return Huso(*horas);
     }
-    const QString ahoraEscrito = QString::fromStdString(TextoDesfase(zona_->SegundosAlEste(ahora)));
+    const QString ahoraEscrito = QString::fromStdString(TextoDesfase(reloj_->SegundosEn(ahora)));
     if (ahoraEscrito != escrito_) {
         // Summer time began or ended: the box follows, and nothing else changes.
         escrito_ = ahoraEscrito;
@@ -49,15 +60,11 @@ std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
         caja_->setText(escrito_);
         Describir(ahora);
     }
-    return Huso(zona_);
+    return *reloj_;
 }
 
 void HusoDelPanel::Describir(std::chrono::sys_seconds ahora) {
-    PonerConsejo(caja_, ConsejoHusoOficial(pais_, zona_->SegundosAlEste(ahora)));
-}
-
-EleccionHoraria EleccionGuardada(const Servicios& servicios) {
-    return LeerEleccionHoraria(servicios.ajustes, servicios.zonas, servicios.reloj.AhoraUniversal());
+    PonerConsejo(caja_, ConsejoHusoOficial(pais_, reloj_->SegundosEn(ahora)));
 }
 
 QString ConsejoHusoFijo() {

@@ -37,7 +37,7 @@ class HusoDelPanel {
     std::optional<Huso> Leer(std::chrono::sys_seconds ahora);
 
     /// True while the box stands for a zone's clock.
-    bool EnZona() const { return zona_ != nullptr; }
+    bool EnZona() const { return reloj_.has_value(); }
 
     /// The country last chosen, as people read its name ("México D.F.").
     const std::string& PaisMostrado() const { return pais_; }
@@ -48,13 +48,10 @@ class HusoDelPanel {
     QLineEdit* caja_;
     const ZonasHorarias& zonas_;
     bool horaOficial_ = false;
-    std::shared_ptr<const ZonaHoraria> zona_;
+    std::optional<Huso> reloj_;  // the zone's clock while the box stands for it
     std::string pais_;
     QString escrito_;  // what the zone's clock last wrote in the box
 };
-
-/// The country and clock the windows start from (LeerEleccionHoraria), now.
-EleccionHoraria EleccionGuardada(const Servicios& servicios);
 
 /// The offset box's tool-tip for a fixed offset.
 QString ConsejoHusoFijo();

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "services/ajustes.h"
-#include "ui/huso_del_panel.h"
+#include "ui/eleccion_guardada.h"
 
 namespace selvora {
 

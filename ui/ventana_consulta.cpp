@@ -18,6 +18,7 @@
 #include "ui/accesibilidad.h"
 #include "ui/consejo_luna.h"
 #include "ui/controles.h"
+#include "ui/eleccion_guardada.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"
 #include "ui/ventana_principal.h"

@@ -24,6 +24,7 @@
 #include "ui/avisos_de_fase.h"
 #include "ui/consejo_luna.h"
 #include "ui/controles.h"
+#include "ui/eleccion_guardada.h"
 #include "ui/fuentes.h"
 #include "ui/opciones_menu.h"
 #include "ui/panel.h"

@@ -1,5 +1,6 @@
 // The settings file, byte for byte against Windows-style INI files.
 #include "services/archivos.h"
+#include "calc/paises.h"
 #include "services/ajustes.h"
 
 #include "services/cp1252.h"
@@ -67,8 +68,8 @@ TEST(GuardarDato, PeruIsStoredInCodePage1252) {
     std::string bytes = Contenido(t.Ruta("luna.cfg"));
     EXPECT_NE(bytes.find(std::string("\x50\x65\x72\xFA\r\n")), std::string::npos);
     // Every name of the table round-trips, spaces and accents included.
-    for (std::string pais : {"Puerto Rico", "El Salvador", "Costa Rica", "Panam\u00e1", "Hait\u00ed",
-                             "Espa\u00f1a", "Mexico D.F.", "Rep. Dominicana"}) {
+    for (const Pais& fila : kPaises) {
+        const std::string pais(fila.nombre);
         GuardarDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais", pais);
         EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), "Ajuste-Horario", "Pais"), pais);
     }

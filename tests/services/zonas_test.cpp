@@ -16,6 +16,7 @@
 #include "calc/paises.h"
 #include "calc/proxima_fase.h"
 #include "services/eleccion_horaria.h"
+#include "services/lugar_elegido.h"
 #include "services/zonas_qt.h"
 #include "tests/dobles/dobles.h"
 #include "tests/temporal.h"
@@ -237,6 +238,46 @@ TEST(RelojDelPais, WithoutADatabaseTheFixedOffsetStandsIn) {
     const prueba::CarpetaTemporal carpeta;
     EXPECT_EQ(
         LeerEleccionHoraria(Ajustes(carpeta.Ruta("luna.cfg")), zonas, sys_days(year{2026} / 1 / 1)).pais, "");
+}
+
+// The one chosen place every part of the program starts from: the country's
+// row, its clock, its hemisphere and its name as people read it; without a
+// listed country, the caller's first offset in the north.
+TEST(LugarElegido, TheSavedChoiceAsOnePlace) {
+    ZonasDoble zonas;
+    zonas.sistema = "Europe/Madrid";
+    const sys_seconds invierno = sys_days(year{2026} / 12 / 13);
+    const struct {
+        const char* archivo;  // nullptr: no settings file
+        int16_t sinPais;
+        const char* nombre;
+        bool zona;  // at the zone's clock
+        int32_t segundos;
+        Hemisferio hemisferio;
+    } casos[] = {
+        {nullptr, -3, "Espa\u00f1a", true, 3600, Hemisferio::kNorte},
+        {"[Ajuste-Horario]\r\nPais=Chile\r\n", -3, "Chile", false, -4 * 3600, Hemisferio::kSur},
+        {"[Ajuste-Horario]\r\nPais=Mexico D.F.\r\nHoraOficial=1\r\n", -3, "M\u00e9xico D.F.", true, -6 * 3600,
+         Hemisferio::kNorte},
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", -3, "", false, -3 * 3600, Hemisferio::kNorte},
+        {"[Ajuste-Horario]\r\nPais=Narnia\r\n", 0, "", false, 0, Hemisferio::kNorte},
+    };
+    for (const auto& c : casos) {
+        const prueba::CarpetaTemporal carpeta;
+        if (c.archivo) std::ofstream(carpeta.Ruta("luna.cfg"), std::ios::binary) << c.archivo;
+        const LugarElegido lugar =
+            LeerLugarElegido(Ajustes(carpeta.Ruta("luna.cfg")), zonas, invierno, c.sinPais);
+        const std::string caso = c.archivo ? c.archivo : "(none)";
+        EXPECT_EQ(lugar.nombre, c.nombre) << caso;
+        EXPECT_EQ(lugar.pais.has_value(), *c.nombre != '\0') << caso;
+        EXPECT_EQ(!lugar.huso.EsFijo(), c.zona) << caso;
+        EXPECT_EQ(lugar.huso.SegundosEn(invierno), c.segundos) << caso;
+        EXPECT_EQ(lugar.hemisferio, c.hemisferio) << caso;
+    }
+    // No database at hand (the terminal's context without one): the fixed offset.
+    const Pais espana = BuscarPais("Espa\u00f1a").value();
+    EXPECT_EQ(LugarDelPais(espana, true, nullptr).huso, Huso(2));
+    EXPECT_EQ(LugarDelPais(espana, true, &zonas).huso.SegundosEn(invierno), 3600);
 }
 
 }  // namespace
