@@ -11,7 +11,22 @@
 namespace selvora {
 
 HusoDelPanel::HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas) : caja_(caja), zonas_(zonas) {
+    QObject::connect(caja_, &QLineEdit::textChanged, caja_, [this] {
+        if (!escribiendo_) Tecleado();
+    });
+    Tecleado();
+}
+
+void HusoDelPanel::Tecleado() {
     PonerConsejo(caja_, ConsejoHusoFijo());
+    const std::optional<int16_t> horas = LeerHuso(caja_->text().toStdString());
+    huso_ = horas ? std::optional<Huso>(Huso(*horas)) : std::nullopt;
+}
+
+void HusoDelPanel::Escribir(const QString& texto) {
+    escribiendo_ = true;
+    caja_->setText(texto);
+    escribiendo_ = false;
 }
 
 std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre,
@@ -20,51 +35,41 @@ std::optional<Hemisferio> HusoDelPanel::ElegirPais(const std::string& nombre,
     // An unlisted name leaves the box empty and the hemisphere as it was.
     if (!pais) {
         pais_ = nombre;
-        reloj_.reset();
+        huso_.reset();
         PonerConsejo(caja_, ConsejoHusoFijo());
-        caja_->setText(QString());
+        Escribir(QString());
         return std::nullopt;
     }
     // Without the zone in the database the country's fixed offset stands in.
     const LugarElegido lugar = LugarDelPais(*pais, horaOficial_, &zonas_);
     pais_ = lugar.nombre;
+    huso_ = lugar.huso;
     if (lugar.huso.EsFijo()) {
-        reloj_.reset();
         PonerConsejo(caja_, ConsejoHusoFijo());
-        caja_->setText(QString::fromStdString(TextoHuso(lugar.huso.Horas())));
+        Escribir(QString::fromStdString(TextoHuso(lugar.huso.Horas())));
     } else {
-        reloj_ = lugar.huso;
-        escrito_ = QString::fromStdString(TextoDesfase(reloj_->SegundosEn(ahora)));
+        mostrado_ = lugar.huso.SegundosEn(ahora);
         Describir(ahora);
-        caja_->setText(escrito_);
+        Escribir(QString::fromStdString(TextoDesfase(mostrado_)));
     }
     return lugar.hemisferio;
 }
 
 std::optional<Huso> HusoDelPanel::Leer(std::chrono::sys_seconds ahora) {
-    if (reloj_ && caja_->text() != escrito_) {
-        // Typed over: the number means a fixed offset, as it always has.
-        reloj_.reset();
-        PonerConsejo(caja_, ConsejoHusoFijo());
+    if (EnZona()) {
+        if (const int32_t segundos = huso_->SegundosEn(ahora); segundos != mostrado_) {
+            // Summer time began or ended: the box follows, and nothing else changes.
+            mostrado_ = segundos;
+            const QSignalBlocker quieto(caja_);
+            Escribir(QString::fromStdString(TextoDesfase(mostrado_)));
+            Describir(ahora);
+        }
     }
-    if (!reloj_) {
-        const std::optional<int16_t> horas = LeerHuso(caja_->text().toStdString());
-        if (!horas) return std::nullopt;
-        return Huso(*horas);
-    }
-    const QString ahoraEscrito = QString::fromStdString(TextoDesfase(reloj_->SegundosEn(ahora)));
-    if (ahoraEscrito != escrito_) {
-        // Summer time began or ended: the box follows, and nothing else changes.
-        escrito_ = ahoraEscrito;
-        const QSignalBlocker quieto(caja_);
-        caja_->setText(escrito_);
-        Describir(ahora);
-    }
-    return *reloj_;
+    return huso_;
 }
 
 void HusoDelPanel::Describir(std::chrono::sys_seconds ahora) {
-    PonerConsejo(caja_, ConsejoHusoOficial(pais_, reloj_->SegundosEn(ahora)));
+    PonerConsejo(caja_, ConsejoHusoOficial(pais_, huso_->SegundosEn(ahora)));
 }
 
 QString ConsejoHusoFijo() {

@@ -6,12 +6,10 @@
 
 #include <QLineEdit>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
-#include "services/eleccion_horaria.h"
 #include "services/zonas.h"
 #include "ui/servicios.h"
 
@@ -19,38 +17,44 @@ namespace selvora {
 
 class HusoDelPanel {
   public:
+    /// The box's first text ("-3") is its first offset.
     HusoDelPanel(QLineEdit* caja, const ZonasHorarias& zonas);
 
     /// Whether a country chosen from now on shows at its real clock.
     void PonerHoraOficial(bool horaOficial) { horaOficial_ = horaOficial; }
 
-    /// The country named `nombre` chosen: with the real clock on and its zone
-    /// in the database, that zone's clock, its offset at `ahora` written in the
-    /// box; otherwise the table's fixed offset written in the box. Its
-    /// hemisphere; for a name not in the table, none, and the box left empty.
+    /// The country named `nombre` chosen: its place (LugarDelPais), whose
+    /// offset the box shows: a zone's at `ahora`, or the table's fixed one.
+    /// Its hemisphere; for a name not in the table, none, and the box left
+    /// empty.
     std::optional<Hemisferio> ElegirPais(const std::string& nombre, std::chrono::sys_seconds ahora);
 
-    /// The offset to show the phases at. A zone's clock while the box still
-    /// shows what was written in it (the box follows the zone's offset at
-    /// `ahora`, without a signal); once the box holds anything else, the
-    /// number in it, or none when that cannot be read.
+    /// The offset to show the phases at: the one held, or none while what
+    /// was typed in the box cannot be read. A zone's clock stays held until
+    /// something is typed; the box then follows the zone's offset at `ahora`
+    /// (summer time), without a change signal.
     std::optional<Huso> Leer(std::chrono::sys_seconds ahora);
 
     /// True while the box stands for a zone's clock.
-    bool EnZona() const { return reloj_.has_value(); }
+    bool EnZona() const { return huso_ && !huso_->EsFijo(); }
 
     /// The country last chosen, as people read its name ("México D.F.").
     const std::string& PaisMostrado() const { return pais_; }
 
   private:
+    // Whatever reaches the box but the panel's own writing was typed (or
+    // pasted): a number typed is that fixed offset, as it always has been.
+    void Tecleado();
+    void Escribir(const QString& texto);
     void Describir(std::chrono::sys_seconds ahora);
 
     QLineEdit* caja_;
     const ZonasHorarias& zonas_;
     bool horaOficial_ = false;
-    std::optional<Huso> reloj_;  // the zone's clock while the box stands for it
+    bool escribiendo_ = false;
+    std::optional<Huso> huso_;  // none: the box holds what cannot be read
     std::string pais_;
-    QString escrito_;  // what the zone's clock last wrote in the box
+    int32_t mostrado_ = 0;  // a zone's offset the box shows, seconds east
 };
 
 /// The offset box's tool-tip for a fixed offset.
