@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tests/zona_con_cambio.h"
+#include "tests/dobles/puros.h"
 
 namespace selvora {
 namespace {

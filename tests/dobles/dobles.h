@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/bandeja.h"
-#include "platform/reloj.h"
 #include "services/inicio_sesion.h"
 #include "services/sonidos.h"
 #include "services/zonas_qt.h"
+#include "tests/dobles/puros.h"
 
 #include <QIcon>
 
@@ -86,27 +86,6 @@ class ZonasDoble : public ZonasHorarias {
 
   private:
     ZonasDelSistema real_;
-};
-
-/// A clock that shows what the test sets, and moves only when told to.
-class RelojDoble : public Reloj {
-  public:
-    explicit RelojDoble(Instante ahora) : ahora_(ahora) {}
-    Instante Ahora() const override { return ahora_; }
-    /// The local time less `desfase`: the machine's own zone, as a test sets it.
-    std::chrono::sys_seconds AhoraUniversal() const override {
-        return std::chrono::sys_seconds(ahora_.time_since_epoch()) - desfase;
-    }
-    /// The machine's offset from universal time (east positive).
-    std::chrono::seconds desfase{0};
-    std::chrono::milliseconds HastaElProximoSegundo() const override { return hasta; }
-    void Fijar(Instante ahora) { ahora_ = ahora; }
-    /// What HastaElProximoSegundo answers.
-    std::chrono::milliseconds hasta{1000};
-    void Avanzar(std::chrono::seconds s) { ahora_ += s; }
-
-  private:
-    Instante ahora_;
 };
 
 }  // namespace selvora

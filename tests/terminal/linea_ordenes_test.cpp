@@ -15,7 +15,7 @@
 
 #include "calc/edad_luna.h"
 #include "calc/iluminacion.h"
-#include "tests/zona_con_cambio.h"
+#include "tests/dobles/puros.h"
 
 namespace selvora {
 namespace {
@@ -25,21 +25,9 @@ using std::chrono::sys_days;
 
 // Two zones of one change each, summer time beginning (2:00 goes to 3:00 on
 // 29/3/2026) and ending (3:00 goes back to 2:00 on 25/10/2026), and no other.
-class ZonasDePrueba : public ZonasHorarias {
-  public:
-    std::shared_ptr<const ZonaHoraria> Abrir(std::string_view nombre) const override {
-        if (nombre == "Prueba/Primavera")
-            return std::make_shared<prueba::ZonaConCambio>("Prueba/Primavera", 3600,
-                                                           sys_days{2026y / 3 / 29} + 1h, 7200);
-        if (nombre == "Prueba/Otono")
-            return std::make_shared<prueba::ZonaConCambio>("Prueba/Otono", 7200,
-                                                           sys_days{2026y / 10 / 25} + 1h, 3600);
-        return nullptr;
-    }
-    std::string DelSistema() const override { return {}; }
-    bool MismoPais(std::string_view, std::string_view) const override { return false; }
-};
-const ZonasDePrueba kZonas;
+const prueba::ZonasDePrueba kZonas = prueba::ZonasDePrueba()
+                                         .Con("Prueba/Primavera", 3600, sys_days{2026y / 3 / 29} + 1h, 7200)
+                                         .Con("Prueba/Otono", 7200, sys_days{2026y / 10 / 25} + 1h, 3600);
 
 // Without a date, today; without an offset, the saved country's, else -3,
 // as the main window.

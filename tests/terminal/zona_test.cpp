@@ -9,26 +9,20 @@
 
 #include "lectura_ics.h"
 #include "terminal/linea_ordenes.h"
-#include "tests/zona_con_cambio.h"
+#include "tests/dobles/puros.h"
 
 namespace selvora {
 namespace {
 
 using namespace std::chrono;
 
-class ZonasDePrueba : public ZonasHorarias {
-  public:
-    std::shared_ptr<const ZonaHoraria> Abrir(std::string_view nombre) const override {
-        if (nombre != "Test/Verano" && nombre != "Europe/Madrid") return nullptr;
-        // Summer time from 1:00 UT on 29/3/2026.
-        return std::make_shared<prueba::ZonaConCambio>(std::string(nombre), 3600,
-                                                       sys_days(year{2026} / 3 / 29) + hours(1), 7200);
-    }
-    std::string DelSistema() const override { return {}; }
-    bool MismoPais(std::string_view, std::string_view) const override { return false; }
-};
-
-const ZonasDePrueba kZonas;
+// Summer time from 1:00 UT on 29/3/2026, under a test's name and Madrid's.
+const prueba::ZonasDePrueba kZonas = [] {
+    prueba::ZonasDePrueba zonas;
+    for (const char* nombre : {"Test/Verano", "Europe/Madrid"})
+        zonas.Con(nombre, 3600, sys_days(year{2026} / 3 / 29) + hours(1), 7200);
+    return zonas;
+}();
 
 Contexto En(const char* pais, bool horaOficial) {
     return {year{2026} / 3 / 1, {pais, horaOficial, false}, sys_days(year{2026} / 3 / 1), &kZonas};
@@ -71,9 +65,7 @@ TEST(TerminalZona, EachPhaseAtTheOffsetOfItsOwnInstant) {
 // the offset of its own phase.
 TEST(TerminalZona, TheCalendarNamesEachPhasesOwnOffset) {
     const Contexto c = En("", false);
-    const auto eventos = [&](std::vector<std::string> a) {
-        return prueba::Eventos(Responder(a, c).salida);
-    };
+    const auto eventos = [&](std::vector<std::string> a) { return prueba::Eventos(Responder(a, c).salida); };
     const auto zona = eventos({"--calendario", "1/3/2026", "30/4/2026", "--zona", "Test/Verano"});
     const auto gmt0 = eventos({"--calendario", "1/3/2026", "30/4/2026", "--gmt", "0"});
     ASSERT_EQ(zona.size(), gmt0.size());
@@ -81,7 +73,9 @@ TEST(TerminalZona, TheCalendarNamesEachPhasesOwnOffset) {
     for (size_t k = 0; k < zona.size(); ++k) {
         EXPECT_EQ(zona[k].at("DTSTART"), gmt0[k].at("DTSTART"));
         const bool verano = zona[k].at("DTSTART") > "20260329T010000Z";
-        EXPECT_TRUE(zona[k].at("DESCRIPTION").ends_with(verano ? "(Test/Verano\\, GMT +2)" : "(Test/Verano\\, GMT +1)"))
+        EXPECT_TRUE(zona[k]
+                        .at("DESCRIPTION")
+                        .ends_with(verano ? "(Test/Verano\\, GMT +2)" : "(Test/Verano\\, GMT +1)"))
             << zona[k].at("DESCRIPTION");
     }
 }
