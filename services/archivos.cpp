@@ -155,18 +155,23 @@ bool EscribirArchivo(const std::string& archivo, const std::string& nuevo) {
     return true;
 }
 
-std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave) {
-    std::string contenido;
-    if (LeerArchivo(archivo, contenido) != Lectura::kLeido) return {};
+std::string LeerDatoDeTexto(std::string_view contenido, const std::string& seccion,
+                            const std::string& clave) {
     // A file saved by hand as UTF-8 may begin with the mark, which is no part
     // of its first line; and each value is read in the code it was written
     // in, as a file edited by hand, then written by the program, holds both.
-    const std::string_view texto = std::string_view(contenido).substr(LargoDeMarca(contenido));
+    const std::string_view texto = contenido.substr(LargoDeMarca(contenido));
     std::optional<std::string> valor = ini::Leer(texto, Utf8ACp1252(seccion), Utf8ACp1252(clave));
     if (!valor) return {};
     if (EsUtf8NoAscii(*valor)) return PrimerosCaracteres(*valor, kBuffer - 1);
     if (valor->size() > kBuffer - 1) valor->resize(kBuffer - 1);
     return Cp1252AUtf8(*valor);
+}
+
+std::string LeerDato(const std::string& archivo, const std::string& seccion, const std::string& clave) {
+    std::string contenido;
+    if (LeerArchivo(archivo, contenido) != Lectura::kLeido) return {};
+    return LeerDatoDeTexto(contenido, seccion, clave);
 }
 
 std::optional<std::string> LeerArchivoEntero(const std::string& archivo, std::size_t limite) {
@@ -183,26 +188,28 @@ void CopiarSiFalta(const std::string& origen, const std::string& destino) {
     EscribirArchivo(destino, contenido);
 }
 
+std::optional<std::string> GuardarDatoEnTexto(std::string_view contenido, const std::string& seccion,
+                                              const std::string& clave, const std::string& valor) {
+    const std::string s = Utf8ACp1252(seccion), c = Utf8ACp1252(clave), v = Utf8ACp1252(valor);
+    if (!ini::Escribible(s, c, v)) return std::nullopt;
+    // The mark of a file saved as UTF-8 stays ahead of its first line, which
+    // the INI rules then find as any other; the rest is kept as they keep it.
+    const size_t marca = LargoDeMarca(contenido);
+    return std::string(contenido.substr(0, marca)) + ini::Escribir(contenido.substr(marca), s, c, v);
+}
+
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor) {
-    std::string s = Utf8ACp1252(seccion);
-    std::string c = Utf8ACp1252(clave);
-    std::string v = Utf8ACp1252(valor);
-    if (!ini::Escribible(s, c, v)) return;
+    if (!ini::Escribible(Utf8ACp1252(seccion), Utf8ACp1252(clave), Utf8ACp1252(valor))) return;
     // Through a link to the file it leads to; one that leads nowhere is
     // left as it is, like any file that cannot be written.
     const std::optional<std::string> destino = DestinoDeEscritura(archivo);
     if (!destino) return;
     std::string contenido;
     if (LeerArchivo(*destino, contenido) == Lectura::kError) return;  // never clobber what we cannot read
-    // The mark of a file saved as UTF-8 stays ahead of its first line, which
-    // the INI rules then find as any other; the rest is kept as they keep it.
-    const size_t marca = LargoDeMarca(contenido);
-    std::string nuevo =
-        contenido.substr(0, marca) + ini::Escribir(std::string_view(contenido).substr(marca), s, c, v);
-    if (nuevo == contenido && !contenido.empty()) return;
-
-    EscribirArchivo(*destino, nuevo);
+    const std::optional<std::string> nuevo = GuardarDatoEnTexto(contenido, seccion, clave, valor);
+    if (!nuevo || (*nuevo == contenido && !contenido.empty())) return;
+    EscribirArchivo(*destino, *nuevo);
 }
 
 std::optional<std::string> DestinoDeEscritura(const std::string& archivo) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace selvora {
 
@@ -24,6 +25,14 @@ std::string LeerDato(const std::string& archivo, const std::string& seccion, con
 /// or a text holds a line break or a NUL (see ini::Escribible).
 void GuardarDato(const std::string& archivo, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
+
+/// LeerDato on the file's bytes `contenido`, without the file.
+std::string LeerDatoDeTexto(std::string_view contenido, const std::string& seccion, const std::string& clave);
+
+/// The bytes GuardarDato leaves in a file that held `contenido`; none when
+/// the write cannot be made (see ini::Escribible), and the file stays.
+std::optional<std::string> GuardarDatoEnTexto(std::string_view contenido, const std::string& seccion,
+                                              const std::string& clave, const std::string& valor);
 
 /// The file a write to `archivo` goes to: the file itself, or, for a link,
 /// the file it leads to, so the link stays a link. A link that leads nowhere

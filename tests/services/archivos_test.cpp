@@ -112,7 +112,10 @@ void PrintTo(const CasoLectura& c, std::ostream* os) {
 
 class LeerArchivoIni : public ::testing::TestWithParam<CasoLectura> {};
 
+// The rules on the bytes alone, then through the file on disk.
 TEST_P(LeerArchivoIni, GivesTheValue) {
+    EXPECT_EQ(LeerDatoDeTexto(GetParam().archivo, GetParam().seccion, GetParam().clave), GetParam().esperado)
+        << GetParam().descripcion;
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().archivo);
     EXPECT_EQ(LeerDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave), GetParam().esperado)
@@ -203,7 +206,11 @@ void PrintTo(const CasoEscritura& c, std::ostream* os) {
 
 class EscribirArchivoIni : public ::testing::TestWithParam<CasoEscritura> {};
 
+// The rules on the bytes alone, then through the file on disk.
 TEST_P(EscribirArchivoIni, LeavesTheBytes) {
+    const CasoEscritura& c = GetParam();
+    EXPECT_EQ(GuardarDatoEnTexto(c.antes, c.seccion, c.clave, c.valor).value_or(c.antes), c.despues)
+        << c.descripcion;
     CarpetaTemporal t;
     Escribir(t.Ruta("luna.cfg"), GetParam().antes);
     GuardarDato(t.Ruta("luna.cfg"), GetParam().seccion, GetParam().clave, GetParam().valor);
