@@ -16,17 +16,6 @@ Fecha DiaSiguiente(const HoraLocal& local) {
     return ConstruirFecha(local.anio, local.mes + 1, 1);
 }
 
-// The instant of `local` in universal time (back by the offset it was taken
-// at), counted in the proleptic Gregorian calendar: a date the search wrote
-// in the Julian calendar is converted, so the instant is the real one.
-std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local) {
-    using namespace std::chrono;
-    // Chronological day numbers count from noon of 1 January 4713 BC
-    // (Julian); 2440588 is 1 January 1970.
-    const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
-    return sys_days(days(dia)) + hours(local.hora) + minutes(local.minutos) - seconds(local.segundosAlEste);
-}
-
 bool Posterior(const HoraLocal& local, Fecha hasta) {
     return local.FechaOrdenable() > std::tuple(static_cast<int>(hasta.year()),
                                                static_cast<int>(static_cast<unsigned>(hasta.month())),

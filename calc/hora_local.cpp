@@ -153,4 +153,12 @@ void JulianoAFecha(double juliano, int16_t huso, std::string& fecha, std::string
     }
 }
 
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local) {
+    using namespace std::chrono;
+    // Chronological day numbers count from noon of 1 January 4713 BC
+    // (Julian); 2440588 is 1 January 1970.
+    const auto dia = static_cast<long>(PrimerDiaDesde(local.anio, local.mes, local.dia)) - 2440588;
+    return sys_days(days(dia)) + hours(local.hora) + minutes(local.minutos) - seconds(local.segundosAlEste);
+}
+
 }  // namespace selvora

@@ -34,6 +34,12 @@ struct HoraLocal {
 /// beyond about the year 22000, where the calendar steps stop being meaningful.
 std::optional<HoraLocal> HoraLocalDe(double juliano, const Huso& huso);
 
+/// The universal instant `local` stands for: its local date and time taken
+/// back by the offset it was shown at, counted in the proleptic Gregorian
+/// calendar (a date written in the Julian calendar is converted, so the
+/// instant is the real one).
+std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local);
+
 /// The date text of `local`: "21/1/2004".
 std::string TextoFecha(const HoraLocal& local);
 

@@ -141,4 +141,8 @@ bool ProximaFase(const std::string& fecha, int16_t fase, const int16_t& huso, st
     return true;
 }
 
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, const Huso& huso) {
+    return BuscarProximaFase(desde, fase, huso);
+}
+
 }  // namespace selvora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "calendario.h"
@@ -20,6 +21,13 @@ std::optional<HoraLocal> BuscarProximaFase(Fecha desde, Fase fase, const Huso& h
 /// The same for any phase number, as ProximaFase takes it: a number outside
 /// 1 to 4 searches the mean new moon.
 std::optional<HoraLocal> BuscarProximaFase(Fecha desde, int16_t fase, const Huso& huso);
+
+/// The phase search in the shape of BuscarProximaFase, so a test can stand a
+/// calendar of its own in its place (tests/dobles/calendario_ficticio.h).
+using BuscarFase = std::function<std::optional<HoraLocal>(Fecha desde, Fase fase, const Huso& huso)>;
+
+/// The real search, BuscarProximaFase.
+std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, const Huso& huso);
 
 /// A phase the search found: its instant besides its local date and time.
 struct FaseHallada {

@@ -20,10 +20,14 @@ TextosColumna Textos(const ColumnaFase& columna) {
     return textos;
 }
 
-TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso) {
+TablaFases LasCuatroFases(Fecha fecha, const Huso& huso, const BuscarFase& buscar) {
     TablaFases tabla;
-    for (size_t i = 0; i < kFases.size(); ++i)
-        tabla[i] = {kFases[i], BuscarProximaFase(fecha, kFases[i], huso)};
+    for (size_t i = 0; i < kFases.size(); ++i) tabla[i] = {kFases[i], buscar(fecha, kFases[i], huso)};
+    return tabla;
+}
+
+TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso) {
+    TablaFases tabla = LasCuatroFases(fecha, huso);
     OrdenarTablaFases(tabla);
     return tabla;
 }

@@ -11,6 +11,7 @@
 #include "calc/fase.h"
 #include "calc/hora_local.h"
 #include "calc/huso.h"
+#include "calc/proxima_fase.h"
 
 namespace selvora {
 
@@ -35,6 +36,13 @@ TextosColumna Textos(const ColumnaFase& columna);
 /// `fecha` at offset `huso`, in that order, then sorted by date. A phase the
 /// search cannot give keeps its place with no date and time.
 TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso);
+
+/// The principal phases from the local date `fecha` at `huso` on, the one
+/// walk the phase table, the next phase (siguiente_fase.h) and --luna start
+/// from: each of the four the first of its kind whose local date is `fecha`
+/// or later, in phase order (new moon first), not sorted. A phase the search
+/// cannot give keeps its place with no date and time.
+TablaFases LasCuatroFases(Fecha fecha, const Huso& huso, const BuscarFase& buscar = BuscarFaseReal);
 
 /// Sorts the columns by their date with the table's own double loop: for every
 /// j and every i, columns j and i are exchanged when the date of j is earlier

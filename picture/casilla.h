@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "picture/siguiente_fase.h"
+#include "calc/siguiente_fase.h"
 
 namespace selvora {
 

@@ -129,9 +129,7 @@ using MinutoUtc = std::chrono::sys_time<std::chrono::minutes>;
 // The universal minute a phase table shows `local` at: its local minute
 // taken back by the offset it was shown at.
 MinutoUtc MinutoUniversal(const HoraLocal& l) {
-    const double universal = PrimerDiaDesde(l.anio, l.mes, l.dia) - 0.5 + (l.hora * 60 + l.minutos) / 1440.0 -
-                             l.segundosAlEste / 86400.0;
-    return std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(universal));
+    return std::chrono::round<std::chrono::minutes>(InstanteUniversal(l));
 }
 
 // The asked instant `juliano` to the minute, rounded as the table rounds a

@@ -2,7 +2,7 @@
 
 #include "calc/fase.h"
 #include "calc/paises.h"
-#include "picture/siguiente_fase.h"
+#include "calc/siguiente_fase.h"
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"

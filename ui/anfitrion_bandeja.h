@@ -12,7 +12,7 @@
 #include "calc/calendario.h"
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
-#include "picture/siguiente_fase.h"
+#include "calc/siguiente_fase.h"
 #include "platform/timer_segundos.h"
 #include "ui/servicios.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/calendario.h"
-#include "calendario_ficticio.h"
+#include "tests/dobles/calendario_ficticio.h"
 
 namespace selvora {
 namespace {
@@ -175,11 +175,16 @@ TEST(DescripcionCasilla, SaysWhatEachKindOfPictureShows) {
         Casilla casilla;
         const char* descripcion;
     } casos[] = {
-        {{"nueva", -1}, "luna nueva"},          {{"creciente", -1}, "cuarto creciente"},
-        {{"llena", -1}, "luna llena"},          {{"menguante", -1}, "cuarto menguante"},
-        {{"NC7", 2}, "luna creciente"},         {{"CLL8", 0}, "creciente gibosa"},
-        {{"LLM6", 5}, "menguante gibosa"},      {{"MN9", 8}, "luna menguante"},
-        {{"NC", 0}, ""},                        {{"XX7", 0}, ""},
+        {{"nueva", -1}, "luna nueva"},
+        {{"creciente", -1}, "cuarto creciente"},
+        {{"llena", -1}, "luna llena"},
+        {{"menguante", -1}, "cuarto menguante"},
+        {{"NC7", 2}, "luna creciente"},
+        {{"CLL8", 0}, "creciente gibosa"},
+        {{"LLM6", 5}, "menguante gibosa"},
+        {{"MN9", 8}, "luna menguante"},
+        {{"NC", 0}, ""},
+        {{"XX7", 0}, ""},
     };
     for (const auto& c : casos) EXPECT_EQ(DescripcionCasilla(c.casilla), c.descripcion) << c.casilla.nombre;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calendario.h"
-#include "picture/siguiente_fase.h"
+#include "calc/siguiente_fase.h"
 
 namespace selvora {
 

@@ -1,8 +1,8 @@
-#include "picture/siguiente_fase.h"
+#include "calc/siguiente_fase.h"
 
 #include <gtest/gtest.h>
 
-#include "calendario_ficticio.h"
+#include "tests/dobles/calendario_ficticio.h"
 
 namespace selvora {
 namespace {

@@ -1,24 +1,18 @@
 // The next principal phase of the Moon after a date: one computation shared by
-// the moon picture and the tray host, so both always name the same phase.
+// the moon picture's day table and the tray host, so both always name the
+// same phase; from the same four searches as the phase table (tabla_fases.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "calc/calendario.h"
 #include "calc/fase.h"
 #include "calc/hora_local.h"
 #include "calc/huso.h"
+#include "calc/proxima_fase.h"
 
 namespace selvora {
-
-/// The phase search in the shape of `BuscarProximaFase`, so a test can stand
-/// a calendar of its own in its place.
-using BuscarFase = std::function<std::optional<HoraLocal>(Fecha desde, Fase fase, const Huso& huso)>;
-
-/// The real search.
-std::optional<HoraLocal> BuscarFaseReal(Fecha desde, Fase fase, const Huso& huso);
 
 /// A principal phase: which one, and its local date and time.
 struct FasePrincipal {
