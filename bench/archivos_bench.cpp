@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "services/archivos.h"
+#include "services/settings/archivos.h"
 
 namespace selvora {
 namespace {

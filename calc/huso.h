@@ -13,7 +13,7 @@
 namespace selvora {
 
 /// The clock of a time zone ("Europe/Madrid"). The calculation only asks it
-/// for its offset; where the rules come from is the caller's (services/zonas.h).
+/// for its offset; where the rules come from is the caller's (services/timezones/zonas.h).
 class ZonaHoraria {
   public:
     virtual ~ZonaHoraria() = default;

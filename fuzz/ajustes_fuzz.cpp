@@ -5,10 +5,10 @@
 // alone; the last notice given, when one reads, is the very text written for
 // it; a preset reads as the file itself until the first write, which keeps
 // every key of it.
-#include "services/ajustes.h"
-#include "services/archivos.h"
-#include "services/cp1252.h"
-#include "services/desktop_entry.h"
+#include "services/autostart/desktop_entry.h"
+#include "services/settings/ajustes.h"
+#include "services/settings/archivos.h"
+#include "services/settings/cp1252.h"
 
 #include <unistd.h>
 
@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     // The real clock switched, and the rest of the file left alone.
     conPreset.Guardar(selvora::kAjusteHoraOficial, !horaOficial.value_or(false));
     Comprobar(conPreset.Guardado(selvora::kAjusteHoraOficial) == !horaOficial.value_or(false));
-    Comprobar(conPreset.Leer(selvora::kAjustePais) == pais && conPreset.Leer(selvora::kAjusteInicio) == !activado);
+    Comprobar(conPreset.Leer(selvora::kAjustePais) == pais &&
+              conPreset.Leer(selvora::kAjusteInicio) == !activado);
 
     // The last notice given read is written back and read again as it was.
     conPreset.Guardar(selvora::kAjusteUltimaAlerta, ultima);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "services/desktop_entry.h"
+#include "services/autostart/desktop_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const std::string texto(reinterpret_cast<const char*>(datos), largo);
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     if (!programa || *programa != texto) std::abort();
 
     // Written and read back as a whole entry, switched off by the desktop or not.
-    for (const selvora::Desactivacion desactivacion : {selvora::Desactivacion{}, selvora::Desactivacion{true, true}}) {
+    for (const selvora::Desactivacion desactivacion :
+         {selvora::Desactivacion{}, selvora::Desactivacion{true, true}}) {
         const std::string entrada = selvora::EntradaAutostart(texto, desactivacion);
         const auto valor = selvora::ValorEntrada(entrada, "Exec");
         if (!valor || *valor != exec) std::abort();

@@ -1,8 +1,8 @@
 // The INI file rules (services/ini) on any bytes as a settings file: the
 // reader and the writer never crash, a value written is read back as the
 // reader returns it, and no other key changes.
-#include "services/cp1252.h"
-#include "services/ini.h"
+#include "services/settings/cp1252.h"
+#include "services/settings/ini.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // is: the install rule writes the menu entry's Exec with it.
 #include <cstdio>
 
-#include "services/desktop_entry.h"
+#include "services/autostart/desktop_entry.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

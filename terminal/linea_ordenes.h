@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/calendario.h"
-#include "services/eleccion_horaria.h"
-#include "services/zonas.h"
+#include "services/timezones/eleccion_horaria.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/huso.h"
-#include "services/lugar_elegido.h"
+#include "services/timezones/lugar_elegido.h"
 #include "terminal/linea_ordenes.h"
 
 namespace selvora {

@@ -8,7 +8,7 @@
 
 #include "picture/twips.h"
 #include "platform/ventana_x11.h"
-#include "services/info_sistema.h"
+#include "services/sysinfo/info_sistema.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"

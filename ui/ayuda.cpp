@@ -1,6 +1,6 @@
 #include "ayuda.h"
 
-#include "services/archivos.h"
+#include "services/settings/archivos.h"
 
 #include <QFile>
 #include <QFileInfo>

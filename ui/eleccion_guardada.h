@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "services/eleccion_horaria.h"
-#include "services/lugar_elegido.h"
+#include "services/timezones/eleccion_horaria.h"
+#include "services/timezones/lugar_elegido.h"
 #include "ui/servicios.h"
 
 namespace selvora {

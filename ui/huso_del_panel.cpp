@@ -5,7 +5,7 @@
 #include "calc/paises.h"
 #include "calc/textos.h"
 #include "platform/reloj.h"
-#include "services/lugar_elegido.h"
+#include "services/timezones/lugar_elegido.h"
 #include "ui/panel.h"
 
 namespace selvora {

@@ -10,7 +10,7 @@
 
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
-#include "services/zonas.h"
+#include "services/timezones/zonas.h"
 #include "ui/servicios.h"
 
 namespace selvora {

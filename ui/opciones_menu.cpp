@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 #include "ui/eleccion_guardada.h"
 
 namespace selvora {

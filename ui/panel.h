@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 
 namespace selvora {
 

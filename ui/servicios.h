@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/ajustes.h"
-#include "services/zonas.h"
+#include "services/settings/ajustes.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 
@@ -38,8 +38,8 @@ class Lanzador {
 
 struct Servicios {
     Sonidos& sonidos;
-    InicioSesion& inicio;  ///< start at login
-    Bandeja& bandeja;      ///< the program's icon in the notification area
+    InicioSesion& inicio;            ///< start at login
+    Bandeja& bandeja;                ///< the program's icon in the notification area
     Notificaciones& notificaciones;  ///< the desktop's notifications
     const Reloj& reloj;
     const ZonasHorarias& zonas;  ///< the system's time-zone database

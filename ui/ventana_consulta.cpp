@@ -14,7 +14,7 @@
 #include "picture/control_luna.h"
 #include "picture/twips.h"
 #include "platform/reloj.h"
-#include "services/eleccion_horaria.h"
+#include "services/timezones/eleccion_horaria.h"
 #include "ui/accesibilidad.h"
 #include "ui/consejo_luna.h"
 #include "ui/controles.h"

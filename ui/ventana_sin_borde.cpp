@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "platform/ventana_x11.h"
-#include "services/sonidos.h"
+#include "services/sound/sonidos.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 

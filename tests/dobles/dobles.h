@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/bandeja.h"
-#include "services/inicio_sesion.h"
-#include "services/sonidos.h"
-#include "services/zonas_qt.h"
+#include "services/autostart/inicio_sesion.h"
+#include "services/sound/sonidos.h"
+#include "services/timezones/zonas_qt.h"
 #include "tests/dobles/puros.h"
 
 #include <QIcon>

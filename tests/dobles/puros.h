@@ -12,7 +12,7 @@
 
 #include "calc/huso.h"
 #include "platform/reloj.h"
-#include "services/zonas.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 namespace prueba {

@@ -1,6 +1,6 @@
 // The phase notices' settings as luna.cfg holds them: what a file gives, what
 // a write leaves, and anything else reading as absent.
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 
 #include "tests/temporal.h"
 

@@ -1,9 +1,9 @@
 // The settings file, byte for byte against Windows-style INI files.
-#include "services/archivos.h"
+#include "services/settings/archivos.h"
 #include "calc/paises.h"
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 
-#include "services/cp1252.h"
+#include "services/settings/cp1252.h"
 #include "tests/temporal.h"
 
 #include <QDir>

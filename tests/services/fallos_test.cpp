@@ -1,8 +1,8 @@
 // The settings file where it cannot be written: missing folders, a folder in
 // its place, a read-only folder, a full disk. Nothing is written, what was
 // there stays whole, reading goes on, and nothing is said.
-#include "services/ajustes.h"
-#include "services/archivos.h"
+#include "services/settings/ajustes.h"
+#include "services/settings/archivos.h"
 
 #include "tests/temporal.h"
 

@@ -1,10 +1,10 @@
 // The start-at-login box's handling, over the start-at-login double and over
 // the XDG autostart entry in a temporary XDG_CONFIG_HOME.
-#include "services/inicio_automatico.h"
-#include "services/ajustes.h"
-#include "services/archivos.h"
-#include "services/desktop_entry.h"
-#include "services/inicio_sesion.h"
+#include "services/autostart/inicio_automatico.h"
+#include "services/autostart/desktop_entry.h"
+#include "services/autostart/inicio_sesion.h"
+#include "services/settings/ajustes.h"
+#include "services/settings/archivos.h"
 #include "tests/dobles/dobles.h"
 #include "tests/temporal.h"
 

@@ -2,8 +2,8 @@
 // sets up (no sound hardware): the whole click comes out, and two calls give
 // two whole clicks one after the other. Each test runs in its own process
 // (ctest), so each sets ALSA's configuration before ALSA is first used.
-#include "services/sonidos.h"
-#include "services/carpeta.h"
+#include "services/settings/carpeta.h"
+#include "services/sound/canberra.h"
 #include "tests/temporal.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 #include "calc/fases_periodo.h"
 #include "calc/paises.h"
 #include "calc/proxima_fase.h"
-#include "services/eleccion_horaria.h"
-#include "services/lugar_elegido.h"
-#include "services/zonas_qt.h"
+#include "services/timezones/eleccion_horaria.h"
+#include "services/timezones/lugar_elegido.h"
+#include "services/timezones/zonas_qt.h"
 #include "tests/dobles/dobles.h"
 #include "tests/temporal.h"
 

@@ -17,7 +17,7 @@
 #include "entradas.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
-#include "services/inicio_automatico.h"
+#include "services/autostart/inicio_automatico.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 

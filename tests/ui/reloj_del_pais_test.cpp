@@ -15,7 +15,7 @@
 #include "pantalla.h"
 #include "picture/control_luna.h"
 #include "picture/twips.h"
-#include "services/eleccion_horaria.h"
+#include "services/timezones/eleccion_horaria.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/huso_del_panel.h"
 #include "ui/ventana_consulta.h"

@@ -17,7 +17,7 @@
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
-#include "services/cp1252.h"
+#include "services/settings/cp1252.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/ventana_principal.h"
 

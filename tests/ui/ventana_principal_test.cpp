@@ -21,7 +21,7 @@
 #include "pantalla.h"
 #include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
-#include "services/inicio_automatico.h"
+#include "services/autostart/inicio_automatico.h"
 #include "ui/acerca_de.h"
 #include "ui/ayuda.h"
 #include "ui/ventana_consulta.h"

@@ -1,9 +1,9 @@
 // The sounds played in a process of their own, and what both ways of playing
 // share. No libcanberra here: the program that links only this file never
 // loads the sound libraries.
-#include "services/sonidos.h"
+#include "services/sound/sonidos.h"
 
-#include "services/carpeta.h"
+#include "services/settings/carpeta.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -127,9 +127,9 @@ SonidosAparte::SonidosAparte(std::string carpeta, std::string programa)
 void SonidosAparte::ReproducirSonido(const std::string& archivo) {
     const auto inicio = Reloj::now();
     const std::string ruta = RutaDelSonido(carpeta_, archivo);
-    const auto limite = (ruta.empty() ? SonidosCanberra::kLimiteDesconocido
-                                      : DuracionWav(ruta).value_or(SonidosCanberra::kLimiteDesconocido)) +
-                        SonidosCanberra::kMargen;
+    const auto limite =
+        (ruta.empty() ? kLimiteSonidoDesconocido : DuracionWav(ruta).value_or(kLimiteSonidoDesconocido)) +
+        kMargenSonido;
     const std::string programa = programa_.empty() ? CarpetaConSeparador() + kProgramaSonido : programa_;
     resultado_ = ResultadoSonido{};
     resultado_.sonidoPorDefecto = ruta.empty();

@@ -1,7 +1,7 @@
-#include "services/archivos.h"
-#include "services/desktop_entry.h"
-#include "services/inicio_sesion.h"
-#include "services/xdg.h"
+#include "services/autostart/desktop_entry.h"
+#include "services/autostart/inicio_sesion.h"
+#include "services/settings/archivos.h"
+#include "services/settings/xdg.h"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 // program reaps this process at once and never the child, which nobody waits
 // for when the program has stopped listening; standard output closes when it
 // ends.
-#include "services/sonidos.h"
+#include "services/sound/canberra.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "services/cp1252.h"
+#include "services/settings/cp1252.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "services/sonidos.h"
+#include "services/sound/canberra.h"
 
 #include <alsa/error.h>
 #include <canberra.h>

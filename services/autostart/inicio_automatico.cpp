@@ -1,6 +1,6 @@
-#include "services/inicio_automatico.h"
+#include "services/autostart/inicio_automatico.h"
 
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 
 namespace selvora {
 

@@ -1,4 +1,4 @@
-#include "services/info_sistema.h"
+#include "services/sysinfo/info_sistema.h"
 
 #include <algorithm>
 #include <cctype>

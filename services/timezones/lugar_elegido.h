@@ -11,9 +11,9 @@
 #include "calc/hemisferio.h"
 #include "calc/huso.h"
 #include "calc/paises.h"
-#include "services/ajustes.h"
-#include "services/eleccion_horaria.h"
-#include "services/zonas.h"
+#include "services/settings/ajustes.h"
+#include "services/timezones/eleccion_horaria.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 

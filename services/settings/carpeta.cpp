@@ -1,4 +1,4 @@
-#include "services/carpeta.h"
+#include "services/settings/carpeta.h"
 
 #include <filesystem>
 #include <system_error>

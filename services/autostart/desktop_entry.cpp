@@ -1,4 +1,4 @@
-#include "services/desktop_entry.h"
+#include "services/autostart/desktop_entry.h"
 
 #include <string_view>
 
@@ -191,7 +191,8 @@ std::string EntradaAutostart(const std::string& programa, Desactivacion desactiv
         CitarExec(programa) +
         "\n"
         "Terminal=false\n";
-    texto += desactivacion.gnomeApagada ? "X-GNOME-Autostart-enabled=false\n" : "X-GNOME-Autostart-enabled=true\n";
+    texto +=
+        desactivacion.gnomeApagada ? "X-GNOME-Autostart-enabled=false\n" : "X-GNOME-Autostart-enabled=true\n";
     if (desactivacion.oculta) texto += "Hidden=true\n";
     return texto;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "services/inicio_sesion.h"
+#include "services/autostart/inicio_sesion.h"
 
 namespace selvora {
 

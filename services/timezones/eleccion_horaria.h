@@ -10,8 +10,8 @@
 
 #include "calc/huso.h"
 #include "calc/paises.h"
-#include "services/ajustes.h"
-#include "services/zonas.h"
+#include "services/settings/ajustes.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 

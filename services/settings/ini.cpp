@@ -1,6 +1,6 @@
-#include "services/ini.h"
+#include "services/settings/ini.h"
 
-#include "services/cp1252.h"
+#include "services/settings/cp1252.h"
 
 #include <vector>
 

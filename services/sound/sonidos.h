@@ -31,38 +31,19 @@ struct ResultadoSonido {
     std::chrono::milliseconds espera{0};  ///< how long the call took
 };
 
-/// libcanberra: plays the file and waits for its finish callback, at most the
-/// sound's length plus a margin. Retries with the ALSA driver when the default
-/// one (PulseAudio) is unavailable; returns at once when there is no device.
-class SonidosCanberra : public Sonidos {
-  public:
-    /// Sounds from the folder `carpeta` (the program folder by default).
-    explicit SonidosCanberra(std::string carpeta = {});
-    void ReproducirSonido(const std::string& archivo) override;
-    const ResultadoSonido& UltimoResultado() const { return resultado_; }
-
-    /// Added to the sound's length to bound the wait.
-    static constexpr std::chrono::milliseconds kMargen{500};
-    /// The bound for a sound whose length is unknown (the theme's bell).
-    static constexpr std::chrono::milliseconds kLimiteDesconocido{2000};
-
-  private:
-    std::string carpeta_;
-    ResultadoSonido resultado_;
-};
-
-/// Plays `ruta` (the theme's bell when empty or unplayable) on the calling
-/// thread to the end, however long the sound system takes: the helper's work.
-ResultadoSonido TocarHastaElFin(const std::string& ruta);
+/// Added to the sound's length to bound the wait.
+inline constexpr std::chrono::milliseconds kMargenSonido{500};
+/// The bound for a sound whose length is unknown (the theme's bell).
+inline constexpr std::chrono::milliseconds kLimiteSonidoDesconocido{2000};
 
 /// The helper of the program folder that plays one sound and ends
-/// (services/vorel_sonido.cpp).
+/// (services/sound/vorel_sonido.cpp).
 inline constexpr const char* kProgramaSonido = "vorel-sonido";
 
 /// Each sound in a process of its own: the helper `kProgramaSonido` of the
 /// program folder, started afresh for every sound, plays it through
-/// SonidosCanberra's code and reports how it went. The call waits as
-/// SonidosCanberra's does, at most the sound's length plus the margin; a late
+/// SonidosCanberra's code (canberra.h) and reports how it went. The call
+/// waits as SonidosCanberra's does, at most the sound's length plus the margin; a late
 /// helper finishes the sound on its own and ends. Neither libcanberra nor
 /// its drivers nor ALSA are ever loaded into the calling process. Without
 /// the helper, or without a process to run it in, silence.

@@ -1,4 +1,4 @@
-#include "services/eleccion_horaria.h"
+#include "services/timezones/eleccion_horaria.h"
 
 namespace selvora {
 

@@ -1,4 +1,4 @@
-#include "services/xdg.h"
+#include "services/settings/xdg.h"
 
 #include <pwd.h>
 #include <unistd.h>

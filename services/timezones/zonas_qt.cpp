@@ -1,4 +1,4 @@
-#include "services/zonas_qt.h"
+#include "services/timezones/zonas_qt.h"
 
 #include <QByteArray>
 #include <QDateTime>

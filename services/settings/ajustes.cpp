@@ -1,4 +1,4 @@
-#include "services/ajustes.h"
+#include "services/settings/ajustes.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 
 #include "calc/fase.h"
 #include "calc/textos.h"
-#include "services/archivos.h"
-#include "services/carpeta.h"
-#include "services/xdg.h"
+#include "services/settings/archivos.h"
+#include "services/settings/carpeta.h"
+#include "services/settings/xdg.h"
 
 namespace selvora {
 

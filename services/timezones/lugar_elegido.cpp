@@ -1,4 +1,4 @@
-#include "services/lugar_elegido.h"
+#include "services/timezones/lugar_elegido.h"
 
 namespace selvora {
 

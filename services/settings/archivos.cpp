@@ -1,7 +1,7 @@
-#include "services/archivos.h"
+#include "services/settings/archivos.h"
 
-#include "services/cp1252.h"
-#include "services/ini.h"
+#include "services/settings/cp1252.h"
+#include "services/settings/ini.h"
 
 #include <dirent.h>
 #include <fcntl.h>

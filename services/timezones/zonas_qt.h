@@ -2,7 +2,7 @@
 // QTimeZone: the only place the program reads it.
 #pragma once
 
-#include "services/zonas.h"
+#include "services/timezones/zonas.h"
 
 namespace selvora {
 

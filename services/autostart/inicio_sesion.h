@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "services/desktop_entry.h"
+#include "services/autostart/desktop_entry.h"
 
 namespace selvora {
 
