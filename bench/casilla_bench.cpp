@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/mezcla.h"
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 #include "picture/casilla.h"
 
 namespace selvora {

@@ -9,8 +9,8 @@
 
 #include "bench/mezcla.h"
 #include "busqueda_literal.h"
-#include "calendario.h"
-#include "fases.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
 
 namespace selvora {
 namespace {

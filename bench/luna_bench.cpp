@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/mezcla.h"
-#include "edad_luna.h"
-#include "iluminacion.h"
-#include "luz_y_edad.h"
-#include "posicion_luna.h"
-#include "posicion_sol.h"
+#include "calc/moon/edad_luna.h"
+#include "calc/moon/iluminacion.h"
+#include "calc/moon/luz_y_edad.h"
+#include "calc/moon/posicion_luna.h"
+#include "calc/moon/posicion_sol.h"
 
 namespace selvora {
 namespace {

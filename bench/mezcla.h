@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 
 namespace selvora {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "busqueda_literal.h"
-#include "calc/calendario.h"
-#include "calc/fases.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     // Two bytes of offset, one of phase number, then the date text.

@@ -1,6 +1,6 @@
 #include "picture/casilla.h"
 
-#include "calc/fase.h"
+#include "calc/phases/fase.h"
 
 #include <cctype>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kFamilias = {"MN", "NC", "CLL", "LLM"};
 // What the pictures of each array show, in the same order.
 constexpr std::array<std::string_view, 4> kAspectos = {"luna menguante", "luna creciente", "creciente gibosa",
-                                                        "menguante gibosa"};
+                                                       "menguante gibosa"};
 
 }  // namespace
 
@@ -62,7 +62,8 @@ std::string DescripcionCasilla(const Casilla& casilla) {
     const size_t letras = casilla.nombre.find_last_not_of("0123456789") + 1;
     if (letras == casilla.nombre.size()) return {};
     for (size_t k = 0; k < kFamilias.size(); ++k)
-        if (std::string_view(casilla.nombre).substr(0, letras) == kFamilias[k]) return std::string(kAspectos[k]);
+        if (std::string_view(casilla.nombre).substr(0, letras) == kFamilias[k])
+            return std::string(kAspectos[k]);
     return {};
 }
 

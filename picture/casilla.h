@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/siguiente_fase.h"
+#include "calc/phases/siguiente_fase.h"
 
 namespace selvora {
 

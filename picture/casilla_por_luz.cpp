@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "calc/iluminacion.h"
+#include "calc/moon/iluminacion.h"
 #include "picture/catalogo.h"
 
 namespace selvora {

@@ -15,7 +15,7 @@ namespace selvora {
 Casilla CasillaPorLuz(double fraccion, bool creciente);
 
 /// The slot for the Moon at the Julian day `juliano` in universal time, by
-/// its lit fraction and elongation (calc/iluminacion.h).
+/// its lit fraction and elongation (calc/moon/iluminacion.h).
 Casilla CasillaDelInstante(double juliano);
 
 }  // namespace selvora

@@ -4,7 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include "picture/twips.h"
+#include "ui/twips.h"
 
 // The pictures live in a static library: its resources must be registered by
 // name, outside any namespace.

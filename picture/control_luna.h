@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/hemisferio.h"
+#include "calc/program/hemisferio.h"
 #include "picture/casilla.h"
 #include "picture/catalogo.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 
 namespace selvora {
 

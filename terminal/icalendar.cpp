@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "calc/hora_local.h"
+#include "calc/phases/hora_local.h"
 
 namespace selvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/fases_periodo.h"
+#include "calc/phases/fases_periodo.h"
 
 namespace selvora {
 

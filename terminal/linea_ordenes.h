@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "services/timezones/zonas.h"
 

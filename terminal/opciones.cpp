@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calc/avisos.h"
-#include "calc/fecha_consulta.h"
+#include "calc/program/avisos.h"
+#include "calc/program/fecha_consulta.h"
 
 namespace selvora {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/huso.h"
+#include "calc/phases/huso.h"
 #include "services/timezones/lugar_elegido.h"
 #include "terminal/linea_ordenes.h"
 

@@ -6,13 +6,13 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "picture/twips.h"
 #include "platform/ventana_x11.h"
 #include "services/sysinfo/info_sistema.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 #include "ui/lugares.h"
+#include "ui/twips.h"
 #include "ui/ventana_principal.h"
 #include "ui/ventanas.h"
 

@@ -1,8 +1,8 @@
 #include "anfitrion_bandeja.h"
 
-#include "calc/fase.h"
-#include "calc/paises.h"
-#include "calc/siguiente_fase.h"
+#include "calc/phases/fase.h"
+#include "calc/phases/siguiente_fase.h"
+#include "calc/program/paises.h"
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"

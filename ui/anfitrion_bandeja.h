@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "calc/calendario.h"
-#include "calc/hemisferio.h"
-#include "calc/huso.h"
-#include "calc/siguiente_fase.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/huso.h"
+#include "calc/phases/siguiente_fase.h"
+#include "calc/program/hemisferio.h"
 #include "platform/timer_segundos.h"
 #include "ui/servicios.h"
 

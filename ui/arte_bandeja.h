@@ -6,8 +6,8 @@
 #include <QImage>
 #include <cstddef>
 
-#include "calc/fase.h"
-#include "calc/hemisferio.h"
+#include "calc/phases/fase.h"
+#include "calc/program/hemisferio.h"
 
 namespace selvora {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "calc/fases_periodo.h"
-#include "calc/paises.h"
+#include "calc/phases/fases_periodo.h"
+#include "calc/program/paises.h"
 #include "platform/alarma.h"
 #include "platform/notificaciones.h"
 #include "platform/reloj.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "calc/alertas.h"
+#include "calc/program/alertas.h"
 #include "ui/servicios.h"
 
 namespace selvora {

@@ -3,8 +3,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "calc/huso.h"
-#include "calc/luz_y_edad.h"
+#include "calc/moon/luz_y_edad.h"
+#include "calc/phases/huso.h"
 #include "picture/control_luna.h"
 
 namespace selvora {

@@ -1,5 +1,5 @@
 // The Moon picture's tool-tip and its description for a screen reader: how
-// much of the disc is lit and how long since the new moon (calc/luz_y_edad.h),
+// much of the disc is lit and how long since the new moon (calc/moon/luz_y_edad.h),
 // at the instant the picture stands for.
 #pragma once
 

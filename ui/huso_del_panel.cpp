@@ -2,8 +2,8 @@
 
 #include <QSignalBlocker>
 
-#include "calc/paises.h"
-#include "calc/textos.h"
+#include "calc/program/paises.h"
+#include "calc/program/textos.h"
 #include "platform/reloj.h"
 #include "services/timezones/lugar_elegido.h"
 #include "ui/panel.h"

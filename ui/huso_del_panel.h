@@ -8,8 +8,8 @@
 #include <chrono>
 #include <optional>
 
-#include "calc/hemisferio.h"
-#include "calc/huso.h"
+#include "calc/phases/huso.h"
+#include "calc/program/hemisferio.h"
 #include "services/timezones/zonas.h"
 #include "ui/servicios.h"
 

@@ -9,7 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QValidator>
 
-#include "calc/paises.h"
+#include "calc/program/paises.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
 

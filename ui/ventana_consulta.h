@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/hemisferio.h"
+#include "calc/program/hemisferio.h"
 #include "ui/huso_del_panel.h"
 #include "ui/servicios.h"
 #include "ui/ventana_sin_borde.h"

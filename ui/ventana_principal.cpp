@@ -6,12 +6,11 @@
 #include <QShortcut>
 #include <memory>
 
-#include "calc/avisos.h"
-#include "calc/paises.h"
-#include "calc/textos.h"
+#include "calc/program/avisos.h"
+#include "calc/program/paises.h"
+#include "calc/program/textos.h"
 #include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
-#include "picture/twips.h"
 #include "platform/bandeja.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
@@ -28,6 +27,7 @@
 #include "ui/fuentes.h"
 #include "ui/opciones_menu.h"
 #include "ui/panel.h"
+#include "ui/twips.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventanas.h"
 #include "ui/vista_fases.h"

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "calc/calendario.h"
-#include "calc/hemisferio.h"
-#include "calc/huso.h"
-#include "calc/tabla_fases.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/huso.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/hemisferio.h"
 #include "picture/casilla.h"
 #include "platform/timer_segundos.h"
 #include "ui/huso_del_panel.h"

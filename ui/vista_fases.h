@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/calendario.h"
-#include "calc/hemisferio.h"
-#include "calc/huso.h"
-#include "calc/tabla_fases.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/huso.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/hemisferio.h"
 #include "picture/casilla.h"
 
 namespace selvora {

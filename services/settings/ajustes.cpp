@@ -11,8 +11,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "calc/fase.h"
-#include "calc/textos.h"
+#include "calc/phases/fase.h"
+#include "calc/program/textos.h"
 #include "services/settings/archivos.h"
 #include "services/settings/carpeta.h"
 #include "services/settings/xdg.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <type_traits>
 
-#include "calc/alertas.h"
+#include "calc/program/alertas.h"
 
 namespace selvora {
 

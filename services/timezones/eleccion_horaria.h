@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/huso.h"
-#include "calc/paises.h"
+#include "calc/phases/huso.h"
+#include "calc/program/paises.h"
 #include "services/settings/ajustes.h"
 #include "services/timezones/zonas.h"
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/hemisferio.h"
-#include "calc/huso.h"
-#include "calc/paises.h"
+#include "calc/phases/huso.h"
+#include "calc/program/hemisferio.h"
+#include "calc/program/paises.h"
 #include "services/settings/ajustes.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "services/timezones/zonas.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/huso.h"
+#include "calc/phases/huso.h"
 
 namespace selvora {
 

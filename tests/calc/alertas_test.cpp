@@ -1,4 +1,4 @@
-#include "calc/alertas.h"
+#include "calc/program/alertas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/fases_periodo.h"
-#include "calc/hora_local.h"
+#include "calc/phases/fases_periodo.h"
+#include "calc/phases/hora_local.h"
 
 namespace selvora {
 
@@ -29,7 +29,8 @@ sys_seconds Utc(int anio, int mes, int dia, int hora, int minutos, int segundos 
 
 // A phase as FasesDelPeriodo gives it, from its local date and time at `huso`.
 FaseFechada Fechada(Fase fase, int anio, int mes, int dia, int hora, int minutos, int huso) {
-    return {fase, HoraLocal{anio, mes, dia, hora, minutos, huso * 3600}, Utc(anio, mes, dia, hora - huso, minutos)};
+    return {fase, HoraLocal{anio, mes, dia, hora, minutos, huso * 3600},
+            Utc(anio, mes, dia, hora - huso, minutos)};
 }
 
 // Three phases of December 2026 in Spain, as the phase table has them.

@@ -1,4 +1,4 @@
-#include "calc/avisos.h"
+#include "calc/program/avisos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "calendario.h"
-#include "fases.h"
-#include "hora_local.h"
-#include "lunacion.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
+#include "calc/phases/hora_local.h"
+#include "calc/phases/lunacion.h"
 
 namespace selvora {
 

@@ -1,4 +1,4 @@
-#include "calendario.h"
+#include "calc/phases/calendario.h"
 
 #include <gtest/gtest.h>
 

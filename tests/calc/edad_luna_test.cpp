@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "edad_luna.h"
-#include "fase.h"
-#include "lunacion.h"
+#include "calc/moon/edad_luna.h"
+#include "calc/phases/fase.h"
+#include "calc/phases/lunacion.h"
 
 namespace selvora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calendario.h"
-#include "fases.h"
-#include "lunacion.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
+#include "calc/phases/lunacion.h"
 
 namespace selvora {
 namespace {
@@ -118,8 +118,7 @@ TEST(CalcularFase, EveryStageIsRoundedApartOnEveryMachine) {
         {74407, 4648840.55158},
     };
     // clang-format on
-    for (const auto& c : casos)
-        EXPECT_EQ(FaseDeLunacion(c.k + 0.25, Numero(Fase::kCreciente)), c.jde) << c.k;
+    for (const auto& c : casos) EXPECT_EQ(FaseDeLunacion(c.k + 0.25, Numero(Fase::kCreciente)), c.jde) << c.k;
 }
 
 TEST(CalcularFase, PeriodicTermsStayWithinTheirBound) {

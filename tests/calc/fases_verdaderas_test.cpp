@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "calendario.h"
-#include "fases.h"
-#include "lunacion.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
+#include "calc/phases/lunacion.h"
 #include "tabla_csv.h"
 
 namespace selvora {
@@ -48,7 +48,8 @@ struct Datos {
 Datos LeerDatos(const char* ruta) {
     const prueba::TablaCsv<3> tabla = prueba::LeerTablaCsv<3>(ruta);
     Datos datos{{}, tabla.declaradas};
-    for (const auto& [fase, ut, tt] : tabla.filas) datos.filas.push_back({static_cast<int16_t>(fase), ut, tt});
+    for (const auto& [fase, ut, tt] : tabla.filas)
+        datos.filas.push_back({static_cast<int16_t>(fase), ut, tt});
     return datos;
 }
 

@@ -1,4 +1,4 @@
-#include "calc/fecha_consulta.h"
+#include "calc/program/fecha_consulta.h"
 
 #include <gtest/gtest.h>
 

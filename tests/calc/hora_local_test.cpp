@@ -1,6 +1,6 @@
 // From a local date and time back to universal time: the inverse of the
 // windows' local times, and a zone's clock across its changes of offset.
-#include "calc/hora_local.h"
+#include "calc/phases/hora_local.h"
 
 #include <gtest/gtest.h>
 

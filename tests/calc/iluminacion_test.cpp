@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "fase.h"
-#include "iluminacion.h"
-#include "lunacion.h"
-#include "posicion_luna.h"
-#include "posicion_sol.h"
+#include "calc/moon/iluminacion.h"
+#include "calc/moon/posicion_luna.h"
+#include "calc/moon/posicion_sol.h"
+#include "calc/phases/fase.h"
+#include "calc/phases/lunacion.h"
 
 namespace selvora {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "iluminacion.h"
+#include "calc/moon/iluminacion.h"
+#include "calc/moon/tiempo_dinamico.h"
 #include "tabla_csv.h"
-#include "tiempo_dinamico.h"
 
 namespace selvora {
 namespace {
@@ -71,7 +71,8 @@ struct Datos {
 Datos LeerDatos(const char* ruta) {
     const prueba::TablaCsv<6> tabla = prueba::LeerTablaCsv<6>(ruta);
     Datos datos{{}, tabla.declaradas};
-    for (const auto& v : tabla.filas) datos.filas.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]});
+    for (const auto& v : tabla.filas)
+        datos.filas.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]});
     return datos;
 }
 

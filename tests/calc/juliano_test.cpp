@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fases.h"
+#include "calc/phases/fases.h"
 
 namespace selvora {
 namespace {

@@ -1,6 +1,6 @@
 // The lit fraction and the age in words: the roundings at their edges, and
 // one instant worked out against an independent ephemeris.
-#include "calc/luz_y_edad.h"
+#include "calc/moon/luz_y_edad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The country table, row by row, and AjustarPais for unlisted names.
-#include "calc/paises.h"
+#include "calc/program/paises.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "calc/textos.h"
+#include "calc/program/textos.h"
 
 namespace selvora {
 namespace {

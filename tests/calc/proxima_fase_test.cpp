@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "busqueda_literal.h"
-#include "calendario.h"
-#include "fases.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/fases.h"
 
 namespace selvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/siguiente_fase.h"
+#include "calc/phases/siguiente_fase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/tabla_fases.h"
+#include "calc/phases/tabla_fases.h"
 
 #include <gtest/gtest.h>
 

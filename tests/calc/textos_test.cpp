@@ -1,4 +1,4 @@
-#include "calc/textos.h"
+#include "calc/program/textos.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "tiempo_dinamico.h"
+#include "calc/moon/tiempo_dinamico.h"
 
 namespace selvora {
 namespace {

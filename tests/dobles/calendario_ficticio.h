@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calendario.h"
-#include "calc/siguiente_fase.h"
+#include "calc/phases/calendario.h"
+#include "calc/phases/siguiente_fase.h"
 
 namespace selvora {
 

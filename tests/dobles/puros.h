@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/huso.h"
+#include "calc/phases/huso.h"
 #include "platform/reloj.h"
 #include "services/timezones/zonas.h"
 

@@ -63,7 +63,7 @@ AVISO_ENTRADA=org.selvora.Selvora          # their desktop-entry hint: the deskt
 AVISO_ACCION='Mostrar Selvora'             # the label of their default action
 AVISO_LADO=96                              # their picture's side, kLadoImagenNotificacion
 
-# The phases' names, new moon first, as kNombres in calc/fase.cpp has them;
+# The phases' names, new moon first, as kNombres in calc/phases/fase.cpp has them;
 # "|" between them, so that each is a regular expression of the four.
 FASES_TABLA='Nueva|Creciente|Llena|Menguante'                              # the phase table and --fases
 FASES_BANDEJA='Luna Nueva|Cuarto Creciente|Luna Llena|Cuarto Menguante'   # the icon's tool-tip and the calendar file

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <map>
 
-#include "../calc/tabla_csv.h"
 #include "picture/casilla.h"
 #include "picture/casilla_por_luz.h"
 #include "picture/catalogo.h"
+#include "tests/calc/tabla_csv.h"
 
 namespace selvora {
 namespace {

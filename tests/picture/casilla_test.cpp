@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calendario.h"
+#include "calc/phases/calendario.h"
 #include "tests/dobles/calendario_ficticio.h"
 
 namespace selvora {

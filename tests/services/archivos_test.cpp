@@ -1,6 +1,6 @@
 // The settings file, byte for byte against Windows-style INI files.
 #include "services/settings/archivos.h"
-#include "calc/paises.h"
+#include "calc/program/paises.h"
 #include "services/settings/ajustes.h"
 
 #include "services/settings/cp1252.h"

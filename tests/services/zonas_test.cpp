@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/fases_periodo.h"
-#include "calc/paises.h"
-#include "calc/proxima_fase.h"
+#include "calc/phases/fases_periodo.h"
+#include "calc/phases/proxima_fase.h"
+#include "calc/program/paises.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "services/timezones/lugar_elegido.h"
 #include "services/timezones/zonas_qt.h"

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/edad_luna.h"
-#include "calc/iluminacion.h"
+#include "calc/moon/edad_luna.h"
+#include "calc/moon/iluminacion.h"
 #include "tests/dobles/puros.h"
 
 namespace selvora {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/fase.h"
-#include "calc/paises.h"
+#include "calc/phases/fase.h"
+#include "calc/program/paises.h"
 #include "lectura_ics.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "services/timezones/zonas_qt.h"

@@ -3,7 +3,7 @@
 // titles, their controls in the order the eye takes, nothing blank and no
 // picture without a name, and the date window's message spoken as it appears.
 #include "ui/accesibilidad.h"
-#include "calc/avisos.h"
+#include "calc/program/avisos.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

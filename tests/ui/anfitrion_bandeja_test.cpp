@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/tabla_fases.h"
+#include "calc/phases/tabla_fases.h"
 #include "entorno.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"

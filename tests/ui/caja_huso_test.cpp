@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/avisos.h"
+#include "calc/program/avisos.h"
 #include "entorno.h"
 #include "ui/fuentes.h"
 #include "ui/panel.h"

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include "calc/huso.h"
-#include "calc/luz_y_edad.h"
+#include "calc/moon/luz_y_edad.h"
+#include "calc/phases/huso.h"
 #include "entorno.h"
 #include "picture/control_luna.h"
 #include "ui/accesibilidad.h"

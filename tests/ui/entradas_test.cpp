@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/fecha_consulta.h"
-#include "calc/paises.h"
-#include "calc/tabla_fases.h"
-#include "calc/textos.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/fecha_consulta.h"
+#include "calc/program/paises.h"
+#include "calc/program/textos.h"
 #include "entorno.h"
 #include "entradas.h"
 #include "pantalla.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "calc/tabla_fases.h"
+#include "calc/phases/tabla_fases.h"
 #include "picture/casilla.h"
 #include "picture/control_luna.h"
 #include "ui/ventana_consulta.h"

@@ -9,15 +9,15 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "calc/tabla_fases.h"
+#include "calc/phases/tabla_fases.h"
 #include "entorno.h"
 #include "entradas.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"
-#include "picture/twips.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/huso_del_panel.h"
+#include "ui/twips.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 

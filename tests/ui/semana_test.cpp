@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "calc/paises.h"
-#include "calc/textos.h"
+#include "calc/program/paises.h"
+#include "calc/program/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/control_luna.h"

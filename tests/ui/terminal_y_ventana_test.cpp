@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/paises.h"
+#include "calc/program/paises.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "terminal/linea_ordenes.h"
@@ -101,7 +101,7 @@ std::string Utc(const std::string& fecha, const std::string& hora, int huso) {
     return texto;
 }
 
-// The two names of each phase, as kNombres in calc/fase.cpp pairs them.
+// The two names of each phase, as kNombres in calc/phases/fase.cpp pairs them.
 const std::map<std::string, std::string> kNombreDeTabla = {{"Luna Nueva", "Nueva"},
                                                            {"Cuarto Creciente", "Creciente"},
                                                            {"Luna Llena", "Llena"},

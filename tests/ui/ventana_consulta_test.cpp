@@ -1,5 +1,5 @@
 #include "ui/ventana_consulta.h"
-#include "calc/paises.h"
+#include "calc/program/paises.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -12,8 +12,8 @@
 
 #include <cstdlib>
 
-#include "calc/avisos.h"
-#include "calc/tabla_fases.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/avisos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/casilla.h"
@@ -47,7 +47,7 @@ const TablaMostrada kEnero2004 = {{{"Llena", "7/1/2004", "12hs 42min"},
                                    {"Creciente", "29/1/2004", "3hs 5min"}}};
 
 TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
-    // Expected: the country's row in kPaises (calc/paises.h); with none listed, -3 and the north.
+    // Expected: the country's row in kPaises (calc/program/paises.h); with none listed, -3 and the north.
     const struct {
         const char* ajustes;
         const char* pais;
@@ -144,7 +144,7 @@ TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
 }
 
 TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
-    // Expected: each country's offset and hemisphere in kPaises (calc/paises.h).
+    // Expected: each country's offset and hemisphere in kPaises (calc/program/paises.h).
     const struct {
         const char* ajustes;
         int16_t huso;

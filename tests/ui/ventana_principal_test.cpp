@@ -14,9 +14,9 @@
 #include <QSignalSpy>
 #include <algorithm>
 
-#include "calc/avisos.h"
-#include "calc/tabla_fases.h"
-#include "calc/textos.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/avisos.h"
+#include "calc/program/textos.h"
 #include "entorno.h"
 #include "pantalla.h"
 #include "picture/casilla_por_luz.h"
@@ -37,7 +37,7 @@ using prueba::Procesar;
 using prueba::TablaMostrada;
 
 TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
-    // Expected: the country's row in kPaises (calc/paises.h); with none listed, -3 and the north.
+    // Expected: the country's row in kPaises (calc/program/paises.h); with none listed, -3 and the north.
     const struct {
         const char* ajustes;  // luna.cfg as CP1252 bytes
         const char* pais;

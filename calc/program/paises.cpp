@@ -1,0 +1,61 @@
+#include "calc/program/paises.h"
+
+namespace selvora {
+
+namespace {
+
+// The Latin-1 letters U+00C0 to U+00FF (UTF-8 C3 80 to C3 BF) as lowercase
+// letters without their accent; '*' for the signs and the letters with no
+// plain one (Æ, ß), which are kept as written.
+constexpr std::string_view kSinAcento = "aaaaaa*ceeeeiiii*nooooo**uuuuy**aaaaaa*ceeeeiiii*nooooo**uuuuy*y";
+
+// The name in lowercase, without accents, and without the combining accents
+// (U+0300 to U+036F) a keyboard can type after a letter.
+std::string Plegado(std::string_view nombre) {
+    std::string plegado;
+    for (size_t i = 0; i < nombre.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(nombre[i]);
+        const auto siguiente = i + 1 < nombre.size() ? static_cast<unsigned char>(nombre[i + 1]) : 0u;
+        if (byte == 0xC3 && siguiente >= 0x80 && siguiente <= 0xBF && kSinAcento[siguiente - 0x80] != '*') {
+            plegado += kSinAcento[siguiente - 0x80];
+            ++i;
+        } else if ((byte == 0xCC && siguiente >= 0x80 && siguiente <= 0xBF) ||
+                   (byte == 0xCD && siguiente >= 0x80 && siguiente <= 0xAF)) {
+            ++i;
+        } else {
+            plegado += byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : nombre[i];
+        }
+    }
+    return plegado;
+}
+
+}  // namespace
+
+std::string TextoHuso(int16_t horas) {
+    return (horas < 0 ? "" : "+") + std::to_string(horas);
+}
+
+std::optional<Pais> BuscarPais(std::string_view nombre) {
+    for (const Pais& p : kPaises) {
+        if (p.nombre == nombre) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<Pais> ReconocerPais(std::string_view escrito) {
+    const std::string buscado = Plegado(escrito);
+    for (const Pais& p : kPaises) {
+        if (Plegado(p.nombre) == buscado || Plegado(p.mostrado) == buscado) return p;
+        for (const std::string_view otro : p.otrosNombres)
+            if (!otro.empty() && Plegado(otro) == buscado) return p;
+    }
+    return std::nullopt;
+}
+
+AjustePais AjustarPais(std::string_view nombre) {
+    const std::optional<Pais> p = BuscarPais(nombre);
+    if (!p) return {};
+    return {TextoHuso(p->husoHoras), p->husoHoras, p->hemisferio};
+}
+
+}  // namespace selvora
