@@ -12,7 +12,10 @@
 #include <mutex>
 #include <vector>
 
+#include "picture/control_luna.h"
+#include "ui/ayuda.h"
 #include "ui/consejo_luna.h"
+#include "ui/ventana_sin_borde.h"
 
 namespace selvora {
 namespace {
@@ -190,7 +193,7 @@ QMenu* MenuDe(QAction* accion) {
     return nullptr;
 }
 
-QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
     if (auto* accion = qobject_cast<QAction*>(objeto)) {
         QMenu* menu = MenuDe(accion);
         return menu ? new ItemDeMenu(menu, accion) : nullptr;
@@ -203,10 +206,11 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
         return new Rotulo(static_cast<QLabel*>(widget), QAccessible::AlertMessage);
     if (objeto->property(kVariable).toBool())
         return new Rotulo(static_cast<QLabel*>(widget), QAccessible::StaticText);
-    if (clase == QLatin1String("selvora::ControlLuna")) return new Imagen(widget);
+    // By type, not by the class names Qt passes in: a renamed class keeps
+    // its description.
+    if (qobject_cast<ControlLuna*>(widget)) return new Imagen(widget);
     // Our own windows, which Qt would give as a plain client area.
-    if (widget->isWindow() && (clase == QLatin1String("selvora::VentanaSinBorde") ||
-                               clase == QLatin1String("selvora::VentanaAyuda")))
+    if (widget->isWindow() && (qobject_cast<VentanaSinBorde*>(widget) || qobject_cast<VentanaAyuda*>(widget)))
         return new Ventana(widget);
     return nullptr;
 }

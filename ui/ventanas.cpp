@@ -27,8 +27,7 @@
 
 namespace selvora {
 
-Ventanas::Ventanas(Servicios& servicios)
-    : servicios_(servicios), avisos_(new AvisosDeFase(this, servicios)) {
+Ventanas::Ventanas(Servicios& servicios) : servicios_(servicios), avisos_(new AvisosDeFase(this, servicios)) {
     connect(&servicios_.notificaciones, &Notificaciones::Activada, this, [this](const QString& ficha) {
         // A Wayland compositor lets a window come forward with the token the
         // click on the notification gave; Qt hands it over as it activates
@@ -130,6 +129,17 @@ bool Ventanas::HayVentanasCargadas() const {
     return std::apply([](const auto&... ventana) { return (!ventana.isNull() || ...); }, cargadas_);
 }
 
+bool Ventanas::HayVentanasEnPantalla() const {
+    // Every window of the list that is a widget; the hidden tray host is not.
+    return std::apply(
+        [](const auto&... ventana) {
+            return ((std::is_base_of_v<QWidget, std::remove_pointer_t<decltype(ventana.data())>> &&
+                     !ventana.isNull()) ||
+                    ...);
+        },
+        cargadas_);
+}
+
 void Ventanas::Vigilar(QObject* ventana) {
     connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);
 }
@@ -164,8 +174,7 @@ void Ventanas::VentanaDescargada() {
     QTimer::singleShot(0, this, [this] {
         comprobando_ = false;
         if (HayVentanasCargadas()) {
-            DevolverMemoria(!Cargada<AcercaDe>() && !Cargada<VentanaPrincipal>() &&
-                            !Cargada<VentanaConsulta>() && !ayuda_);
+            DevolverMemoria(!HayVentanasEnPantalla() && !ayuda_);
             return;
         }
         delete ayuda_;

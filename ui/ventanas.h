@@ -102,6 +102,8 @@ class Ventanas : public QObject {
 
     /// True while some window that keeps the program running is loaded.
     bool HayVentanasCargadas() const;
+    /// True while one of them is a window on the screen, not the hidden tray host.
+    bool HayVentanasEnPantalla() const;
 
   signals:
     /// The last window was unloaded: the program ends.
