@@ -128,10 +128,7 @@ void AcercaDe::CrearControles() {
 
 void AcercaDe::Cargar() {
     // Opening the box puts the main window back in the top-left corner, on top.
-    if (VentanaPrincipal* principal = ventanas_.Cargada<VentanaPrincipal>()) {
-        principal->move(0, 0);
-        principal->raise();
-    }
+    ventanas_.PanelEnLaEsquina();
     setWindowTitle("Acerca de Selvora");
     etiquetaDescripcion->setText(SinRetornos(kDescripcionAcercaDe));
     etiquetaDerechos->setText(

@@ -96,6 +96,18 @@ AnfitrionBandeja* Ventanas::CargarAnfitrion() {
     return host;
 }
 
+QWidget* Ventanas::PanelAbierto() const {
+    if (VentanaPrincipal* principal = Cargada<VentanaPrincipal>()) return principal;
+    return Cargada<VentanaConsulta>();
+}
+
+void Ventanas::PanelEnLaEsquina() {
+    if (VentanaPrincipal* principal = Cargada<VentanaPrincipal>()) {
+        principal->move(0, 0);
+        principal->raise();
+    }
+}
+
 VentanaAyuda* Ventanas::ayuda() const {
     return ayuda_;
 }
@@ -106,8 +118,7 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
     // Beside the panel that asked for it, where that window, always on top,
     // does not cover it; and belonging to it, so that it can come in front.
-    QWidget* panel = Cargada<VentanaPrincipal>() ? static_cast<QWidget*>(Cargada<VentanaPrincipal>())
-                                                 : Cargada<VentanaConsulta>();
+    QWidget* panel = PanelAbierto();
     if (panel && !ayuda_->isVisible()) {
         ayuda_->winId();
         ayuda_->windowHandle()->setTransientParent(panel->windowHandle());

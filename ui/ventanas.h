@@ -77,6 +77,13 @@ class Ventanas : public QObject {
         delete std::get<QPointer<V>>(cargadas_).data();
     }
 
+    /// The panel on the screen that another window places itself by: the
+    /// main window when it is loaded, else the date window; null for none.
+    QWidget* PanelAbierto() const;
+    /// The main window, when it is loaded, to the top-left corner of the
+    /// screen and in front, as the About box asks when it opens.
+    void PanelEnLaEsquina();
+
     /// Shows the help window on the program folder's "manual.hlp".
     VentanaAyuda* MostrarAyuda();
     /// The help window while it is open.
