@@ -1,12 +1,15 @@
-// Test doubles of the platform services, for the windows' tests: they record
-// what the windows asked for and keep no state outside the process.
+// Test doubles of the platform services and the windows' own (message box,
+// program starter, notifications), for the windows' tests and benchmarks:
+// they record what was asked of them and keep no state outside the process.
 #pragma once
 
 #include "platform/bandeja.h"
+#include "platform/notificaciones.h"
 #include "services/autostart/inicio_sesion.h"
 #include "services/sound/sonidos.h"
 #include "services/timezones/zonas_qt.h"
 #include "tests/dobles/puros.h"
+#include "ui/servicios.h"
 
 #include <QIcon>
 
@@ -86,6 +89,55 @@ class ZonasDoble : public ZonasHorarias {
 
   private:
     ZonasDelSistema real_;
+};
+
+/// The OK-only message box: each message as "title: text".
+class MensajesDoble : public Mensajes {
+  public:
+    void Mostrar(const std::string& titulo, const std::string& texto) override {
+        mostrados.push_back(titulo + ": " + texto);
+    }
+    std::vector<std::string> mostrados;
+};
+
+/// Starts nothing: records each start asked for, and finds on PATH what the
+/// test lists.
+class LanzadorDoble : public Lanzador {
+  public:
+    bool Iniciar(const std::string& programa, const std::vector<std::string>& argumentos) override {
+        std::string orden = programa;
+        for (const std::string& a : argumentos) orden += " [" + a + "]";
+        iniciados.push_back(orden);
+        return arrancan;
+    }
+    std::string BuscarEnRuta(const std::string& programa) const override {
+        for (const std::string& p : enRuta)
+            if (p == programa) return "/usr/bin/" + p;
+        return {};
+    }
+    std::string Escritorio() const override { return escritorio; }
+    std::vector<std::string> enRuta;
+    /// Each start as the program's path and its arguments, each in brackets.
+    std::vector<std::string> iniciados;
+    bool arrancan = true;
+    std::string escritorio;
+};
+
+/// The desktop's notifications: each one shown, as its summary, its body and
+/// the side of its picture.
+class NotificacionesDoble : public Notificaciones {
+  public:
+    struct Mostrada {
+        std::string titulo, texto;
+        QSize lado;
+        bool operator==(const Mostrada&) const = default;
+    };
+    void Mostrar(const std::string& titulo, const std::string& texto, const QImage& imagen) override {
+        mostradas.push_back({titulo, texto, imagen.size()});
+        imagenes.push_back(imagen);
+    }
+    std::vector<Mostrada> mostradas;
+    std::vector<QImage> imagenes;
 };
 
 }  // namespace selvora

@@ -21,9 +21,11 @@ namespace {
 using namespace std::chrono;
 using prueba::Entorno;
 using prueba::Momento;
-using Mostrada = prueba::NotificacionesDoble::Mostrada;
+using Mostrada = NotificacionesDoble::Mostrada;
 
-const char* const kEspana = "Espa\xf1" "a";  // as luna.cfg keeps it, in code page 1252
+const char* const kEspana =
+    "Espa\xf1"
+    "a";  // as luna.cfg keeps it, in code page 1252
 
 // The full moon of 13/1/2025 22:29 UT, which the tables show at 0hs 29min
 // the next day in España (fixed +2).
@@ -77,7 +79,10 @@ TEST(AvisosDeFase, WhatAStartOrAWakeGives) {
     } casos[] = {
         {"a second before the day before", kLlena - 24h - 1s, {}, kLlena - 24h},
         {"the day before", kLlena - 24h, {"Ma\u00f1ana: Luna Llena a las 0hs 29min"}, kLlena},
-        {"asleep over the day before, 4 hours", kLlena - 20h, {"Ma\u00f1ana: Luna Llena a las 0hs 29min"}, kLlena},
+        {"asleep over the day before, 4 hours",
+         kLlena - 20h,
+         {"Ma\u00f1ana: Luna Llena a las 0hs 29min"},
+         kLlena},
         {"asleep over the day before, 19 hours", kLlena - 5h, {}, kLlena},
         {"asleep over the phase, 3 hours", kLlena + 3h, {"Fue Luna Llena a las 0hs 29min"}, std::nullopt},
         {"asleep over the phase, 13 hours", kLlena + 13h, {}, std::nullopt},

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/notificaciones.h"
 #include "platform/reloj.h"
 #include "tests/dobles/dobles.h"
 #include "ui/servicios.h"
@@ -20,56 +19,10 @@
 
 namespace selvora::prueba {
 
-class MensajesDoble : public Mensajes {
-  public:
-    void Mostrar(const std::string& titulo, const std::string& texto) override {
-        mostrados.push_back(titulo + ": " + texto);
-    }
-    std::vector<std::string> mostrados;
-};
-
-class LanzadorDoble : public Lanzador {
-  public:
-    bool Iniciar(const std::string& programa, const std::vector<std::string>& argumentos) override {
-        std::string orden = programa;
-        for (const std::string& a : argumentos) orden += " [" + a + "]";
-        iniciados.push_back(orden);
-        return arrancan;
-    }
-    std::string BuscarEnRuta(const std::string& programa) const override {
-        for (const std::string& p : enRuta)
-            if (p == programa) return "/usr/bin/" + p;
-        return {};
-    }
-    std::string Escritorio() const override { return escritorio; }
-    std::vector<std::string> enRuta;
-    /// Each start as the program's path and its arguments, each in brackets.
-    std::vector<std::string> iniciados;
-    bool arrancan = true;
-    std::string escritorio;
-};
-
 inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int s) {
     using namespace std::chrono;
     return local_days{year{anio} / mes / dia} + hours{h} + minutes{m} + seconds{s};
 }
-
-/// The desktop's notifications: each one shown, as its summary, its body and
-/// the side of its picture.
-class NotificacionesDoble : public Notificaciones {
-  public:
-    struct Mostrada {
-        std::string titulo, texto;
-        QSize lado;
-        bool operator==(const Mostrada&) const = default;
-    };
-    void Mostrar(const std::string& titulo, const std::string& texto, const QImage& imagen) override {
-        mostradas.push_back({titulo, texto, imagen.size()});
-        imagenes.push_back(imagen);
-    }
-    std::vector<Mostrada> mostradas;
-    std::vector<QImage> imagenes;
-};
 
 struct Entorno {
     QTemporaryDir carpeta;
