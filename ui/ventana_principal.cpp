@@ -41,6 +41,7 @@ VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
     setWindowTitle("Selvora v 1.0");
     // Built from the bottom of the stack up: later controls lie above earlier ones.
     CrearPaneles();
+    CrearTabla();
     CrearBotones();
     CrearControles();
     OrdenDeTabulacion({selectorPais, cajaHuso, casillaInicio, botonCalcular.zona, botonAyuda.zona,
@@ -80,14 +81,7 @@ void VentanaPrincipal::CrearPaneles() {
                                {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
 }
 
-void VentanaPrincipal::CrearBotones() {
-    const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
-    const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
-    botonCalcular = AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1,
-                                 "boton_calcular_fase_luz", lugar1, &calcular);
-    botonAyuda =
-        AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
-
+void VentanaPrincipal::CrearTabla() {
     const std::array<QLabel**, 4> columnas[] = {
         {&columnaFase[0], &columnaFase[1], &columnaFase[2], &columnaFase[3]},
         {&columnaFecha[0], &columnaFecha[1], &columnaFecha[2], &columnaFecha[3]},
@@ -100,6 +94,15 @@ void VentanaPrincipal::CrearBotones() {
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
     tituloTabla_ = CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);
     tituloLuna_ = CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);
+}
+
+void VentanaPrincipal::CrearBotones() {
+    const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
+    const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
+    botonCalcular = AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1,
+                                 "boton_calcular_fase_luz", lugar1, &calcular);
+    botonAyuda =
+        AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
 
     botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345),
                                   "glifo_minimizar_luz");

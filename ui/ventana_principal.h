@@ -85,6 +85,7 @@ class VentanaPrincipal : public VentanaSinBorde {
     QLabel* rotuloHuso_ = nullptr;
 
     void CrearPaneles();
+    void CrearTabla();
     void CrearBotones();
     void CrearControles();
     void Cargar();
