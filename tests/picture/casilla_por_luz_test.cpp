@@ -82,7 +82,9 @@ TEST(CasillaPorLuz, TheDrawnShareAndSideFollowTheSky) {
         dentroDe5 += error <= 5;
         // The lit part on the side the Sun is: the right while the Moon
         // waxes (east of the Sun), in the northern set.
-        if (cielo > 3 && cielo < 97) EXPECT_EQ(d.luzX > 50, elongacion > 0) << "JD " << jd << ": " << archivo;
+        if (cielo > 3 && cielo < 97) {
+            EXPECT_EQ(d.luzX > 50, elongacion > 0) << "JD " << jd << ": " << archivo;
+        }
     }
     std::printf(
         "drawn share against PyEphem, %zu instants: largest error %.2f points (JD %.4f), "

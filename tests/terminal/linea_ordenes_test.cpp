@@ -34,7 +34,7 @@ const prueba::ZonasDePrueba kZonas = prueba::ZonasDePrueba()
 TEST(LineaOrdenes, TodayAndTheSavedCountryByDefault) {
     const Fecha hoy = std::chrono::year{2004} / 1 / 21;
     const auto fases = [&](std::vector<std::string> a, const std::string& pais) {
-        return Responder(a, {hoy, pais}).salida;
+        return Responder(a, {hoy, {pais}}).salida;
     };
     EXPECT_EQ(fases({"--fases"}, ""), fases({"--fases", "21/1/2004", "--gmt", "-3"}, ""));
     EXPECT_EQ(fases({"--fases"}, "Perú"), fases({"--fases", "21/1/2004", "--gmt", "-5"}, ""));
@@ -99,7 +99,7 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
         {{"--fases", "1/1/2004", "12:00"}, "sobra el argumento \"12:00\": una sola fecha"},
     };
     for (const auto& caso : casos) {
-        const Respuesta r = Responder(caso.argumentos, {Fecha{}, ""});
+        const Respuesta r = Responder(caso.argumentos, {Fecha{}, {""}});
         EXPECT_EQ(r.estado, 2) << caso.linea;
         EXPECT_EQ(r.salida, "") << caso.linea;
         EXPECT_EQ(r.errores, "selvora: " + caso.linea + "\n");
@@ -145,7 +145,7 @@ TEST(LineaOrdenes, OnlyTheToolkitsOptionsOpenTheWindows) {
 // the same answer: one letter for --help and --version, "=" before a value,
 // a country without capitals or accents, the toolkit's options around it.
 TEST(LineaOrdenes, TheOtherWaysOfWritingTheSameRequest) {
-    const Contexto contexto{std::chrono::year{2004} / 1 / 21, ""};
+    const Contexto contexto{std::chrono::year{2004} / 1 / 21, {""}};
     const struct {
         std::vector<std::string> escrito, igualA;
     } casos[] = {

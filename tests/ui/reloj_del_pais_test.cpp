@@ -193,10 +193,11 @@ TEST(RelojDelPais, TheMenuOpensOverEveryPartOfTheMainWindow) {
         EXPECT_TRUE(textos.contains("Avisar al llegar cada fase")) << p.parte;
         // Over the box, its edit items (undo, cut, copy, paste...) come first.
         const qsizetype primera = textos.indexOf("Hora oficial del pa\u00eds (con horario de verano)");
-        if (p.control == f->cajaHuso)
+        if (p.control == f->cajaHuso) {
             EXPECT_GT(primera, 0) << p.parte;
-        else
+        } else {
             EXPECT_EQ(primera, 0) << p.parte;
+        }
     }
 }
 
@@ -306,7 +307,9 @@ TEST(RelojDelPais, TheDateWindowSaysTheOffsetOfPhasesOfAnotherSeason) {
         f->cajaFecha->setText(c.fecha);
         prueba::Clic(f->botonCalcular.zona);
         EXPECT_EQ(f->lineaAviso->isVisibleTo(f), !c.linea.isEmpty()) << c.fecha;
-        if (!c.linea.isEmpty()) EXPECT_EQ(f->lineaAviso->text(), c.linea) << c.fecha;
+        if (!c.linea.isEmpty()) {
+            EXPECT_EQ(f->lineaAviso->text(), c.linea) << c.fecha;
+        }
     }
 }
 

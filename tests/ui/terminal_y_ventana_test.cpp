@@ -63,7 +63,7 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         }
         f->cajaFecha->setText(caso.fecha);
         prueba::Clic(f->botonCalcular.zona);
-        const Respuesta r = Responder(argumentos, {Fecha{}, ""});
+        const Respuesta r = Responder(argumentos, {Fecha{}, {""}});
         if (f->lineaAviso->isVisible()) {
             // The window refuses the offset: so does the terminal.
             EXPECT_EQ(r.estado, 2) << caso.fecha;

@@ -65,7 +65,9 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
         EXPECT_EQ(f->lunaSur->isVisible(), c.sur) << c.pais;
         EXPECT_EQ(f->lunaNorte->isVisible(), !c.sur) << c.pais;
         // A first start is on the real clock, saved as a choice.
-        if (!c.ajustes) EXPECT_EQ(e.LeerAjustes(), "[Ajuste-Horario]\r\nHoraOficial=1\r\n");
+        if (!c.ajustes) {
+            EXPECT_EQ(e.LeerAjustes(), "[Ajuste-Horario]\r\nHoraOficial=1\r\n");
+        }
     }
 }
 
