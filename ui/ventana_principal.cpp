@@ -189,7 +189,7 @@ void VentanaPrincipal::Cargar() {
     // chosen here.
     const EleccionHoraria eleccion = EleccionGuardada(servicios_);
     husoPanel_->PonerHoraOficial(eleccion.horaOficial);
-    if (eleccion.deLaZona) servicios_.ajustes.Guardar(kAjusteHoraOficial, true);
+    if (eleccion.primerInicio) servicios_.ajustes.Guardar(kAjusteHoraOficial, true);
     if (ElegirPaisEnLista(selectorPais, eleccion.pais)) SeleccionarPais();
 
     // Ticked, it registers again, as a user's tick does, but leaves a
@@ -282,8 +282,8 @@ void VentanaPrincipal::Refrescar() {
         if (!mostrado_ || mostrado_->fecha != fechaHoy_ || mostrado_->huso != husoActual_)
             MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
         mostrado_ = ahoraMostrado;
+        // Its numbers a screen reader asks for are worked out then (ConsejoAlMomento).
         MostrarLuna(lunaSur, lunaNorte, hemisferio_, luna_, "La Luna hoy");
-        DescribirLuna(lunaSur, lunaNorte, JulianoDeInstante(universal));
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;

@@ -141,14 +141,13 @@ bool Ventanas::HayVentanasCargadas() const {
 }
 
 bool Ventanas::HayVentanasEnPantalla() const {
-    // Every window of the list that is a widget; the hidden tray host is not.
-    return std::apply(
-        [](const auto&... ventana) {
-            return ((std::is_base_of_v<QWidget, std::remove_pointer_t<decltype(ventana.data())>> &&
-                     !ventana.isNull()) ||
-                    ...);
-        },
-        cargadas_);
+    // Every window of the list that is a widget, as Cargada sees it (one in the
+    // middle of its unload is gone); the hidden tray host is none.
+    const auto enPantalla = [this]<class V>(const QPointer<V>&) {
+        if constexpr (std::is_base_of_v<QWidget, V>) return Cargada<V>() != nullptr;
+        return false;
+    };
+    return std::apply([&](const auto&... ventana) { return (enPantalla(ventana) || ...); }, cargadas_);
 }
 
 void Ventanas::Vigilar(QObject* ventana) {

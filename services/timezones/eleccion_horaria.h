@@ -17,9 +17,9 @@ namespace selvora {
 
 /// The country saved, or the one found for a first start, and the clock.
 struct EleccionHoraria {
-    std::string pais;          ///< as saved (possibly a name the table lacks); empty for none
-    bool horaOficial = false;  ///< the country's real clock rather than its fixed offset
-    bool deLaZona = false;     ///< nothing was saved: a first start, its country from the computer's zone
+    std::string pais;           ///< as saved (possibly a name the table lacks); empty for none
+    bool horaOficial = false;   ///< the country's real clock rather than its fixed offset
+    bool primerInicio = false;  ///< nothing was saved: the real clock, the country from the computer's zone
 };
 
 /// The country whose clock the zone `zona` keeps: the row of that zone, or

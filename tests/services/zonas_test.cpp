@@ -168,7 +168,7 @@ TEST_F(ConTZ, TheFirstStartIsOnTheRealClockWithTheCountryOfTheComputersZone) {
         const EleccionHoraria e = LeerEleccionHoraria(vacios, zonas, ahora);
         EXPECT_EQ(e.pais, pais.nombre) << pais.zona;
         EXPECT_TRUE(e.horaOficial) << pais.zona;
-        EXPECT_TRUE(e.deLaZona) << pais.zona;
+        EXPECT_TRUE(e.primerInicio) << pais.zona;
     }
     const struct {
         const char* tz;
@@ -192,7 +192,7 @@ TEST_F(ConTZ, TheFirstStartIsOnTheRealClockWithTheCountryOfTheComputersZone) {
         EXPECT_EQ(e.pais, o.pais) << o.tz;
         // A country picked later shows at its own clock wherever the computer is.
         EXPECT_TRUE(e.horaOficial) << o.tz;
-        EXPECT_TRUE(e.deLaZona) << o.tz;
+        EXPECT_TRUE(e.primerInicio) << o.tz;
     }
     EXPECT_FALSE(std::filesystem::exists(carpeta.Ruta("luna.cfg")));
 }
@@ -221,7 +221,7 @@ TEST_F(ConTZ, ASavedChoiceStandsWhateverTheComputersZone) {
             LeerEleccionHoraria(Ajustes(carpeta.Ruta("luna.cfg")), zonas, sys_days(year{2026} / 12 / 13));
         EXPECT_EQ(e.pais, c.esperada.pais) << c.archivo;
         EXPECT_EQ(e.horaOficial, c.esperada.horaOficial) << c.archivo;
-        EXPECT_EQ(e.deLaZona, c.esperada.deLaZona) << c.archivo;
+        EXPECT_EQ(e.primerInicio, c.esperada.primerInicio) << c.archivo;
     }
 }
 
