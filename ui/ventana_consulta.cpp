@@ -257,7 +257,7 @@ void VentanaConsulta::Avisar(const std::string& texto, QLineEdit* caja) {
 }
 
 void VentanaConsulta::Salir() {
-    ventanas_.VolverAlPanel();
+    ventanas_.Mostrar<VentanaPrincipal>(Sitio::DondeEstabaElPanel);
     close();
 }
 

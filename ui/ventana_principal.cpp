@@ -293,7 +293,7 @@ void VentanaPrincipal::Refrescar() {
 
 void VentanaPrincipal::AbrirCalcular() {
     // The date query window takes this window's place: this one is unloaded.
-    ventanas_.MostrarConsultaEnLugarDe(*this);
+    ventanas_.Mostrar<VentanaConsulta>(Sitio::EnLugarDelPanel);
     hide();
     close();
 }

@@ -65,20 +65,35 @@ void Ventanas::Salir() {
     emit SinVentanas();
 }
 
-VentanaConsulta* Ventanas::MostrarConsultaEnLugarDe(const QWidget& panel) {
-    lugarDelPanel_ = panel.pos();
-    VentanaConsulta* consulta = Cargar<VentanaConsulta>();
-    consulta->move(*lugarDelPanel_);
-    consulta->show();
-    return consulta;
-}
-
-VentanaPrincipal* Ventanas::VolverAlPanel() {
-    VentanaPrincipal* panel = Cargar<VentanaPrincipal>();
-    // Placed before it is shown, so that it does not appear centred first.
-    if (lugarDelPanel_) panel->move(*lugarDelPanel_);
-    panel->show();
-    return panel;
+void Ventanas::Colocar(QWidget& ventana, Sitio sitio) {
+    QWidget* panel = PanelAbierto();
+    if (panel == &ventana) panel = nullptr;
+    switch (sitio) {
+        case Sitio::Propio:
+            return;
+        case Sitio::EnLugarDelPanel:
+            if (!panel) return;
+            lugarDelPanel_ = panel->pos();
+            ventana.move(*lugarDelPanel_);
+            return;
+        case Sitio::DondeEstabaElPanel:
+            // Placed before it is shown, so that it does not appear centred first.
+            if (lugarDelPanel_) ventana.move(*lugarDelPanel_);
+            return;
+        case Sitio::AlLadoDelPanel:
+            // Where that window, always on top, does not cover it; and
+            // belonging to it, so that it can come in front.
+            if (!panel || ventana.isVisible()) return;
+            ventana.winId();
+            ventana.windowHandle()->setTransientParent(panel->windowHandle());
+            if (const QScreen* pantalla = panel->screen()) {
+                const int titulo = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+                const QRect lugar = AlLadoDe(panel->frameGeometry(), ventana.size() + QSize(0, titulo),
+                                             pantalla->availableGeometry());
+                ventana.setGeometry(lugar.adjusted(0, titulo, 0, 0));
+            }
+            return;
+    }
 }
 
 AnfitrionBandeja* Ventanas::CargarAnfitrion() {
@@ -116,19 +131,7 @@ VentanaAyuda* Ventanas::MostrarAyuda() {
     // The help is a viewer beside the program, not one of its windows: it
     // does not keep the program running on its own.
     if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
-    // Beside the panel that asked for it, where that window, always on top,
-    // does not cover it; and belonging to it, so that it can come in front.
-    QWidget* panel = PanelAbierto();
-    if (panel && !ayuda_->isVisible()) {
-        ayuda_->winId();
-        ayuda_->windowHandle()->setTransientParent(panel->windowHandle());
-        if (const QScreen* pantalla = panel->screen()) {
-            const int titulo = ayuda_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-            const QRect lugar = AlLadoDe(panel->frameGeometry(), ayuda_->size() + QSize(0, titulo),
-                                         pantalla->availableGeometry());
-            ayuda_->setGeometry(lugar.adjusted(0, titulo, 0, 0));
-        }
-    }
+    Colocar(*ayuda_, Sitio::AlLadoDelPanel);
     ayuda_->show();
     ayuda_->raise();
     ayuda_->activateWindow();

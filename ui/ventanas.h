@@ -27,6 +27,14 @@ class VentanaPrincipal;
 using VentanasDelPrograma = std::tuple<QPointer<AcercaDe>, QPointer<VentanaPrincipal>,
                                        QPointer<VentanaConsulta>, QPointer<AnfitrionBandeja>>;
 
+/// Where a window asks to be shown, by the panel on the screen.
+enum class Sitio {
+    Propio,              ///< where it places itself as it loads (centred, say), or where it is
+    EnLugarDelPanel,     ///< on the open panel's place, which is kept for the return
+    DondeEstabaElPanel,  ///< where the panel was when a window last took its place in this run
+    AlLadoDelPanel,      ///< beside the open panel, not under it, and belonging to it
+};
+
 class Ventanas : public QObject {
     Q_OBJECT
   public:
@@ -56,20 +64,17 @@ class Ventanas : public QObject {
         return ventana;
     }
 
-    /// Shows window V, loading it first when it is not loaded.
+    /// Shows window V at `sitio`, loading it first when it is not loaded.
     template <class V>
-    V* Mostrar() {
+    V* Mostrar(Sitio sitio = Sitio::Propio) {
         V* ventana = Cargar<V>();
+        Colocar(*ventana, sitio);
         ventana->show();
         return ventana;
     }
-
-    /// "Calcular Fase...": shows the date window where `panel` is, and keeps
-    /// that place for the panel's return. The panel then unloads itself.
-    VentanaConsulta* MostrarConsultaEnLugarDe(const QWidget& panel);
-    /// "Salir": shows the panel where it was when the date window last took
-    /// its place in this run; where it was never left, centred as at a start.
-    VentanaPrincipal* VolverAlPanel();
+    /// Moves `ventana`, not yet shown, to `sitio`. A place by the panel with
+    /// no panel open (or no place kept) leaves it where it is.
+    void Colocar(QWidget& ventana, Sitio sitio);
 
     /// Unloads window V, when it is loaded. Never from V's own handlers.
     template <class V>
@@ -84,7 +89,7 @@ class Ventanas : public QObject {
     /// screen and in front, as the About box asks when it opens.
     void PanelEnLaEsquina();
 
-    /// Shows the help window on the program folder's "manual.hlp".
+    /// Shows the help window on the program folder's "manual.hlp", beside the panel.
     VentanaAyuda* MostrarAyuda();
     /// The help window while it is open.
     VentanaAyuda* ayuda() const;
