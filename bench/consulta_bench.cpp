@@ -58,13 +58,13 @@ void Clic(QWidget* w) {
 }
 
 void Escribir(VentanaConsulta* f, const QString& fecha, const QString& huso) {
-    f->cajaFecha->setText(fecha);
-    f->cajaHuso->setText(huso);
+    f->Controles().cajaFecha->setText(fecha);
+    f->Controles().cajaHuso->setText(huso);
     QApplication::processEvents();
 }
 
 void Pulsar(VentanaConsulta* f) {
-    Clic(f->botonCalcular.zona);
+    Clic(f->Controles().botonCalcular.zona);
     QApplication::processEvents();  // the repaint belongs to the answer
 }
 

@@ -64,11 +64,11 @@ void BM_ConsultaCalcular(benchmark::State& state) {
             const int indice = pais++ % 23 - 1;
             pasos.push_back({fecha.left(20).toStdString() + " | " + huso.left(10).toStdString(),
                              [=] {
-                                 prueba::ElegirPais(f->selectorPais, indice);
-                                 f->cajaFecha->setText(fecha);
-                                 f->cajaHuso->setText(huso);
+                                 prueba::ElegirPais(f->Controles().selectorPais, indice);
+                                 f->Controles().cajaFecha->setText(fecha);
+                                 f->Controles().cajaHuso->setText(huso);
                              },
-                             [=] { prueba::Clic(f->botonCalcular.zona); }});
+                             [=] { prueba::Clic(f->Controles().botonCalcular.zona); }});
         }
     Medir(state, pasos);
     f->close();
@@ -78,9 +78,9 @@ void BM_ConsultaPais(benchmark::State& state) {
     prueba::Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     std::vector<Paso> pasos;
-    for (int i = 0; i < f->selectorPais->count(); ++i)
-        pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
-                         [=] { prueba::ElegirPais(f->selectorPais, i); }});
+    for (int i = 0; i < f->Controles().selectorPais->count(); ++i)
+        pasos.push_back({f->Controles().selectorPais->itemText(i).toStdString(), [] {},
+                         [=] { prueba::ElegirPais(f->Controles().selectorPais, i); }});
     Medir(state, pasos);
     f->close();
 }
@@ -91,10 +91,10 @@ void BM_PrincipalPais(benchmark::State& state) {
     prueba::Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     std::vector<Paso> pasos;
-    for (int i = 0; i < f->selectorPais->count(); ++i)
-        pasos.push_back({f->selectorPais->itemText(i).toStdString(), [] {},
+    for (int i = 0; i < f->Controles().selectorPais->count(); ++i)
+        pasos.push_back({f->Controles().selectorPais->itemText(i).toStdString(), [] {},
                          [&e, f, i] {
-                             prueba::ElegirPais(f->selectorPais, i);
+                             prueba::ElegirPais(f->Controles().selectorPais, i);
                              e.reloj.Avanzar(std::chrono::seconds{1});
                              f->Refrescar();
                          }});
@@ -107,7 +107,7 @@ void BM_PrincipalHuso(benchmark::State& state) {
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     std::vector<Paso> pasos;
     for (const QString& huso : prueba::HusosEscritos())
-        pasos.push_back({huso.left(10).toStdString(), [=] { f->cajaHuso->setText(huso); },
+        pasos.push_back({huso.left(10).toStdString(), [=] { f->Controles().cajaHuso->setText(huso); },
                          [&e, f] {
                              e.reloj.Avanzar(std::chrono::seconds{1});
                              f->Refrescar();
@@ -119,7 +119,7 @@ void BM_PrincipalHuso(benchmark::State& state) {
 void BM_PrincipalCasilla(benchmark::State& state) {
     prueba::Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    Medir(state, {{"casillaInicio", [] {}, [f] { f->casillaInicio->click(); }}});
+    Medir(state, {{"casillaInicio", [] {}, [f] { f->Controles().casillaInicio->click(); }}});
     f->close();
 }
 

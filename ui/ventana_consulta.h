@@ -20,15 +20,9 @@ namespace selvora {
 class ControlLuna;
 class Ventanas;
 
-class VentanaConsulta : public VentanaSinBorde {
-    Q_OBJECT
-  public:
-    VentanaConsulta(Ventanas& ventanas, Servicios& servicios);
-
-    /// The hemisphere of the country chosen here; the north until one is.
-    Hemisferio HemisferioActual() const { return hemisferio_; }
-
-    // The controls, for tests.
+/// The date window's controls: its own code reaches them by name, anyone else
+/// only through VentanaConsulta::Controles().
+struct ControlesDeConsulta {
     QLabel* fechaConsultada = nullptr;  // the date of the last result, as it was typed
     std::array<QLabel*, 4> columnaFase{}, columnaFecha{}, columnaHora{};
     QLineEdit* cajaFecha = nullptr;  // the date to query
@@ -44,6 +38,18 @@ class VentanaConsulta : public VentanaSinBorde {
     BotonImagen botonMinimizar;
     BotonImagen botonMaximizar;
     BotonImagen botonCerrar;
+};
+
+class VentanaConsulta : public VentanaSinBorde, private ControlesDeConsulta {
+    Q_OBJECT
+  public:
+    VentanaConsulta(Ventanas& ventanas, Servicios& servicios);
+
+    /// The hemisphere of the country chosen here; the north until one is.
+    Hemisferio HemisferioActual() const { return hemisferio_; }
+
+    /// The controls, as a person reaches them, for the tests that work them.
+    const ControlesDeConsulta& Controles() const { return *this; }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -27,7 +27,26 @@ namespace selvora {
 class ControlLuna;
 class Ventanas;
 
-class VentanaPrincipal : public VentanaSinBorde {
+/// The main window's controls: its own code reaches them by name, anyone else
+/// only through VentanaPrincipal::Controles().
+struct ControlesPrincipales {
+    QLabel* lineaFecha = nullptr;  // date-and-time line
+    std::array<QLabel*, 4> columnaFase{}, columnaFecha{}, columnaHora{};
+    QComboBox* selectorPais = nullptr;
+    QLineEdit* cajaHuso = nullptr;
+    QCheckBox* casillaInicio = nullptr;
+    ControlLuna* lunaSur = nullptr;    // southern set
+    ControlLuna* lunaNorte = nullptr;  // northern set
+    TimerDeSegundos* segundero = nullptr;
+    BotonImagen botonCalcular;
+    BotonImagen botonAyuda;
+    BotonImagen botonAcerca;
+    BotonImagen botonMinimizar;
+    BotonImagen botonMaximizar;
+    BotonImagen botonCerrar;
+};
+
+class VentanaPrincipal : public VentanaSinBorde, private ControlesPrincipales {
     Q_OBJECT
   public:
     VentanaPrincipal(Ventanas& ventanas, Servicios& servicios);
@@ -52,21 +71,8 @@ class VentanaPrincipal : public VentanaSinBorde {
     /// restore ends the wait.
     bool EsperaLaBandeja() const { return esperaBandeja_; }
 
-    // The controls, for the windows that reach them and for tests.
-    QLabel* lineaFecha = nullptr;  // date-and-time line
-    std::array<QLabel*, 4> columnaFase{}, columnaFecha{}, columnaHora{};
-    QComboBox* selectorPais = nullptr;
-    QLineEdit* cajaHuso = nullptr;
-    QCheckBox* casillaInicio = nullptr;
-    ControlLuna* lunaSur = nullptr;    // southern set
-    ControlLuna* lunaNorte = nullptr;  // northern set
-    TimerDeSegundos* segundero = nullptr;
-    BotonImagen botonCalcular;
-    BotonImagen botonAyuda;
-    BotonImagen botonAcerca;
-    BotonImagen botonMinimizar;
-    BotonImagen botonMaximizar;
-    BotonImagen botonCerrar;
+    /// The controls, as a person reaches them, for the tests that work them.
+    const ControlesPrincipales& Controles() const { return *this; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;

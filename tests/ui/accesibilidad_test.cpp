@@ -98,11 +98,11 @@ TEST(Accesibilidad, TheMainWindowReadsAsTheEyeGoes) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const std::vector<std::string> esperada =
-        std::vector<std::string>{f->lineaFecha->text().toStdString(), "Próximas cuatro fases", "Luna",
+        std::vector<std::string>{f->Controles().lineaFecha->text().toStdString(), "Próximas cuatro fases", "Luna",
                                  "Fecha", "Hora"} +
         Filas(*f) +
         std::vector<std::string>{"La Luna hoy",
-                                 f->lunaSur->accessibleName().toStdString(),
+                                 f->Controles().lunaSur->accessibleName().toStdString(),
                                  "Ajuste horario según",
                                  "Argentina",
                                  "GMT",
@@ -136,12 +136,12 @@ TEST(Accesibilidad, TheDateWindowHasNoBlankBeforeAResultAndReadsItAfter) {
     // Before the first result the yellow line asks for a date, where it shows.
     const std::vector<std::string> pedido{AvisoAntesDeCalcular()};
     EXPECT_EQ(Lectura(f), cabeza + pedido + resto);
-    EXPECT_EQ(f->lunaNorte->accessibleName(), "");
+    EXPECT_EQ(f->Controles().lunaNorte->accessibleName(), "");
 
-    f->cajaFecha->setText("1/1/2004");
-    prueba::Clic(f->botonCalcular.zona);
-    EXPECT_TRUE(f->lunaNorte->accessibleName().startsWith("La Luna el 1/1/2004: "));
-    const std::vector<std::string> resultado{"1/1/2004", f->lunaNorte->accessibleName().toStdString()};
+    f->Controles().cajaFecha->setText("1/1/2004");
+    prueba::Clic(f->Controles().botonCalcular.zona);
+    EXPECT_TRUE(f->Controles().lunaNorte->accessibleName().startsWith("La Luna el 1/1/2004: "));
+    const std::vector<std::string> resultado{"1/1/2004", f->Controles().lunaNorte->accessibleName().toStdString()};
     EXPECT_EQ(Lectura(f), cabeza + Filas(*f) + resultado + resto);
 }
 
@@ -151,30 +151,30 @@ TEST(Accesibilidad, TheDateWindowHasNoBlankBeforeAResultAndReadsItAfter) {
 TEST(Accesibilidad, TheDateWindowsMessageIsAnAlert) {
     Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    QAccessibleInterface* aviso = QAccessible::queryAccessibleInterface(f->lineaAviso);
+    QAccessibleInterface* aviso = QAccessible::queryAccessibleInterface(f->Controles().lineaAviso);
     EXPECT_EQ(aviso->role(), QAccessible::AlertMessage);
     // Until the first result it asks for a date.
     EXPECT_FALSE(aviso->state().invisible);
     EXPECT_EQ(aviso->text(QAccessible::Name).toStdString(), AvisoAntesDeCalcular());
 
     for (const char* fecha : {"", "32/1/2004", "32/1/2004"}) {
-        f->cajaFecha->setText(fecha);
-        prueba::Clic(f->botonCalcular.zona);
+        f->Controles().cajaFecha->setText(fecha);
+        prueba::Clic(f->Controles().botonCalcular.zona);
         EXPECT_FALSE(aviso->state().invisible) << fecha;
-        EXPECT_EQ(aviso->text(QAccessible::Name), f->lineaAviso->text()) << fecha;
+        EXPECT_EQ(aviso->text(QAccessible::Name), f->Controles().lineaAviso->text()) << fecha;
         EXPECT_FALSE(aviso->text(QAccessible::Name).isEmpty()) << fecha;
     }
     // Read where it shows: above the date box it is about.
     const std::vector<std::string> lectura = Lectura(f);
-    const auto donde = std::find(lectura.begin(), lectura.end(), f->lineaAviso->text().toStdString());
+    const auto donde = std::find(lectura.begin(), lectura.end(), f->Controles().lineaAviso->text().toStdString());
     ASSERT_NE(donde, lectura.end());
     EXPECT_EQ(*(donde + 1), "Fecha (dd/mm/aaaa):");
 
     // A correction takes the message away: before any result, back to the
     // request; after one, the line goes.
-    f->cajaFecha->setText("1/1/2004");
+    f->Controles().cajaFecha->setText("1/1/2004");
     EXPECT_EQ(aviso->text(QAccessible::Name).toStdString(), AvisoAntesDeCalcular());
-    prueba::Clic(f->botonCalcular.zona);
+    prueba::Clic(f->Controles().botonCalcular.zona);
     EXPECT_TRUE(aviso->state().invisible);
 }
 

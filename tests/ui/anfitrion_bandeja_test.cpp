@@ -222,7 +222,7 @@ TEST(AnfitrionBandeja, ALeftClickOnTheIconShowsTheMainWindowAndAnUnloadedHostHea
     EXPECT_TRUE(f->isMinimized());
 
     // Unticked and closed, the host goes: the icon's clicks reach nobody.
-    f->casillaInicio->click();
+    f->Controles().casillaInicio->click();
     f->close();
     Procesar();
     ASSERT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
@@ -234,7 +234,7 @@ TEST(AnfitrionBandeja, ALeftClickOnTheIconShowsTheMainWindowAndAnUnloadedHostHea
 
 // The two ways the main window closes: its close glyph, and the window manager.
 void CerrarConGlifo(VentanaPrincipal* f) {
-    prueba::Clic(f->botonCerrar.zona);
+    prueba::Clic(f->Controles().botonCerrar.zona);
 }
 void CerrarConGestor(VentanaPrincipal* f) {
     f->close();
@@ -246,7 +246,7 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         e.Ajustes(AjustesActivados("Chile"));
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        ASSERT_TRUE(f->casillaInicio->isChecked());
+        ASSERT_TRUE(f->Controles().casillaInicio->isChecked());
         cerrar(f);
         Procesar();
         EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
@@ -268,7 +268,7 @@ TEST(AnfitrionBandeja, ClosingTickedLeavesTheHostUntickedEndsTheProgram) {
         PulsarIcono(e);
         VentanaPrincipal* otra = e.ventanas.Cargada<VentanaPrincipal>();
         ASSERT_NE(otra, nullptr);
-        otra->casillaInicio->click();
+        otra->Controles().casillaInicio->click();
         cerrar(otra);
         Procesar();
         EXPECT_FALSE(e.bandeja.Visible());
@@ -287,7 +287,7 @@ TEST(AnfitrionBandeja, ClosingWithANoticeOnKeepsTheProgramForTheNotices) {
         e.bandeja.hayArea = hayArea;
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        ASSERT_FALSE(f->casillaInicio->isChecked());
+        ASSERT_FALSE(f->Controles().casillaInicio->isChecked());
         CerrarConGlifo(f);
         Procesar();
         AnfitrionBandeja* host = e.ventanas.Cargada<AnfitrionBandeja>();
@@ -316,7 +316,7 @@ TEST(AnfitrionBandeja, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     e.Ajustes(AjustesActivados("Chile"));
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    ASSERT_TRUE(f->casillaInicio->isChecked());
+    ASSERT_TRUE(f->Controles().casillaInicio->isChecked());
     e.Ajustes("[Inicio]\r\nActivado=0\r\n");
     CerrarConGlifo(f);
     Procesar();
@@ -324,7 +324,7 @@ TEST(AnfitrionBandeja, AHostThatGivesUpWhileTheMainWindowClosesBringsItBack) {
     ASSERT_NE(nueva, nullptr);
     EXPECT_NE(nueva, f);
     EXPECT_TRUE(nueva->isVisible());
-    EXPECT_FALSE(nueva->casillaInicio->isChecked());
+    EXPECT_FALSE(nueva->Controles().casillaInicio->isChecked());
     EXPECT_EQ(e.ventanas.Cargada<AnfitrionBandeja>(), nullptr);
     EXPECT_EQ(fin.count(), 0);
 }
@@ -348,8 +348,8 @@ TEST(AnfitrionBandeja, TheIconComesAtEveryTraySize) {
 
 // A country chosen in the main window's list, as a person chooses it.
 void Elegir(VentanaPrincipal* f, const char* pais) {
-    f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(pais)));
-    emit f->selectorPais->activated(f->selectorPais->currentIndex());
+    f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText(QString::fromUtf8(pais)));
+    emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
 }
 
 TEST(AnfitrionBandeja, ClosingIntoTheLoadedHostTakesTheNewCountry) {
@@ -493,9 +493,9 @@ TEST(AnfitrionBandeja, WithNoAreaAnUntickedCloseOrTheDateWindowStillCloseTheMain
         QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
         if (haciaConsulta) {
-            prueba::Clic(f->botonCalcular.zona);
+            prueba::Clic(f->Controles().botonCalcular.zona);
         } else {
-            f->casillaInicio->click();
+            f->Controles().casillaInicio->click();
             CerrarConGlifo(f);
         }
         Procesar();

@@ -163,7 +163,7 @@ TEST(AvisosDeFase, TheCountryChosenIsTheOneTheNoticeNames) {
     ConAvisos(e, "AlLlegar=1\r\n");
     Fijar(e, kLlena - 1h);
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    prueba::ElegirPais(f->selectorPais, f->selectorPais->findText("Argentina"));
+    prueba::ElegirPais(f->Controles().selectorPais, f->Controles().selectorPais->findText("Argentina"));
     Fijar(e, kLlena);
     e.ventanas.avisos().Revisar();
     ASSERT_EQ(e.notificaciones.mostradas.size(), 1u);

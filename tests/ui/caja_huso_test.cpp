@@ -47,7 +47,7 @@ TEST(CajaHuso, ASignAndTwoDigitsShowWhole) {
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
-    for (QLineEdit* caja : {principal->cajaHuso, consulta->cajaHuso}) {
+    for (QLineEdit* caja : {principal->Controles().cajaHuso, consulta->Controles().cajaHuso}) {
         const std::string ventana = caja->window()->metaObject()->className();
         EXPECT_EQ(caja->font(), Fuente("Verdana", 9, true)) << ventana;
         for (const bool ilegible : {false, true}) {
@@ -81,7 +81,7 @@ TEST(CajaHuso, TakesNoMoreThanItShowsAndSaysWhatItTakes) {
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
-    for (QLineEdit* caja : {principal->cajaHuso, consulta->cajaHuso}) {
+    for (QLineEdit* caja : {principal->Controles().cajaHuso, consulta->Controles().cajaHuso}) {
         const std::string ventana = caja->window()->metaObject()->className();
         caja->clear();
         QTest::keyClicks(caja, "99999");
@@ -95,11 +95,11 @@ TEST(CajaHuso, TakesNoMoreThanItShowsAndSaysWhatItTakes) {
     }
     // What the box cannot read it says in its tool-tip and to a screen
     // reader, with its edge in yellow.
-    principal->cajaHuso->clear();
-    QTest::keyClicks(principal->cajaHuso, "-13");
+    principal->Controles().cajaHuso->clear();
+    QTest::keyClicks(principal->Controles().cajaHuso, "-13");
     principal->Refrescar();
-    EXPECT_TRUE(principal->cajaHuso->property("ilegible").toBool());
-    EXPECT_EQ(principal->cajaHuso->accessibleDescription().toStdString(), AvisoHusoIlegible());
+    EXPECT_TRUE(principal->Controles().cajaHuso->property("ilegible").toBool());
+    EXPECT_EQ(principal->Controles().cajaHuso->accessibleDescription().toStdString(), AvisoHusoIlegible());
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ TEST(ConsejoLuna, TheDateWindowDescribesItsDatesLocalNoon) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        if (c.gmt) f->cajaHuso->setText(c.gmt);
-        f->cajaFecha->setText(c.fecha);
-        prueba::Clic(f->botonCalcular.zona);
+        if (c.gmt) f->Controles().cajaHuso->setText(c.gmt);
+        f->Controles().cajaFecha->setText(c.fecha);
+        prueba::Clic(f->Controles().botonCalcular.zona);
         // Calculated: the date and the offset were read (the summer date's
         // line only says its phases are at +2).
-        ASSERT_EQ(f->fechaConsultada->text(), c.fecha) << f->lineaAviso->text().toStdString();
-        ControlLuna* luna = Visible(f->lunaSur, f->lunaNorte);
+        ASSERT_EQ(f->Controles().fechaConsultada->text(), c.fecha) << f->Controles().lineaAviso->text().toStdString();
+        ControlLuna* luna = Visible(f->Controles().lunaSur, f->Controles().lunaNorte);
         ASSERT_NE(Consejo(c.mediodia), Consejo(c.otro)) << c.fecha << ": the case tells nothing apart";
         EXPECT_EQ(ConsejoAlPasar(luna), Consejo(c.mediodia)) << c.fecha;
         EXPECT_EQ(luna->accessibleDescription().toStdString(), Descripcion(c.mediodia)) << c.fecha;
@@ -88,13 +88,13 @@ TEST(ConsejoLuna, TheDateWindowDescribesItsDatesLocalNoon) {
 TEST(ConsejoLuna, ARefusedDateKeepsTheLastNumbers) {
     Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    f->cajaHuso->setText("0");
-    f->cajaFecha->setText("1/1/2004");
-    prueba::Clic(f->botonCalcular.zona);
-    f->cajaFecha->setText("32/1/2004");
-    prueba::Clic(f->botonCalcular.zona);
-    ASSERT_TRUE(f->lineaAviso->isVisible());
-    EXPECT_EQ(ConsejoAlPasar(Visible(f->lunaSur, f->lunaNorte)), Consejo(sys_days{2004y / 1 / 1} + 12h));
+    f->Controles().cajaHuso->setText("0");
+    f->Controles().cajaFecha->setText("1/1/2004");
+    prueba::Clic(f->Controles().botonCalcular.zona);
+    f->Controles().cajaFecha->setText("32/1/2004");
+    prueba::Clic(f->Controles().botonCalcular.zona);
+    ASSERT_TRUE(f->Controles().lineaAviso->isVisible());
+    EXPECT_EQ(ConsejoAlPasar(Visible(f->Controles().lunaSur, f->Controles().lunaNorte)), Consejo(sys_days{2004y / 1 / 1} + 12h));
 }
 
 // What a screen reader reads of the picture: its description, as the
@@ -112,7 +112,7 @@ TEST(ConsejoLuna, TheMainWindowDescribesTheMoonNow) {
     e.reloj.desfase = -3h;
     e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    ControlLuna* luna = Visible(f->lunaSur, f->lunaNorte);
+    ControlLuna* luna = Visible(f->Controles().lunaSur, f->Controles().lunaNorte);
     const sys_seconds abierta = sys_days{2004y / 1 / 1} + 15h;
     EXPECT_EQ(ConsejoAlPasar(luna), Consejo(abierta));
     EXPECT_EQ(Leida(luna), Descripcion(abierta));

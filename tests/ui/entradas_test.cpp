@@ -46,16 +46,16 @@ struct Respuestas {
 
 void Consultar(Entorno& e, VentanaConsulta* f, int pais, const QString& fecha, const QString* huso,
                Respuestas& r) {
-    prueba::ElegirPais(f->selectorPais, pais);
-    f->cajaFecha->setText(fecha);
-    if (huso) f->cajaHuso->setText(*huso);
-    const std::string escrita = f->cajaFecha->text().toStdString();
-    const std::string husoEscrito = f->cajaHuso->text().toStdString();
+    prueba::ElegirPais(f->Controles().selectorPais, pais);
+    f->Controles().cajaFecha->setText(fecha);
+    if (huso) f->Controles().cajaHuso->setText(*huso);
+    const std::string escrita = f->Controles().cajaFecha->text().toStdString();
+    const std::string husoEscrito = f->Controles().cajaHuso->text().toStdString();
     const std::string caso = "pais " + std::to_string(pais) + " fecha '" + escrita.substr(0, 40) +
                              "' huso '" + husoEscrito.substr(0, 20) + "'";
     const Pantalla antes = Leer(*f);
 
-    prueba::Clic(f->botonCalcular.zona);
+    prueba::Clic(f->Controles().botonCalcular.zona);
 
     ASSERT_EQ(e.ventanas.Cargada<VentanaConsulta>(), f) << caso;
     ASSERT_TRUE(f->isVisible()) << caso;
@@ -64,14 +64,14 @@ void Consultar(Entorno& e, VentanaConsulta* f, int pais, const QString& fecha, c
     const TablaFases tabla = leida && h ? CalcularTablaFases(*leida, *h) : TablaFases{};
     if (leida && h && Completa(tabla)) {
         ++r.tablas;
-        EXPECT_FALSE(f->lineaAviso->isVisible()) << caso;
+        EXPECT_FALSE(f->Controles().lineaAviso->isVisible()) << caso;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(tabla)) << caso;
-        EXPECT_EQ(f->fechaConsultada->text(), f->cajaFecha->text().trimmed()) << caso;
-        ControlLuna* visible = f->HemisferioActual() == Hemisferio::kSur ? f->lunaSur : f->lunaNorte;
+        EXPECT_EQ(f->Controles().fechaConsultada->text(), f->Controles().cajaFecha->text().trimmed()) << caso;
+        ControlLuna* visible = f->HemisferioActual() == Hemisferio::kSur ? f->Controles().lunaSur : f->Controles().lunaNorte;
         EXPECT_TRUE(visible->isVisible()) << caso;
     } else {
         ++r.avisos;
-        EXPECT_TRUE(f->lineaAviso->isVisible()) << caso;
+        EXPECT_TRUE(f->Controles().lineaAviso->isVisible()) << caso;
         EXPECT_EQ(Leer(*f), antes) << caso;
     }
 }
@@ -84,7 +84,7 @@ TEST(Entradas, EveryDateOffsetAndCountryThroughTheDateQueryWindow) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const std::vector<QString> fechas = prueba::FechasEscritas();
     const std::vector<QString> husos = prueba::HusosEscritos();
-    const int paises = f->selectorPais->count();
+    const int paises = f->Controles().selectorPais->count();
     ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
 
     // Every date with every offset, the country going round the list (and
@@ -108,14 +108,14 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
     e.Ajustes("[Ajuste-Horario]\r\nHoraOficial=0\r\n");  // the countries at the table's offsets
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    const int paises = f->selectorPais->count();
+    const int paises = f->Controles().selectorPais->count();
     ASSERT_EQ(paises, static_cast<int>(kPaises.size()));
     for (int pais = 0; pais < paises; ++pais) {
-        prueba::ElegirPais(f->selectorPais, pais);
+        prueba::ElegirPais(f->Controles().selectorPais, pais);
         EXPECT_EQ(e.servicios.ajustes.Leer(kAjustePais), kPaises[static_cast<size_t>(pais)].nombre);
         for (const QString& huso : prueba::HusosEscritos()) {
             const int16_t previo = f->HusoActual().Horas();
-            f->cajaHuso->setText(huso);
+            f->Controles().cajaHuso->setText(huso);
             e.reloj.Avanzar(std::chrono::seconds{1});
             f->Refrescar();
             const int16_t esperado = LeerHuso(huso.toStdString()).value_or(previo);
@@ -123,8 +123,8 @@ TEST(Entradas, EveryCountryOffsetAndTickThroughTheMainWindow) {
             EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), esperado)))
                 << huso.toStdString();
         }
-        f->casillaInicio->click();
-        EXPECT_EQ(e.inicio.programa.has_value(), f->casillaInicio->isChecked());
+        f->Controles().casillaInicio->click();
+        EXPECT_EQ(e.inicio.programa.has_value(), f->Controles().casillaInicio->isChecked());
         ASSERT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), f);
     }
     EXPECT_EQ(fin.count(), 0);

@@ -21,8 +21,8 @@ template <typename Ventana>
 TablaMostrada Mostrada(const Ventana& f) {
     TablaMostrada t;
     for (size_t k = 0; k < 4; ++k)
-        t[k] = {f.columnaFase[k]->text().toStdString(), f.columnaFecha[k]->text().toStdString(),
-                f.columnaHora[k]->text().toStdString()};
+        t[k] = {f.Controles().columnaFase[k]->text().toStdString(), f.Controles().columnaFecha[k]->text().toStdString(),
+                f.Controles().columnaHora[k]->text().toStdString()};
     return t;
 }
 
@@ -44,11 +44,11 @@ struct Pantalla {
 
 inline Pantalla Leer(const VentanaConsulta& f) {
     return {Mostrada(f),
-            f.fechaConsultada->text(),
-            f.lunaSur->isVisible(),
-            f.lunaNorte->isVisible(),
-            f.lunaSur->CasillasVisibles(),
-            f.lunaNorte->CasillasVisibles()};
+            f.Controles().fechaConsultada->text(),
+            f.Controles().lunaSur->isVisible(),
+            f.Controles().lunaNorte->isVisible(),
+            f.Controles().lunaSur->CasillasVisibles(),
+            f.Controles().lunaNorte->CasillasVisibles()};
 }
 
 }  // namespace selvora::prueba

@@ -76,9 +76,9 @@ TEST(RelojDelPais, TheMainWindowAtTheCountrysClockOrAtTheTablesOffset) {
         EnMadridElDiaDeLaLlena(e);
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\n" + c.ajuste);
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        EXPECT_EQ(f->cajaHuso->text(), c.caja) << c.ajuste;
-        EXPECT_EQ(f->cajaHuso->toolTip(), c.consejo) << c.ajuste;
-        EXPECT_EQ(f->cajaHuso->accessibleDescription(), c.consejo) << c.ajuste;
+        EXPECT_EQ(f->Controles().cajaHuso->text(), c.caja) << c.ajuste;
+        EXPECT_EQ(f->Controles().cajaHuso->toolTip(), c.consejo) << c.ajuste;
+        EXPECT_EQ(f->Controles().cajaHuso->accessibleDescription(), c.consejo) << c.ajuste;
         EXPECT_EQ(Llena(*f), c.llena) << c.ajuste;
         const Huso huso = *c.ajuste == 'H' && c.ajuste[12] == '1' ? Huso(Madrid()) : Huso(2);
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), huso))) << c.ajuste;
@@ -93,14 +93,14 @@ TEST(RelojDelPais, TheBoxFollowsTheClockWhenSummerTimeBegins) {
     e.reloj.Fijar(Momento(2026, 3, 29, 1, 59, 59));  // 0:59:59 UT
     e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=1\r\n");
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    EXPECT_EQ(f->cajaHuso->text(), "+1");
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "+1");
     const std::string antes = e.LeerAjustes();
     const prueba::TablaMostrada tabla = Mostrada(*f);
     e.reloj.desfase = hours(2);
     e.reloj.Fijar(Momento(2026, 3, 29, 3, 0, 1));  // 1:00:01 UT
     f->Refrescar();
-    EXPECT_EQ(f->cajaHuso->text(), "+2");
-    EXPECT_EQ(f->cajaHuso->toolTip(), ConsejoHusoOficial("Espa\u00f1a", 7200));
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "+2");
+    EXPECT_EQ(f->Controles().cajaHuso->toolTip(), ConsejoHusoOficial("Espa\u00f1a", 7200));
     EXPECT_TRUE(f->EnHoraOficial());
     EXPECT_EQ(Mostrada(*f), tabla);
     EXPECT_EQ(e.LeerAjustes(), antes);
@@ -113,14 +113,14 @@ TEST(RelojDelPais, ATypedOffsetIsFixedUntilTheCountryIsChosenAgain) {
     EnMadridElDiaDeLaLlena(e);
     e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=1\r\n");
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    f->cajaHuso->setText("+2");
+    f->Controles().cajaHuso->setText("+2");
     f->Refrescar();
     EXPECT_FALSE(f->EnHoraOficial());
-    EXPECT_EQ(f->cajaHuso->toolTip(), ConsejoHusoFijo());
+    EXPECT_EQ(f->Controles().cajaHuso->toolTip(), ConsejoHusoFijo());
     EXPECT_EQ(Llena(*f), "14/1/2025 0hs 29min");
-    prueba::ElegirPais(f->selectorPais, f->selectorPais->currentIndex());
+    prueba::ElegirPais(f->Controles().selectorPais, f->Controles().selectorPais->currentIndex());
     EXPECT_TRUE(f->EnHoraOficial());
-    EXPECT_EQ(f->cajaHuso->text(), "+1");
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "+1");
     EXPECT_EQ(Llena(*f), "13/1/2025 23hs 29min");
 }
 
@@ -166,17 +166,17 @@ TEST(RelojDelPais, TheMenuOpensOverEveryPartOfTheMainWindow) {
         const char* parte;
         QWidget* control;
     } partes[] = {
-        {"la l\u00ednea de la fecha", f->lineaFecha},
+        {"la l\u00ednea de la fecha", f->Controles().lineaFecha},
         {"el panel de la tabla", f->childAt(Px(300), Px(900))},
-        {"una fase", f->columnaFase[0]},
-        {"una fecha", f->columnaFecha[2]},
-        {"una hora", f->columnaHora[3]},
-        {"la Luna", f->lunaNorte->isVisible() ? static_cast<QWidget*>(f->lunaNorte) : f->lunaSur},
-        {"la casilla", f->casillaInicio},
-        {"un bot\u00f3n", f->botonCalcular.zona},
-        {"el cierre", f->botonCerrar.zona},
-        {"la lista de pa\u00edses", f->selectorPais},
-        {"la caja del huso", f->cajaHuso},
+        {"una fase", f->Controles().columnaFase[0]},
+        {"una fecha", f->Controles().columnaFecha[2]},
+        {"una hora", f->Controles().columnaHora[3]},
+        {"la Luna", f->Controles().lunaNorte->isVisible() ? static_cast<QWidget*>(f->Controles().lunaNorte) : f->Controles().lunaSur},
+        {"la casilla", f->Controles().casillaInicio},
+        {"un bot\u00f3n", f->Controles().botonCalcular.zona},
+        {"el cierre", f->Controles().botonCerrar.zona},
+        {"la lista de pa\u00edses", f->Controles().selectorPais},
+        {"la caja del huso", f->Controles().cajaHuso},
     };
     for (const auto& p : partes) {
         ASSERT_NE(p.control, nullptr) << p.parte;
@@ -193,7 +193,7 @@ TEST(RelojDelPais, TheMenuOpensOverEveryPartOfTheMainWindow) {
         EXPECT_TRUE(textos.contains("Avisar al llegar cada fase")) << p.parte;
         // Over the box, its edit items (undo, cut, copy, paste...) come first.
         const qsizetype primera = textos.indexOf("Hora oficial del pa\u00eds (con horario de verano)");
-        if (p.control == f->cajaHuso) {
+        if (p.control == f->Controles().cajaHuso) {
             EXPECT_GT(primera, 0) << p.parte;
         } else {
             EXPECT_EQ(primera, 0) << p.parte;
@@ -220,8 +220,8 @@ TEST(RelojDelPais, TheFirstStartIsOnTheRealClock) {
         EnMadridElDiaDeLaLlena(e);
         e.zonas.sistema = c.sistema;
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        EXPECT_EQ(f->selectorPais->currentText(), c.pais) << c.sistema;
-        EXPECT_EQ(f->cajaHuso->text(), c.caja) << c.sistema;
+        EXPECT_EQ(f->Controles().selectorPais->currentText(), c.pais) << c.sistema;
+        EXPECT_EQ(f->Controles().cajaHuso->text(), c.caja) << c.sistema;
         const Ajustes ajustes(e.Ruta("luna.cfg"));
         EXPECT_EQ(ajustes.Guardado(kAjusteHoraOficial), true) << c.sistema;
         EXPECT_EQ(ajustes.Guardado(kAjustePais).has_value(), c.paisGuardado) << c.sistema;
@@ -237,9 +237,9 @@ TEST(RelojDelPais, ACountryPickedOnANewInstallationShowsAtItsOwnClock) {
     e.zonas.sistema = "Etc/UTC";
     e.reloj.Fijar(Momento(2026, 12, 14, 12, 0, 0));
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    prueba::ElegirPais(f->selectorPais, f->selectorPais->findText("M\u00e9xico D.F."));
+    prueba::ElegirPais(f->Controles().selectorPais, f->Controles().selectorPais->findText("M\u00e9xico D.F."));
     EXPECT_TRUE(f->EnHoraOficial());
-    EXPECT_EQ(f->cajaHuso->text(), "-6");
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "-6");
     const Huso mexico(ZonasDelSistema().Abrir("America/Mexico_City"));
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(f->FechaHoy(), mexico)));
     bool cuarto = false;
@@ -259,7 +259,7 @@ TEST(RelojDelPais, WithoutADatabaseTheFixedOffsetStandsIn) {
     e.zonas.sinBase = true;
     e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=1\r\n");
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    EXPECT_EQ(f->cajaHuso->text(), "+2");
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "+2");
     EXPECT_EQ(Llena(*f), "14/1/2025 0hs 29min");
     EXPECT_EQ(Ajustes(e.Ruta("luna.cfg")).Guardado(kAjusteHoraOficial), true);
 }
@@ -273,10 +273,10 @@ TEST(RelojDelPais, TheDateWindowTakesTheTypedDateOnTheCountrysClock) {
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana +
                   "\r\nHoraOficial=" + (real ? "1" : "0") + "\r\n");
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        EXPECT_EQ(f->cajaHuso->text(), real ? "+1" : "+2");
+        EXPECT_EQ(f->Controles().cajaHuso->text(), real ? "+1" : "+2");
         for (const char* fecha : {kLlenaReal, kLlenaFija}) {
-            f->cajaFecha->setText(fecha);
-            prueba::Clic(f->botonCalcular.zona);
+            f->Controles().cajaFecha->setText(fecha);
+            prueba::Clic(f->Controles().botonCalcular.zona);
             const Huso huso = real ? Huso(Madrid()) : Huso(2);
             EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha(fecha), huso))) << fecha;
         }
@@ -304,11 +304,11 @@ TEST(RelojDelPais, TheDateWindowSaysTheOffsetOfPhasesOfAnotherSeason) {
         EnMadridElDiaDeLaLlena(e);
         e.Ajustes(std::string("[Ajuste-Horario]\r\nPais=") + kEspana + "\r\nHoraOficial=" + c.hora + "\r\n");
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        f->cajaFecha->setText(c.fecha);
-        prueba::Clic(f->botonCalcular.zona);
-        EXPECT_EQ(f->lineaAviso->isVisibleTo(f), !c.linea.isEmpty()) << c.fecha;
+        f->Controles().cajaFecha->setText(c.fecha);
+        prueba::Clic(f->Controles().botonCalcular.zona);
+        EXPECT_EQ(f->Controles().lineaAviso->isVisibleTo(f), !c.linea.isEmpty()) << c.fecha;
         if (!c.linea.isEmpty()) {
-            EXPECT_EQ(f->lineaAviso->text(), c.linea) << c.fecha;
+            EXPECT_EQ(f->Controles().lineaAviso->text(), c.linea) << c.fecha;
         }
     }
 }

@@ -45,10 +45,10 @@ QImage Imagen(const QIcon& icono) {
 
 // The picture of the Moon as seen: the control shown, and its slots.
 bool Sur(const VentanaPrincipal& f) {
-    return f.lunaSur->isVisibleTo(&f);
+    return f.Controles().lunaSur->isVisibleTo(&f);
 }
 std::vector<Casilla> LunaVista(const VentanaPrincipal& f) {
-    return (Sur(f) ? f.lunaSur : f.lunaNorte)->CasillasVisibles();
+    return (Sur(f) ? f.Controles().lunaSur : f.Controles().lunaNorte)->CasillasVisibles();
 }
 
 // Both windows as they are opened fresh at `ahora` with `pais` saved.
@@ -68,7 +68,7 @@ Fresco AbrirFresco(Instante ahora, std::string_view pais) {
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     AnfitrionBandeja* host = e.ventanas.CargarAnfitrion();
     host->Refrescar();
-    Fresco fresco{f->lineaFecha->text().toStdString(),
+    Fresco fresco{f->Controles().lineaFecha->text().toStdString(),
                   prueba::Mostrada(*f),
                   Sur(*f),
                   LunaVista(*f),
@@ -110,21 +110,21 @@ Heap UnaSemana(bool comparar) {
             pais = (pais + 1) % kPaises.size();
             const QString nombre =
                 QString::fromUtf8(kPaises[pais].nombre.data(), kPaises[pais].nombre.size());
-            f->selectorPais->setCurrentIndex(f->selectorPais->findText(nombre));
-            emit f->selectorPais->activated(f->selectorPais->currentIndex());
+            f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText(nombre));
+            emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
             host->TomarPais();
         }
         f->Refrescar();
         host->Refrescar();
-        if (f->lineaFecha->text().toStdString() != LineaFechaHora(ahora)) {
-            ADD_FAILURE() << s << ": " << f->lineaFecha->text().toStdString();
+        if (f->Controles().lineaFecha->text().toStdString() != LineaFechaHora(ahora)) {
+            ADD_FAILURE() << s << ": " << f->Controles().lineaFecha->text().toStdString();
             return heap;
         }
         const int enElDia = s % kDia;
         if (comparar && (s % 3600 == 0 || enElDia == kDia - 1 || enElDia == 1)) {
             const Fresco fresco = AbrirFresco(ahora, kPaises[pais].nombre);
             const auto donde = [&] { return std::to_string(s) + " s, " + std::string(kPaises[pais].nombre); };
-            EXPECT_EQ(f->lineaFecha->text().toStdString(), fresco.linea) << donde();
+            EXPECT_EQ(f->Controles().lineaFecha->text().toStdString(), fresco.linea) << donde();
             EXPECT_EQ(prueba::Mostrada(*f), fresco.tabla) << donde();
             EXPECT_EQ(Sur(*f), fresco.sur) << donde();
             EXPECT_EQ(LunaVista(*f), fresco.luna) << donde();

@@ -54,17 +54,17 @@ TEST(LineaOrdenes, TheFourPhasesAreTheDateWindowsTable) {
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         std::vector<std::string> argumentos{"--fases", caso.fecha};
         if (caso.pais) {
-            f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));
-            emit f->selectorPais->activated(f->selectorPais->currentIndex());
+            f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText(QString::fromUtf8(caso.pais)));
+            emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
             argumentos.insert(argumentos.end(), {"--pais", caso.pais});
         } else {
-            f->cajaHuso->setText(caso.gmt);
+            f->Controles().cajaHuso->setText(caso.gmt);
             argumentos.insert(argumentos.end(), {"--gmt", caso.gmt});
         }
-        f->cajaFecha->setText(caso.fecha);
-        prueba::Clic(f->botonCalcular.zona);
+        f->Controles().cajaFecha->setText(caso.fecha);
+        prueba::Clic(f->Controles().botonCalcular.zona);
         const Respuesta r = Responder(argumentos, {Fecha{}, {""}});
-        if (f->lineaAviso->isVisible()) {
+        if (f->Controles().lineaAviso->isVisible()) {
             // The window refuses the offset: so does the terminal.
             EXPECT_EQ(r.estado, 2) << caso.fecha;
             EXPECT_TRUE(r.salida.empty()) << caso.fecha;
@@ -127,8 +127,8 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
     e.Ajustes(kTablaFija);  // as the terminal's context below, with nothing saved
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const auto ventana = [&](const std::string& fecha) {
-        f->cajaFecha->setText(QString::fromStdString(fecha));
-        prueba::Clic(f->botonCalcular.zona);
+        f->Controles().cajaFecha->setText(QString::fromStdString(fecha));
+        prueba::Clic(f->Controles().botonCalcular.zona);
         return prueba::Mostrada(*f);
     };
     for (auto caso : casos) {
@@ -136,11 +136,11 @@ TEST(Calendario, EveryEventIsWhatTheDateWindowShows) {
         if (caso.pais) caso.huso = BuscarPais(caso.pais)->husoHoras;
         std::vector<std::string> a{"--calendario", caso.desde, caso.hasta};
         if (caso.pais) {
-            f->selectorPais->setCurrentIndex(f->selectorPais->findText(QString::fromUtf8(caso.pais)));
-            emit f->selectorPais->activated(f->selectorPais->currentIndex());
+            f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText(QString::fromUtf8(caso.pais)));
+            emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
             a.insert(a.end(), {"--pais", caso.pais});
         } else {
-            f->cajaHuso->setText(QString::number(caso.huso));
+            f->Controles().cajaHuso->setText(QString::number(caso.huso));
             a.insert(a.end(), {"--gmt", std::to_string(caso.huso)});
         }
         const Respuesta r = Responder(a, {});

@@ -33,9 +33,9 @@ using prueba::Procesar;
 using prueba::TablaMostrada;
 
 VentanaConsulta* Calcular(VentanaConsulta* f, const QString& fecha, const QString& huso) {
-    f->cajaFecha->setText(fecha);
-    f->cajaHuso->setText(huso);
-    prueba::Clic(f->botonCalcular.zona);
+    f->Controles().cajaFecha->setText(fecha);
+    f->Controles().cajaHuso->setText(huso);
+    prueba::Clic(f->Controles().botonCalcular.zona);
     return f;
 }
 
@@ -66,20 +66,20 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         if (c.ajustes) e.Ajustes(c.ajustes);
         const std::string antes = e.LeerAjustes();
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais);
-        ASSERT_EQ(f->selectorPais->count(), static_cast<int>(kPaises.size()));
+        EXPECT_EQ(f->Controles().selectorPais->currentText().toStdString(), c.pais);
+        ASSERT_EQ(f->Controles().selectorPais->count(), static_cast<int>(kPaises.size()));
         // Each country shown as people write it, holding the name the settings keep.
-        for (int i = 0; i < f->selectorPais->count(); ++i) {
-            EXPECT_EQ(f->selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].mostrado);
-            EXPECT_EQ(f->selectorPais->itemData(i).toString().toStdString(),
+        for (int i = 0; i < f->Controles().selectorPais->count(); ++i) {
+            EXPECT_EQ(f->Controles().selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].mostrado);
+            EXPECT_EQ(f->Controles().selectorPais->itemData(i).toString().toStdString(),
                       kPaises[static_cast<size_t>(i)].nombre);
         }
-        EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
+        EXPECT_EQ(f->Controles().cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
-        EXPECT_EQ(f->cajaFecha->text(), "");
-        EXPECT_EQ(f->fechaConsultada->text(), "");
+        EXPECT_EQ(f->Controles().cajaFecha->text(), "");
+        EXPECT_EQ(f->Controles().fechaConsultada->text(), "");
         EXPECT_EQ(Mostrada(*f), TablaMostrada{});
-        EXPECT_EQ(f->lineaAviso->text().toStdString(), AvisoAntesDeCalcular());
+        EXPECT_EQ(f->Controles().lineaAviso->text().toStdString(), AvisoAntesDeCalcular());
         EXPECT_EQ(e.LeerAjustes(), antes) << "opening writes nothing";
     }
 }
@@ -101,22 +101,22 @@ TEST(VentanaConsulta, ACountryChosenHereIsNeitherSavedNorAppliedBeforeCalcular) 
     VentanaConsulta* f = Calcular(e.ventanas.Mostrar<VentanaConsulta>(), "1/1/2004", "-3");
     const Pantalla resultado = Leer(*f);
 
-    f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
-    emit f->selectorPais->activated(f->selectorPais->currentIndex());
-    EXPECT_EQ(f->cajaHuso->text(), "+2");
+    f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText("España"));
+    emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "+2");
     EXPECT_EQ(f->HemisferioActual(), Hemisferio::kNorte);
     EXPECT_EQ(Leer(*f), resultado);
     EXPECT_EQ(e.LeerAjustes(), antes);
 
-    prueba::Clic(f->botonCalcular.zona);
-    EXPECT_TRUE(f->lunaNorte->isVisible());
-    EXPECT_FALSE(f->lunaSur->isVisible());
+    prueba::Clic(f->Controles().botonCalcular.zona);
+    EXPECT_TRUE(f->Controles().lunaNorte->isVisible());
+    EXPECT_FALSE(f->Controles().lunaSur->isVisible());
     EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 
     // The next opening starts from the saved country again.
     f->close();
     Procesar();
-    EXPECT_EQ(e.ventanas.Mostrar<VentanaConsulta>()->cajaHuso->text(), "-3");
+    EXPECT_EQ(e.ventanas.Mostrar<VentanaConsulta>()->Controles().cajaHuso->text(), "-3");
 }
 
 TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
@@ -126,15 +126,15 @@ TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     for (const char* escrita : {"1/1/2004", "01/01/2004", "  1/1/2004 ", "0001/01/02004"}) {
         Calcular(f, escrita, "-3");
         EXPECT_EQ(Mostrada(*f), kEnero2004) << escrita;
-        EXPECT_EQ(f->fechaConsultada->text(), QString(escrita).trimmed());
-        EXPECT_FALSE(f->lineaAviso->isVisible());
+        EXPECT_EQ(f->Controles().fechaConsultada->text(), QString(escrita).trimmed());
+        EXPECT_FALSE(f->Controles().lineaAviso->isVisible());
     }
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>(4, "click.wav"));
 
     // A phase on the typed day is the first row, its date as the search writes it.
     Calcular(f, "07/01/2004", "-3");
     EXPECT_EQ(Mostrada(*f)[0], kEnero2004[0]);
-    EXPECT_EQ(f->fechaConsultada->text(), "07/01/2004");
+    EXPECT_EQ(f->Controles().fechaConsultada->text(), "07/01/2004");
 
     // The offset can move a phase to the day before or change only its hour.
     Calcular(f, "1/1/2004", "-6");
@@ -162,9 +162,9 @@ TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
         if (c.ajustes) e.Ajustes(c.ajustes);
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
         for (const auto& fecha : fechas) {
-            Calcular(f, fecha.escrita, f->cajaHuso->text());
-            ControlLuna* visible = c.sur ? f->lunaSur : f->lunaNorte;
-            ControlLuna* oculto = c.sur ? f->lunaNorte : f->lunaSur;
+            Calcular(f, fecha.escrita, f->Controles().cajaHuso->text());
+            ControlLuna* visible = c.sur ? f->Controles().lunaSur : f->Controles().lunaNorte;
+            ControlLuna* oculto = c.sur ? f->Controles().lunaNorte : f->Controles().lunaSur;
             EXPECT_TRUE(visible->isVisible()) << fecha.escrita;
             EXPECT_FALSE(oculto->isVisible()) << fecha.escrita;
             // The Moon of the date's local noon, as the sky has it.
@@ -180,9 +180,9 @@ TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
     for (bool enHuso : {false, true}) {
         Entorno e;
         VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-        f->cajaFecha->setText("1/1/2004");
-        f->cajaHuso->setText("-3");
-        QLineEdit* caja = enHuso ? f->cajaHuso : f->cajaFecha;
+        f->Controles().cajaFecha->setText("1/1/2004");
+        f->Controles().cajaHuso->setText("-3");
+        QLineEdit* caja = enHuso ? f->Controles().cajaHuso : f->Controles().cajaFecha;
         QTest::keyClick(caja, Qt::Key_Return);
         EXPECT_EQ(Mostrada(*f), kEnero2004) << enHuso;
         EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << enHuso;
@@ -194,25 +194,25 @@ TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
 TEST(VentanaConsulta, TheYellowLineSaysWhatToDoUntilTheFirstResult) {
     Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    auto linea = [f] { return f->lineaAviso->isVisible() ? f->lineaAviso->text().toStdString() : ""; };
+    auto linea = [f] { return f->Controles().lineaAviso->isVisible() ? f->Controles().lineaAviso->text().toStdString() : ""; };
     EXPECT_EQ(linea(), "Escriba una fecha y pulse Calcular");
-    EXPECT_LE(f->lineaAviso->fontMetrics().horizontalAdvance(f->lineaAviso->text()),
-              f->lineaAviso->contentsRect().width());
+    EXPECT_LE(f->Controles().lineaAviso->fontMetrics().horizontalAdvance(f->Controles().lineaAviso->text()),
+              f->Controles().lineaAviso->contentsRect().width());
     // Typing the date does not make it go: it still holds until "Calcular".
-    f->cajaFecha->setText("1/1/");
+    f->Controles().cajaFecha->setText("1/1/");
     EXPECT_EQ(linea(), AvisoAntesDeCalcular());
     // A date that cannot be read says so; typing again brings the prompt back.
-    prueba::Clic(f->botonCalcular.zona);
+    prueba::Clic(f->Controles().botonCalcular.zona);
     EXPECT_EQ(linea(), AvisoFechaIlegible());
-    f->cajaFecha->setText("1/1/2004");
+    f->Controles().cajaFecha->setText("1/1/2004");
     EXPECT_EQ(linea(), AvisoAntesDeCalcular());
     // From the first result on, an empty line between messages.
     Calcular(f, "1/1/2004", "-3");
     EXPECT_EQ(linea(), "");
-    f->cajaFecha->setText("x");
-    prueba::Clic(f->botonCalcular.zona);
+    f->Controles().cajaFecha->setText("x");
+    prueba::Clic(f->Controles().botonCalcular.zona);
     EXPECT_EQ(linea(), AvisoFechaIlegible());
-    f->cajaFecha->setText("2/1/2004");
+    f->Controles().cajaFecha->setText("2/1/2004");
     EXPECT_EQ(linea(), "");
 }
 
@@ -224,8 +224,8 @@ TEST(VentanaConsulta, AnEmptyDateAsksForOne) {
         Calcular(f, vacia, "-3");
         EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
         EXPECT_EQ(Leer(*f), resultado);
-        EXPECT_TRUE(f->lineaAviso->isVisible());
-        EXPECT_EQ(f->lineaAviso->text(), "Escriba una fecha: día/mes/año");
+        EXPECT_TRUE(f->Controles().lineaAviso->isVisible());
+        EXPECT_EQ(f->Controles().lineaAviso->text(), "Escriba una fecha: día/mes/año");
     }
 }
 
@@ -270,29 +270,29 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         Calcular(f, c.fecha, c.huso);
         EXPECT_EQ(e.sonidos.reproducidos.size(), clics + 1) << nombre;
         EXPECT_EQ(Leer(*f), resultado) << nombre;
-        ASSERT_TRUE(f->lineaAviso->isVisible()) << nombre;
-        const QString aviso = f->lineaAviso->text();
+        ASSERT_TRUE(f->Controles().lineaAviso->isVisible()) << nombre;
+        const QString aviso = f->Controles().lineaAviso->text();
         EXPECT_EQ(aviso.contains("fecha", Qt::CaseInsensitive), c.mala != kHuso)
             << nombre << ": " << aviso.toStdString();
         EXPECT_EQ(aviso.contains("GMT"), c.mala != kFecha) << nombre << ": " << aviso.toStdString();
-        EXPECT_LE(f->lineaAviso->fontMetrics().horizontalAdvance(aviso),
-                  f->lineaAviso->contentsRect().width())
+        EXPECT_LE(f->Controles().lineaAviso->fontMetrics().horizontalAdvance(aviso),
+                  f->Controles().lineaAviso->contentsRect().width())
             << aviso.toStdString() << " is cut off";
         // The box to correct comes with its text selected, ready to be typed over.
-        QLineEdit* caja = c.mala == kHuso ? f->cajaHuso : f->cajaFecha;
+        QLineEdit* caja = c.mala == kHuso ? f->Controles().cajaHuso : f->Controles().cajaFecha;
         EXPECT_EQ(caja->selectedText(), caja->text()) << nombre;
         // The text stays as typed, up to what the box holds.
-        EXPECT_EQ(f->cajaFecha->text(), c.fecha.left(f->cajaFecha->maxLength())) << nombre;
+        EXPECT_EQ(f->Controles().cajaFecha->text(), c.fecha.left(f->Controles().cajaFecha->maxLength())) << nombre;
     }
     // Typing again takes the message away; a good date brings a result back.
-    f->cajaFecha->setText("15/1/2004");
-    EXPECT_FALSE(f->lineaAviso->isVisible());
+    f->Controles().cajaFecha->setText("15/1/2004");
+    EXPECT_FALSE(f->Controles().lineaAviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
-    f->cajaFecha->setText("x");
-    prueba::Clic(f->botonCalcular.zona);
-    EXPECT_TRUE(f->lineaAviso->isVisible());
+    f->Controles().cajaFecha->setText("x");
+    prueba::Clic(f->Controles().botonCalcular.zona);
+    EXPECT_TRUE(f->Controles().lineaAviso->isVisible());
     Calcular(f, "1/1/2004", "-3");
-    EXPECT_FALSE(f->lineaAviso->isVisible());
+    EXPECT_FALSE(f->Controles().lineaAviso->isVisible());
     EXPECT_EQ(Leer(*f), resultado);
 }
 
@@ -309,11 +309,11 @@ TEST(VentanaConsulta, TheExtremesTheWindowAcceptsGiveAFullTable) {
                  {"31/12/9998", "0"}};
     for (const auto& c : casos) {
         Calcular(f, c.fecha, c.huso);
-        EXPECT_FALSE(f->lineaAviso->isVisible()) << c.fecha << " " << c.huso;
-        EXPECT_EQ(f->fechaConsultada->text(), c.fecha);
+        EXPECT_FALSE(f->Controles().lineaAviso->isVisible()) << c.fecha << " " << c.huso;
+        EXPECT_EQ(f->Controles().fechaConsultada->text(), c.fecha);
         for (size_t k = 0; k < 4; ++k) {
-            EXPECT_FALSE(f->columnaFecha[k]->text().isEmpty()) << c.fecha << " " << c.huso;
-            EXPECT_FALSE(f->columnaHora[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+            EXPECT_FALSE(f->Controles().columnaFecha[k]->text().isEmpty()) << c.fecha << " " << c.huso;
+            EXPECT_FALSE(f->Controles().columnaHora[k]->text().isEmpty()) << c.fecha << " " << c.huso;
         }
     }
 }
@@ -327,7 +327,7 @@ TEST(VentanaConsulta, EveryDateHasAPicture) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     for (const char* fecha : {"1/1/101", "2/1/101", "1/1/2004", "31/12/9998"}) {
         Calcular(f, fecha, "-3");
-        const ControlLuna* luna = f->lunaSur;
+        const ControlLuna* luna = f->Controles().lunaSur;
         ASSERT_TRUE(luna->isVisibleTo(f)) << fecha;
         EXPECT_EQ(luna->CasillasVisibles().size(), 1u) << fecha;
         EXPECT_FALSE(luna->SinImagen()) << fecha;
@@ -341,12 +341,12 @@ TEST(VentanaConsulta, CalcularFaseOnTheMainWindowHandsOverToThisWindow) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
-    prueba::Clic(principal->botonCalcular.zona);
+    prueba::Clic(principal->Controles().botonCalcular.zona);
     Procesar();
     EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
     ASSERT_NE(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
     EXPECT_TRUE(e.ventanas.Cargada<VentanaConsulta>()->isVisible());
-    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>()->cajaHuso->text(), "-5");
+    EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>()->Controles().cajaHuso->text(), "-5");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
 }
@@ -356,19 +356,19 @@ TEST(VentanaConsulta, SalirBringsBackAFreshMainWindowAndTheCloseGlyphDoesNot) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Per\xfa\r\n");
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    f->selectorPais->setCurrentIndex(f->selectorPais->findText("España"));
-    emit f->selectorPais->activated(f->selectorPais->currentIndex());
-    prueba::Clic(f->botonSalir.zona);
+    f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText("España"));
+    emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
+    prueba::Clic(f->Controles().botonSalir.zona);
     Procesar();
     EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
     ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
-    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>()->selectorPais->currentText(), "Perú");
+    EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>()->Controles().selectorPais->currentText(), "Perú");
     EXPECT_EQ(fin.count(), 0);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
 
-    prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->botonCalcular.zona);
+    prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->Controles().botonCalcular.zona);
     Procesar();
-    prueba::Clic(e.ventanas.Cargada<VentanaConsulta>()->botonCerrar.zona);
+    prueba::Clic(e.ventanas.Cargada<VentanaConsulta>()->Controles().botonCerrar.zona);
     Procesar();
     EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
     EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), nullptr);
@@ -383,13 +383,13 @@ TEST(VentanaConsulta, OpensWhereThePanelIsAndSalirPutsThePanelBackWhereItWas) {
     // Two trips: the place kept is the one the panel had when it was left.
     for (const QPoint lugar : {QPoint(37, 53), QPoint(120, 9)}) {
         e.ventanas.Cargada<VentanaPrincipal>()->move(lugar);
-        prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->botonCalcular.zona);
+        prueba::Clic(e.ventanas.Cargada<VentanaPrincipal>()->Controles().botonCalcular.zona);
         Procesar();
         VentanaConsulta* f = e.ventanas.Cargada<VentanaConsulta>();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->pos(), lugar);
         f->move(300, 200);  // dragged away meanwhile: the panel still goes back to its own place
-        prueba::Clic(f->botonSalir.zona);
+        prueba::Clic(f->Controles().botonSalir.zona);
         Procesar();
         ASSERT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
         EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>()->pos(), lugar);
@@ -403,10 +403,10 @@ TEST(VentanaConsulta, EscapeIsSalirWhereverTheFocusIs) {
         const char* nombre;
         QWidget* (*control)(VentanaConsulta*);
     } casos[] = {
-        {"date box", [](VentanaConsulta* f) -> QWidget* { return f->cajaFecha; }},
-        {"country list", [](VentanaConsulta* f) -> QWidget* { return f->selectorPais; }},
-        {"offset box", [](VentanaConsulta* f) -> QWidget* { return f->cajaHuso; }},
-        {"Calcular", [](VentanaConsulta* f) -> QWidget* { return f->botonCalcular.zona; }},
+        {"date box", [](VentanaConsulta* f) -> QWidget* { return f->Controles().cajaFecha; }},
+        {"country list", [](VentanaConsulta* f) -> QWidget* { return f->Controles().selectorPais; }},
+        {"offset box", [](VentanaConsulta* f) -> QWidget* { return f->Controles().cajaHuso; }},
+        {"Calcular", [](VentanaConsulta* f) -> QWidget* { return f->Controles().botonCalcular.zona; }},
     };
     for (const auto& c : casos) {
         Entorno e;
@@ -427,11 +427,11 @@ TEST(VentanaConsulta, EscapeIsSalirWhereverTheFocusIs) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    f->selectorPais->showPopup();
-    ASSERT_TRUE(f->selectorPais->view()->isVisible());
-    QTest::keyClick(f->selectorPais->view(), Qt::Key_Escape);
+    f->Controles().selectorPais->showPopup();
+    ASSERT_TRUE(f->Controles().selectorPais->view()->isVisible());
+    QTest::keyClick(f->Controles().selectorPais->view(), Qt::Key_Escape);
     Procesar();
-    EXPECT_FALSE(f->selectorPais->view()->isVisible());
+    EXPECT_FALSE(f->Controles().selectorPais->view()->isVisible());
     EXPECT_EQ(e.ventanas.Cargada<VentanaConsulta>(), f);
     EXPECT_TRUE(e.sonidos.reproducidos.empty());
 }
@@ -440,12 +440,12 @@ TEST(VentanaConsulta, MinimiseAndMaximiseGlyphs) {
     Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     const QPoint lugar = f->pos();
-    prueba::Clic(f->botonMaximizar.zona);
+    prueba::Clic(f->Controles().botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 1u);
     EXPECT_FALSE(f->isMaximized());
     EXPECT_EQ(f->pos(), lugar);
     EXPECT_EQ(f->size(), QSize(405, 282));
-    prueba::Clic(f->botonMinimizar.zona);
+    prueba::Clic(f->Controles().botonMinimizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
     EXPECT_TRUE(f->isMinimized());
     // Restored the way the taskbar does it, the window is whole again.
@@ -459,14 +459,14 @@ TEST(VentanaConsulta, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     using prueba::Raton;
     for (const BotonImagen* b :
-         {&f->botonCalcular, &f->botonSalir, &f->botonMinimizar, &f->botonMaximizar, &f->botonCerrar}) {
+         {&f->Controles().botonCalcular, &f->Controles().botonSalir, &f->Controles().botonMinimizar, &f->Controles().botonMaximizar, &f->Controles().botonCerrar}) {
         EXPECT_FALSE(b->encendido->isVisible());
         Raton(b->zona, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
         EXPECT_TRUE(b->encendido->isVisible());
     }
-    Raton(f->fechaConsultada, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    Raton(f->cajaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    EXPECT_TRUE(f->botonCalcular.encendido->isVisible());
+    Raton(f->Controles().fechaConsultada, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->Controles().cajaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->Controles().botonCalcular.encendido->isVisible());
     Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
     for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
 }
@@ -483,9 +483,9 @@ TEST(VentanaConsulta, DraggingTakesTheLeftButtonAloneOnTheBackground) {
         EXPECT_EQ(f->pos(), inicio);
     }
     // Over a label nothing moves either.
-    Raton(f->fechaConsultada, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    Raton(f->fechaConsultada, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
-    Raton(f->fechaConsultada, QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
+    Raton(f->Controles().fechaConsultada, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Raton(f->Controles().fechaConsultada, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
+    Raton(f->Controles().fechaConsultada, QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(f->pos(), inicio);
     Raton(f, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
     Raton(f, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
@@ -501,7 +501,7 @@ TEST(VentanaConsulta, EveryCountryFitsInTheClosedBox) {
     const char* oculta = std::getenv("SELVORA_FUENTE_OCULTA");
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
-    for (QComboBox* caja : {principal->selectorPais, e.ventanas.Mostrar<VentanaConsulta>()->selectorPais}) {
+    for (QComboBox* caja : {principal->Controles().selectorPais, e.ventanas.Mostrar<VentanaConsulta>()->Controles().selectorPais}) {
         // The family as Qt names it, with its foundry when several have it:
         // "Nimbus Sans Narrow [urw]".
         const QString cara = QFontInfo(caja->font()).family();

@@ -59,11 +59,11 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedCountry) {
         Entorno e;
         if (c.ajustes) e.Ajustes(c.ajustes);
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        EXPECT_EQ(f->selectorPais->currentText().toStdString(), c.pais) << c.pais;
-        EXPECT_EQ(f->cajaHuso->text().toStdString(), c.huso) << c.pais;
+        EXPECT_EQ(f->Controles().selectorPais->currentText().toStdString(), c.pais) << c.pais;
+        EXPECT_EQ(f->Controles().cajaHuso->text().toStdString(), c.huso) << c.pais;
         EXPECT_EQ(f->HemisferioActual(), c.hemisferio) << c.pais;
-        EXPECT_EQ(f->lunaSur->isVisible(), c.sur) << c.pais;
-        EXPECT_EQ(f->lunaNorte->isVisible(), !c.sur) << c.pais;
+        EXPECT_EQ(f->Controles().lunaSur->isVisible(), c.sur) << c.pais;
+        EXPECT_EQ(f->Controles().lunaNorte->isVisible(), !c.sur) << c.pais;
         // A first start is on the real clock, saved as a choice.
         if (!c.ajustes) {
             EXPECT_EQ(e.LeerAjustes(), "[Ajuste-Horario]\r\nHoraOficial=1\r\n");
@@ -84,7 +84,7 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
         Entorno e;
         e.Ajustes(std::string("[Inicio]\r\nActivado=") + c.activado + "\r\n");
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        EXPECT_EQ(f->casillaInicio->isChecked(), c.marcada) << c.activado;
+        EXPECT_EQ(f->Controles().casillaInicio->isChecked(), c.marcada) << c.activado;
         // Only a ticked box registers again; nothing else touches start at login.
         EXPECT_EQ(e.inicio.programa.has_value(), c.marcada) << c.activado;
         EXPECT_EQ(e.inicio.llamadas.empty(), !c.marcada) << c.activado;
@@ -96,10 +96,10 @@ TEST(VentanaPrincipal, StartUpAppliesTheSavedStartAtLogin) {
 TEST(VentanaPrincipal, TheCheckBoxRegistersAndRecords) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    f->casillaInicio->click();
+    f->Controles().casillaInicio->click();
     EXPECT_EQ(e.inicio.programa, e.servicios.carpeta + "vorel");
     EXPECT_NE(e.LeerAjustes().find("[Inicio]\r\nActivado=1\r\n"), std::string::npos);
-    f->casillaInicio->click();
+    f->Controles().casillaInicio->click();
     EXPECT_EQ(e.inicio.programa, std::nullopt);
     EXPECT_NE(e.LeerAjustes().find("Activado=0\r\n"), std::string::npos);
 }
@@ -118,9 +118,9 @@ TEST(VentanaPrincipal, TodaysMoonFollowsTheSkyWithinTheDay) {
         e.reloj.Fijar(Momento(2026, 12, 17, hora, 30, 0));
         f->Refrescar();
         const double juliano = JulianoDeInstante(e.reloj.AhoraUniversal());
-        ASSERT_TRUE(f->lunaSur->isVisible());
-        EXPECT_EQ(f->lunaSur->CasillasVisibles(), std::vector<Casilla>{CasillaDelInstante(juliano)}) << hora;
-        vistas.push_back(f->lunaSur->CasillasVisibles().at(0));
+        ASSERT_TRUE(f->Controles().lunaSur->isVisible());
+        EXPECT_EQ(f->Controles().lunaSur->CasillasVisibles(), std::vector<Casilla>{CasillaDelInstante(juliano)}) << hora;
+        vistas.push_back(f->Controles().lunaSur->CasillasVisibles().at(0));
     }
     EXPECT_NE(vistas[0], vistas[1]);
 }
@@ -128,15 +128,15 @@ TEST(VentanaPrincipal, TodaysMoonFollowsTheSkyWithinTheDay) {
 TEST(VentanaPrincipal, ChoosingACountrySavesItAndChangesTheOffset) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
-    emit f->selectorPais->activated(f->selectorPais->currentIndex());
-    EXPECT_EQ(f->cajaHuso->text(), "-5");
+    f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText("Perú"));
+    emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
+    EXPECT_EQ(f->Controles().cajaHuso->text(), "-5");
     EXPECT_EQ(f->HemisferioActual(), Hemisferio::kSur);
     EXPECT_EQ(e.servicios.ajustes.Guardado(kAjustePais), "Per\u00fa");
     EXPECT_NE(e.LeerAjustes().find("\r\nPais=Per\xfa\r\n"), std::string::npos);
     f->Refrescar();
-    EXPECT_TRUE(f->lunaSur->isVisible());
-    EXPECT_FALSE(f->lunaNorte->isVisible());
+    EXPECT_TRUE(f->Controles().lunaSur->isVisible());
+    EXPECT_FALSE(f->Controles().lunaNorte->isVisible());
 }
 
 TEST(VentanaPrincipal, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
@@ -149,8 +149,8 @@ TEST(VentanaPrincipal, ShowsTheNextFourPhasesInDateOrderAndTheDateLine) {
                                      {"Nueva", "21/1/2004", "18hs 7min"},
                                      {"Creciente", "29/1/2004", "3hs 5min"}}};
     EXPECT_EQ(Mostrada(*f), esperada);
-    EXPECT_EQ(f->lineaFecha->text(), "jueves 1 de enero del 2004   12:00:00");
-    ASSERT_EQ(f->lunaSur->CasillasVisibles().size(), 1u);
+    EXPECT_EQ(f->Controles().lineaFecha->text(), "jueves 1 de enero del 2004   12:00:00");
+    ASSERT_EQ(f->Controles().lunaSur->CasillasVisibles().size(), 1u);
 }
 
 TEST(VentanaPrincipal, EveryTickShowsWhatAFullRecomputationWould) {
@@ -174,11 +174,11 @@ TEST(VentanaPrincipal, EveryTickShowsWhatAFullRecomputationWould) {
             f->Refrescar();
             const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
             EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, huso)));
-            EXPECT_EQ(f->lineaFecha->text().toStdString(), LineaFechaHora(ahora));
+            EXPECT_EQ(f->Controles().lineaFecha->text().toStdString(), LineaFechaHora(ahora));
             EXPECT_EQ(f->FechaHoy(), hoy);
             e.reloj.Avanzar(std::chrono::seconds{1});
         }
-        EXPECT_EQ(f->lineaFecha->text(), "lunes 1 de enero del 2024   00:00:01");
+        EXPECT_EQ(f->Controles().lineaFecha->text(), "lunes 1 de enero del 2024   00:00:01");
         EXPECT_EQ(f->FechaHoy(), *LeerFecha("1/1/2024"));
     }
 }
@@ -192,8 +192,8 @@ TEST(VentanaPrincipal, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
     e.reloj.Fijar(Momento(2023, 12, 31, 23, 59, 59));
     e.reloj.hasta = std::chrono::milliseconds{250};
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    EXPECT_FALSE(f->segundero->DelSistema());
-    EXPECT_EQ(f->segundero->Espera(), std::chrono::milliseconds{250});
+    EXPECT_FALSE(f->Controles().segundero->DelSistema());
+    EXPECT_EQ(f->Controles().segundero->Espera(), std::chrono::milliseconds{250});
     const std::chrono::seconds saltos[] = {std::chrono::seconds{1}, std::chrono::hours{5},
                                            -std::chrono::minutes{1}, std::chrono::seconds{1},
                                            std::chrono::hours{24 * 40}};
@@ -208,10 +208,10 @@ TEST(VentanaPrincipal, TheTimerTurnsWithTheWallClocksSecondAcrossJumps) {
         QTest::qWait(40);
         const Instante ahora = e.reloj.Ahora();
         const Fecha hoy{std::chrono::floor<std::chrono::days>(ahora)};
-        EXPECT_EQ(f->lineaFecha->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
+        EXPECT_EQ(f->Controles().lineaFecha->text().toStdString(), LineaFechaHora(ahora)) << salto.count();
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(hoy, -3))) << salto.count();
-        EXPECT_TRUE(f->segundero->Activo());
-        EXPECT_EQ(f->segundero->Espera(), std::chrono::milliseconds{hasta});
+        EXPECT_TRUE(f->Controles().segundero->Activo());
+        EXPECT_EQ(f->Controles().segundero->Espera(), std::chrono::milliseconds{hasta});
     }
 }
 
@@ -221,12 +221,12 @@ TEST(VentanaPrincipal, AChangeOfOffsetOrCountryShowsAtOnce) {
     e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
     e.reloj.Fijar(Momento(2004, 1, 1, 12, 0, 0));
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    f->cajaHuso->setText("+2");
+    f->Controles().cajaHuso->setText("+2");
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), 2)));
-    f->selectorPais->setCurrentIndex(f->selectorPais->findText("Perú"));
-    emit f->selectorPais->activated(f->selectorPais->currentIndex());
+    f->Controles().selectorPais->setCurrentIndex(f->Controles().selectorPais->findText("Perú"));
+    emit f->Controles().selectorPais->activated(f->Controles().selectorPais->currentIndex());
     EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), -5)));
-    EXPECT_TRUE(f->lunaSur->isVisibleTo(f));  // the southern sky at once too
+    EXPECT_TRUE(f->Controles().lunaSur->isVisibleTo(f));  // the southern sky at once too
 }
 
 TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevious) {
@@ -242,12 +242,12 @@ TEST(VentanaPrincipal, ATypedOffsetIsUsedFromTheNextTickAndNonsenseKeepsThePrevi
                  {"-12", -12, false}, {"-13", -12, true},  {"3.5", -12, true},  {"1.5", -12, true},
                  {"+14", 14, false},  {"15", 14, true},    {"9999", 14, true},  {"+12", 12, false}};
     for (const auto& p : pasos) {
-        f->cajaHuso->setText(p.texto);
+        f->Controles().cajaHuso->setText(p.texto);
         f->Refrescar();
         EXPECT_EQ(f->HusoActual(), p.huso) << p.texto;
-        EXPECT_EQ(f->cajaHuso->property("ilegible").toBool(), p.ilegible) << p.texto;
+        EXPECT_EQ(f->Controles().cajaHuso->property("ilegible").toBool(), p.ilegible) << p.texto;
         // The hint while the text cannot be read, otherwise what kind of offset it is.
-        EXPECT_EQ(f->cajaHuso->toolTip(),
+        EXPECT_EQ(f->Controles().cajaHuso->toolTip(),
                   p.ilegible ? QString::fromStdString(AvisoHusoIlegible()) : ConsejoHusoFijo())
             << p.texto;
         EXPECT_EQ(Mostrada(*f), ComoSeMuestra(CalcularTablaFases(*LeerFecha("1/1/2004"), p.huso))) << p.texto;
@@ -258,14 +258,14 @@ TEST(VentanaPrincipal, HoverLightsAButtonAndTheBareSurfacePutsAllLightsOut) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     using prueba::Raton;
-    Raton(f->botonAyuda.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    Raton(f->botonCerrar.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    EXPECT_TRUE(f->botonAyuda.encendido->isVisible());
-    EXPECT_TRUE(f->botonCerrar.encendido->isVisible());
-    EXPECT_FALSE(f->botonCalcular.encendido->isVisible());
+    Raton(f->Controles().botonAyuda.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    Raton(f->Controles().botonCerrar.zona, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->Controles().botonAyuda.encendido->isVisible());
+    EXPECT_TRUE(f->Controles().botonCerrar.encendido->isVisible());
+    EXPECT_FALSE(f->Controles().botonCalcular.encendido->isVisible());
     // A label takes its own moves: the lights stay.
-    Raton(f->lineaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
-    EXPECT_TRUE(f->botonAyuda.encendido->isVisible());
+    Raton(f->Controles().lineaFecha, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(f->Controles().botonAyuda.encendido->isVisible());
     Raton(f, QEvent::MouseMove, {200, 8}, Qt::NoButton, Qt::NoButton);
     for (const BotonImagen& b : f->Botones()) EXPECT_FALSE(b.encendido->isVisible());
 }
@@ -292,23 +292,23 @@ TEST(VentanaPrincipal, EveryButtonClicksBeforeItActs) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     const QPoint lugar = f->pos();
-    prueba::Clic(f->botonMaximizar.zona);
+    prueba::Clic(f->Controles().botonMaximizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"});
     EXPECT_EQ(f->pos(), lugar);
     EXPECT_FALSE(f->isMinimized());
 
-    prueba::Clic(f->botonAcerca.zona);
+    prueba::Clic(f->Controles().botonAcerca.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 2u);
     ASSERT_NE(e.ventanas.Cargada<AcercaDe>(), nullptr);
     EXPECT_EQ(f->pos(), QPoint(0, 0));  // the About box puts the main window in the corner
 
-    prueba::Clic(f->botonAyuda.zona);
+    prueba::Clic(f->Controles().botonAyuda.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 3u);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->texto->toPlainText().contains("No se encontró el archivo de ayuda"));
     EXPECT_NE(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
 
-    prueba::Clic(f->botonMinimizar.zona);
+    prueba::Clic(f->Controles().botonMinimizar.zona);
     EXPECT_EQ(e.sonidos.reproducidos.size(), 4u);
     EXPECT_TRUE(f->isMinimized());
 }
@@ -329,7 +329,7 @@ TEST(VentanaPrincipal, TheHelpWindowShowsTheProgramFoldersManual) {
     std::ofstream(e.Ruta("manual.hlp"))
         << "<h1>Ayuda de prueba</h1><p>Texto con acentos: fase creciente.</p>";
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    prueba::Clic(f->botonAyuda.zona);
+    prueba::Clic(f->Controles().botonAyuda.zona);
     ASSERT_NE(e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(e.ventanas.ayuda()->texto->toPlainText().contains("Ayuda de prueba"));
 }
@@ -348,11 +348,11 @@ TEST(VentanaPrincipal, AProgramFolderThatIsNotUtf8) {
     servicios.ajustes = selvora::Ajustes(carpeta + "luna.cfg");
     Ventanas ventanas(servicios);
     VentanaPrincipal* f = ventanas.Mostrar<VentanaPrincipal>();
-    prueba::Clic(f->botonAyuda.zona);
+    prueba::Clic(f->Controles().botonAyuda.zona);
     ASSERT_NE(ventanas.ayuda(), nullptr);
     EXPECT_TRUE(ventanas.ayuda()->texto->toPlainText().contains("Ayuda de prueba"));
-    f->casillaInicio->click();
-    EXPECT_FALSE(f->casillaInicio->isChecked());
+    f->Controles().casillaInicio->click();
+    EXPECT_FALSE(f->Controles().casillaInicio->isChecked());
     EXPECT_EQ(e.inicio.programa, std::nullopt);
     EXPECT_EQ(servicios.ajustes.Guardado(kAjusteInicio), std::nullopt);
     ventanas.ayuda()->close();
@@ -364,8 +364,8 @@ TEST(VentanaPrincipal, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
     Entorno e;
     QSignalSpy fin(&e.ventanas, &Ventanas::SinVentanas);
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    prueba::Clic(f->botonAcerca.zona);
-    prueba::Clic(f->botonCerrar.zona);
+    prueba::Clic(f->Controles().botonAcerca.zona);
+    prueba::Clic(f->Controles().botonCerrar.zona);
     Procesar();
     EXPECT_EQ(e.ventanas.Cargada<VentanaPrincipal>(), nullptr);
     EXPECT_EQ(fin.count(), 0);  // the About box is still loaded
@@ -376,7 +376,7 @@ TEST(VentanaPrincipal, ClosingUnloadsAndTheProgramEndsWithTheLastWindow) {
     // Shown again, the main window is built afresh and reads the settings again.
     e.Ajustes("[Ajuste-Horario]\r\nPais=Portugal\r\n");
     VentanaPrincipal* otra = e.ventanas.Mostrar<VentanaPrincipal>();
-    EXPECT_EQ(otra->cajaHuso->text(), "+1");
+    EXPECT_EQ(otra->Controles().cajaHuso->text(), "+1");
 }
 
 // What a second start of the program asks of the running one.
@@ -434,12 +434,12 @@ std::vector<std::string> Recorrido(QWidget* primero) {
 TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    EXPECT_EQ(Recorrido(f->selectorPais),
+    EXPECT_EQ(Recorrido(f->Controles().selectorPais),
               (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar la sesión",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
                                         "Cerrar"}));
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
-    EXPECT_EQ(Recorrido(consulta->cajaFecha),
+    EXPECT_EQ(Recorrido(consulta->Controles().cajaFecha),
               (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar",
                                         "Maximizar", "Cerrar"}));
 }
@@ -451,14 +451,14 @@ TEST(VentanaPrincipal, ImageButtonsAnswerTheKeyboardAndScreenReaders) {
     for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         Entorno e;
         VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-        f->botonAcerca.zona->setFocus();
-        QTest::keyClick(f->botonAcerca.zona, tecla);
+        f->Controles().botonAcerca.zona->setFocus();
+        QTest::keyClick(f->Controles().botonAcerca.zona, tecla);
         EXPECT_EQ(e.sonidos.reproducidos, std::vector<std::string>{"click.wav"}) << tecla;
         EXPECT_NE(e.ventanas.Cargada<AcercaDe>(), nullptr) << tecla;
     }
     Entorno e;
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
-    QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(f->botonAyuda.zona);
+    QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(f->Controles().botonAyuda.zona);
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(boton->role(), QAccessible::Button);
     EXPECT_EQ(boton->text(QAccessible::Name), "Ayuda");
@@ -479,15 +479,15 @@ TEST(VentanaPrincipal, ScreenReadersReadCaptionsThePictureAndNoPanels) {
     e.reloj.Fijar(Momento(2026, 12, 17, 12, 0, 0));  // the day of a first quarter
     VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
     f->Refrescar();
-    QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->cajaHuso);
+    QAccessibleInterface* huso = QAccessible::queryAccessibleInterface(f->Controles().cajaHuso);
     EXPECT_EQ(huso->text(QAccessible::Name), "GMT");
     // A combo box is named by the label that points at it.
-    QAccessibleInterface* pais = QAccessible::queryAccessibleInterface(f->selectorPais);
+    QAccessibleInterface* pais = QAccessible::queryAccessibleInterface(f->Controles().selectorPais);
     const auto rotulos = pais->relations(QAccessible::Label);
     ASSERT_EQ(rotulos.size(), 1);
     EXPECT_EQ(rotulos.first().first->text(QAccessible::Name), "Ajuste horario según");
 
-    QAccessibleInterface* luna = QAccessible::queryAccessibleInterface(f->lunaSur);
+    QAccessibleInterface* luna = QAccessible::queryAccessibleInterface(f->Controles().lunaSur);
     EXPECT_EQ(luna->role(), QAccessible::Graphic);
     EXPECT_EQ(luna->text(QAccessible::Name), "La Luna hoy: cuarto creciente");
 

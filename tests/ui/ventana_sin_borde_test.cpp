@@ -41,7 +41,7 @@ int Encendidas(const VentanaSinBorde& f) {
 TYPED_TEST(VentanaSinBordeTest, LightsGoOutWhenThePointerLeavesTheWindowAnyWay) {
     TypeParam* f = this->Abrir();
     const BotonImagen& primero = f->Botones().front();
-    const BotonImagen& minimizar = f->botonMinimizar;
+    const BotonImagen& minimizar = f->Controles().botonMinimizar;
     auto encender = [&] {
         for (const BotonImagen* b : {&primero, &minimizar})
             Raton(b->zona, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
@@ -87,8 +87,8 @@ TYPED_TEST(VentanaSinBordeTest, ADragKeepsTheGrabbedPointUnderThePointerFromTheF
 
 TYPED_TEST(VentanaSinBordeTest, F1OpensTheHelpWhereverTheFocusIs) {
     TypeParam* f = this->Abrir();
-    f->selectorPais->setFocus();
-    QTest::keyClick(f->selectorPais, Qt::Key_F1);
+    f->Controles().selectorPais->setFocus();
+    QTest::keyClick(f->Controles().selectorPais, Qt::Key_F1);
     ASSERT_NE(this->e.ventanas.ayuda(), nullptr);
     EXPECT_TRUE(this->e.ventanas.ayuda()->isVisible());
     // The window stays open, and a key is no click: no sound.
