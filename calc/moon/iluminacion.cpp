@@ -9,15 +9,10 @@
 
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"
+#include "calc/moon/radianes.h"
 #include "calc/moon/tiempo_dinamico.h"
 
 namespace selvora {
-
-namespace {
-
-constexpr double kRad = std::numbers::pi / 180;
-
-}  // namespace
 
 IluminacionLuna CalcularIluminacionDinamica(double jde) {
     const PosicionEcliptica sol = PosicionSol(jde);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "calc/moon/posicion_ecliptica.h"
+#include "calc/moon/radianes.h"
 
 namespace selvora {
 
@@ -14,7 +15,6 @@ double ReducirGrados(double grados) {
 }
 
 double NutacionEnLongitud(double T) {
-    constexpr double kRad = std::numbers::pi / 180;
     // The longitude of the Moon's ascending node, and the mean longitudes of
     // the Sun and of the Moon.
     const double omega = (125.04452 + T * (-1934.136261 + T * (0.0020708 + T / 450000))) * kRad;

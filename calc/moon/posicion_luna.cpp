@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <numbers>
 
+#include "calc/moon/radianes.h"
+
 namespace selvora {
 
 namespace {
-
-constexpr double kRad = std::numbers::pi / 180;
 
 struct TerminoLongitudDistancia {
     int8_t D, M, Mp, F;

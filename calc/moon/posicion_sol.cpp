@@ -13,11 +13,12 @@
 #include <numbers>
 #include <span>
 
+#include "calc/moon/radianes.h"
+
 namespace selvora {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 constexpr double kKilometrosPorUA = 149597870.7;
 
 // A term A cos(B + C tau), A in hundred-millionths of a radian or of an
