@@ -8,7 +8,7 @@ namespace selvora {
 namespace {
 
 // The names of kPaises, as a user reads them in a line.
-const std::string kNombres =
+const std::string kListaDePaises =
     "Argentina, Brasil, Uruguay, Paraguay, Bolivia, Chile, Venezuela, Puerto Rico, Cuba, Rep. Dominicana, "
     "Perú, Colombia, Panamá, Haití, México D.F., Guatemala, Nicaragua, Honduras, El Salvador, Costa Rica, "
     "España y Portugal";
@@ -30,8 +30,8 @@ TEST(Avisos, EachLineWordForWord) {
         {LineaFechaIlegible(""), "fecha no entendida: \"\" (día/mes/año de 101 a 9998)"},
         {LineaHoraIlegible("25:00"), "hora no entendida: \"25:00\" (hh:mm, de 0:00 a 23:59)"},
         {LineaHusoIlegible(" +x "), "ajuste GMT no entendido: \" +x \" (horas enteras de -12 a +14)"},
-        {LineaPaisDesconocido("Narnia"), "país desconocido: \"Narnia\"; los países son " + kNombres},
-        {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \"; los países son " + kNombres},
+        {LineaPaisDesconocido("Narnia"), "país desconocido: \"Narnia\"; los países son " + kListaDePaises},
+        {LineaPaisDesconocido("Perú "), "país desconocido: \"Perú \"; los países son " + kListaDePaises},
         // The date window's phases at a real clock whose offset is not the box's.
         {AvisoHusoDeLasFases("España", 3600, {7200, 7200, 7200, 7200}),
          "Hora de España en esas fechas: GMT +2"},

@@ -54,7 +54,7 @@ Datos LeerDatos(const char* ruta) {
 }
 
 // "2073-05-12" for a Julian day.
-std::string TextoFecha(double juliano) {
+std::string TextoJuliano(double juliano) {
     const year_month_day f{sys_days{days{static_cast<long>(std::floor(juliano + 0.5)) - 2440588}}};
     char texto[16];
     std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", int{f.year()}, unsigned{f.month()},
@@ -63,8 +63,8 @@ std::string TextoFecha(double juliano) {
 }
 
 const char* NombreFase(int16_t fase) {
-    static const char* const kNombres[] = {"new moon", "first quarter", "full moon", "last quarter"};
-    return kNombres[fase - 1];
+    static const char* const kNombresEnIngles[] = {"new moon", "first quarter", "full moon", "last quarter"};
+    return kNombresEnIngles[fase - 1];
 }
 
 // Lunation number (fraction included) of the phase of kind `fase` nearest the
@@ -92,7 +92,7 @@ struct Extremo {
 
 std::string Texto(const Extremo& e) {
     char texto[96];
-    std::snprintf(texto, sizeof texto, "%+.2f min at %s %s", e.minutos, TextoFecha(e.juliano).c_str(),
+    std::snprintf(texto, sizeof texto, "%+.2f min at %s %s", e.minutos, TextoJuliano(e.juliano).c_str(),
                   NombreFase(e.fase));
     return texto;
 }
@@ -110,10 +110,10 @@ TEST(FasesVerdaderas, TheDataCoverEveryPhaseOf1900To2100InOrder) {
         ASSERT_TRUE(a.fase >= 1 && a.fase <= 4 && b.fase >= 1 && b.fase <= 4) << "row " << i;
         // Each phase the next quarter of a lunation after the one before: none
         // missing, none twice.
-        EXPECT_EQ(b.fase, a.fase % 4 + 1) << "after " << TextoFecha(a.ut);
-        EXPECT_EQ(LunacionDe(b.tt, b.fase), LunacionDe(a.tt, a.fase) + 0.25) << "after " << TextoFecha(a.ut);
+        EXPECT_EQ(b.fase, a.fase % 4 + 1) << "after " << TextoJuliano(a.ut);
+        EXPECT_EQ(LunacionDe(b.tt, b.fase), LunacionDe(a.tt, a.fase) + 0.25) << "after " << TextoJuliano(a.ut);
         // TT - UT is delta T, a few seconds to a few minutes in these years.
-        EXPECT_TRUE(b.tt - b.ut > -10.0 / 86400 && b.tt - b.ut < 300.0 / 86400) << TextoFecha(b.ut);
+        EXPECT_TRUE(b.tt - b.ut > -10.0 / 86400 && b.tt - b.ut < 300.0 / 86400) << TextoJuliano(b.ut);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(FasesVerdaderas, SeriesInstantsMatchTheEphemeris) {
     for (const FaseVerdadera& v : datos.filas) {
         const double k = LunacionDe(v.tt, v.fase);
         const double fecha = FechaDeLunacion(k - FraccionDeFase(v.fase));
-        ASSERT_EQ(NumeroLunacion(FechaDeValor(fecha)) + FraccionDeFase(v.fase), k) << TextoFecha(v.ut);
+        ASSERT_EQ(NumeroLunacion(FechaDeValor(fecha)) + FraccionDeFase(v.fase), k) << TextoJuliano(v.ut);
         const double jde = CalcularFase(fecha, v.fase);
         const Extremo tt{(jde - v.tt) * 1440, v.ut, v.fase}, ut{(jde - v.ut) * 1440, v.ut, v.fase};
         const int i = v.fase - 1;

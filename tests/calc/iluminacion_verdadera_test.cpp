@@ -77,7 +77,7 @@ Datos LeerDatos(const char* ruta) {
 }
 
 // "1907-03-02 17.25h" for a Julian day.
-std::string TextoFecha(double juliano) {
+std::string TextoJulianoConHora(double juliano) {
     const double dia = std::floor(juliano + 0.5);
     const year_month_day f{sys_days{days{static_cast<long>(dia) - 2440588}}};
     const double horas = (juliano + 0.5 - dia) * 24;
@@ -94,7 +94,7 @@ struct Extremo {
 
 std::string Texto(const Extremo& e) {
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%+.4f points at %s UT", e.puntos, TextoFecha(e.juliano).c_str());
+    std::snprintf(texto, sizeof texto, "%+.4f points at %s UT", e.puntos, TextoJulianoConHora(e.juliano).c_str());
     return texto;
 }
 
@@ -118,23 +118,23 @@ TEST(IluminacionVerdadera, TheDataCover1900To2100WithFractionsAndElongations) {
     int nuevas = 0, llenas = 0;
     for (size_t i = 0; i < datos.filas.size(); ++i) {
         const IluminacionVerdadera& v = datos.filas[i];
-        ASSERT_TRUE(v.tipo == kRejilla || v.tipo == kNueva || v.tipo == kLlena) << TextoFecha(v.ut);
+        ASSERT_TRUE(v.tipo == kRejilla || v.tipo == kNueva || v.tipo == kLlena) << TextoJulianoConHora(v.ut);
         if (i > 0) {
-            EXPECT_GT(v.ut, datos.filas[i - 1].ut) << TextoFecha(v.ut);
+            EXPECT_GT(v.ut, datos.filas[i - 1].ut) << TextoJulianoConHora(v.ut);
         }
-        EXPECT_TRUE(v.fraccion >= 0 && v.fraccion <= 1) << TextoFecha(v.ut);
-        EXPECT_TRUE(v.elongacion > -180 && v.elongacion <= 180) << TextoFecha(v.ut);
+        EXPECT_TRUE(v.fraccion >= 0 && v.fraccion <= 1) << TextoJulianoConHora(v.ut);
+        EXPECT_TRUE(v.elongacion > -180 && v.elongacion <= 180) << TextoJulianoConHora(v.ut);
         // At new moon the Moon is at most its latitude, 5.3 degrees, from the
         // Sun; at full moon as far from opposite.
         if (v.tipo == kNueva) {
             ++nuevas;
-            EXPECT_LT(std::abs(v.elongacion), 5.4) << TextoFecha(v.ut);
+            EXPECT_LT(std::abs(v.elongacion), 5.4) << TextoJulianoConHora(v.ut);
         }
         if (v.tipo == kLlena) {
             ++llenas;
-            EXPECT_GT(std::abs(v.elongacion), 174.6) << TextoFecha(v.ut);
+            EXPECT_GT(std::abs(v.elongacion), 174.6) << TextoJulianoConHora(v.ut);
         }
-        EXPECT_TRUE(v.tt - v.ut > -10.0 / 86400 && v.tt - v.ut < 300.0 / 86400) << TextoFecha(v.ut);
+        EXPECT_TRUE(v.tt - v.ut > -10.0 / 86400 && v.tt - v.ut < 300.0 / 86400) << TextoJulianoConHora(v.ut);
     }
     // Every third of the some 2487 new and full moons of the two centuries.
     EXPECT_NEAR(nuevas, 829, 1);
@@ -155,7 +155,7 @@ TEST(IluminacionVerdadera, FractionMatchesTheEphemeris) {
         // their sign wherever the Moon is well away from the Sun's line.
         const double lejania = std::min(std::abs(v.elongacion), 180 - std::abs(v.elongacion));
         if (lejania > 6) {
-            EXPECT_EQ(ut.creciente, v.elongacion > 0) << TextoFecha(v.ut);
+            EXPECT_EQ(ut.creciente, v.elongacion > 0) << TextoJulianoConHora(v.ut);
         }
     }
 
@@ -186,8 +186,8 @@ TEST(IluminacionVerdadera, DeltaTFollowsTheObservedRecord) {
         if (std::abs(segundos) > std::abs(peor.puntos)) peor = {segundos, v.ut};
     }
     std::printf("largest delta T difference 1900-2004: %+.2f s at %s\n", peor.puntos,
-                TextoFecha(peor.juliano).c_str());
-    EXPECT_LE(std::abs(peor.puntos), kCotaDeltaT) << TextoFecha(peor.juliano);
+                TextoJulianoConHora(peor.juliano).c_str());
+    EXPECT_LE(std::abs(peor.puntos), kCotaDeltaT) << TextoJulianoConHora(peor.juliano);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using std::chrono::sys_days;
 
 // Two zones of one change each, summer time beginning (2:00 goes to 3:00 on
 // 29/3/2026) and ending (3:00 goes back to 2:00 on 25/10/2026), and no other.
-const prueba::ZonasDePrueba kZonas = prueba::ZonasDePrueba()
+const prueba::ZonasDePrueba kZonasDeUnCambio = prueba::ZonasDePrueba()
                                          .Con("Prueba/Primavera", 3600, sys_days{2026y / 3 / 29} + 1h, 7200)
                                          .Con("Prueba/Otono", 7200, sys_days{2026y / 10 / 25} + 1h, 3600);
 
@@ -333,7 +333,7 @@ TEST(LineaOrdenes, TheAgeAndTheNextPhaseAgreeAtTheMinute) {
 // date, the moment of the run at the place's clock, whose date may not be
 // Greenwich's; a zone's skipped time is the instant the clock shows after it.
 TEST(LineaOrdenes, TheMoonsDefaultsAndAZonesClock) {
-    const Contexto alas2 = {Fecha{}, {}, sys_days{2004y / 1 / 1} + 2h, &kZonas};
+    const Contexto alas2 = {Fecha{}, {}, sys_days{2004y / 1 / 1} + 2h, &kZonasDeUnCambio};
     const struct {
         std::vector<std::string> escrito, igualA;
     } casos[] = {

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono;
 
 // Summer time from 1:00 UT on 29/3/2026, under a test's name and Madrid's.
-const prueba::ZonasDePrueba kZonas = [] {
+const prueba::ZonasDePrueba kZonasConVerano = [] {
     prueba::ZonasDePrueba zonas;
     for (const char* nombre : {"Test/Verano", "Europe/Madrid"})
         zonas.Con(nombre, 3600, sys_days(year{2026} / 3 / 29) + hours(1), 7200);
@@ -25,7 +25,7 @@ const prueba::ZonasDePrueba kZonas = [] {
 }();
 
 Contexto En(const char* pais, bool horaOficial) {
-    return {year{2026} / 3 / 1, {pais, horaOficial, false}, sys_days(year{2026} / 3 / 1), &kZonas};
+    return {year{2026} / 3 / 1, {pais, horaOficial, false}, sys_days(year{2026} / 3 / 1), &kZonasConVerano};
 }
 
 // The lines of --fases, by phase name.

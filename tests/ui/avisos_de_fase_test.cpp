@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono;
 using prueba::Entorno;
 using prueba::Momento;
-using Mostrada = NotificacionesDoble::Mostrada;
+using NoticiaMostrada = NotificacionesDoble::Mostrada;
 
 const char* const kEspana =
     "Espa\xf1"
@@ -54,7 +54,7 @@ TEST(AvisosDeFase, EachPhaseOnceAtTheMinuteTheTableShows) {
     Fijar(e, kLlena);
     avisos.Revisar();
     ASSERT_EQ(e.notificaciones.mostradas.size(), 1u);
-    EXPECT_EQ(e.notificaciones.mostradas[0], (Mostrada{"Luna Llena", kCuerpoEspana, QSize(96, 96)}));
+    EXPECT_EQ(e.notificaciones.mostradas[0], (NoticiaMostrada{"Luna Llena", kCuerpoEspana, QSize(96, 96)}));
     EXPECT_EQ(e.notificaciones.imagenes[0].pixelColor(48, 48).alpha(), 255) << "the Moon's picture";
     // Aimed at the next phase: the last quarter of 21/1/2025.
     ASSERT_TRUE(avisos.Proxima());
@@ -93,7 +93,7 @@ TEST(AvisosDeFase, WhatAStartOrAWakeGives) {
         Fijar(e, c.ahora);
         e.ventanas.avisos().Revisar();
         std::vector<std::string> resumenes;
-        for (const Mostrada& m : e.notificaciones.mostradas) {
+        for (const NoticiaMostrada& m : e.notificaciones.mostradas) {
             resumenes.push_back(m.titulo);
             EXPECT_EQ(m.texto, kCuerpoEspana) << c.caso;
         }
