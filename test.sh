@@ -20,17 +20,22 @@ TEST_PACKAGES=(
   python3-icalendar khal
   appstream groff man-db lintian
 )
-install_missing "${TEST_TOOLS[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${PACKAGES[@]}" "${TEST_TOOLS[@]}" "${TEST_PACKAGES[@]}"
 configure build -DSELVORA_BUILD_TESTS=ON -DSELVORA_BUILD_BENCH=ON
 cmake --build build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(($(nproc) * 2))"
 
 [ "${SANITIZERS:-1}" = 0 ] && exit 0
+# Only what the tests run (no benchmarks, no asset generators), at -O1 with
+# line tables: the sanitizers' advice, quick to compile and to run, and
+# enough for their reports' file and line.
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 configure build-san -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$san" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSELVORA_BUILD_BENCH=OFF -DSELVORA_HARDEN=OFF
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DSELVORA_BUILD_BENCH=OFF -DSELVORA_BUILD_TOOLS=OFF -DSELVORA_HARDEN=OFF
 cmake --build build-san
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-ctest --test-dir build-san --output-on-failure -j"$(nproc)"
+ctest --test-dir build-san --output-on-failure -j"$(($(nproc) * 2))"

@@ -20,7 +20,7 @@ SEGUNDOS=${2:-30}
 ARRANQUES=${3:-7}
 BENCH=$(realpath "$(dirname "$0")")
 source "$BENCH/../scripts/setup.sh"
-install_missing "${TEST_TOOLS[@]}" valgrind libxcb-damage0-dev
+install_missing "${PACKAGES[@]}" "${TEST_TOOLS[@]}" valgrind libxcb-damage0-dev
 source "$BENCH/../tests/e2e/entorno_x.sh" "$BUILD/bin"
 cc -O1 -o "$TRABAJO/observador_x" "$BENCH/observador_x.c" -lxcb -lxcb-damage
 OBSERVADOR="$TRABAJO/observador_x"

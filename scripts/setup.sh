@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shared set-up for run.sh and test.sh: installs the Debian packages the build
-# needs (only those missing) and configures the build directory.
+# Shared set-up for run.sh and test.sh: the Debian packages the build needs,
+# how to install those missing (each script in one apt-get call, for all the
+# lists it needs), and how to configure the build directory.
 set -euo pipefail
 
 # What building and running the program needs, and all run.sh installs: the
@@ -37,8 +38,11 @@ install_missing() {  # <package>...
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: $missing"
   "${sudo[@]}" apt-get update -qq
+  # Without a disk sync after each file unpacked, as Debian's container images
+  # install: a power cut in the middle means installing again, nothing more.
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Options::=--force-unsafe-io $missing
 }
 
 # configure <dir> [cmake option]...: run.sh and test.sh share the folder
@@ -51,4 +55,3 @@ configure() {
 }
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-install_missing "${PACKAGES[@]}"
