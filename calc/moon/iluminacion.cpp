@@ -5,7 +5,6 @@
 #include "calc/moon/iluminacion.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"

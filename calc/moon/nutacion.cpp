@@ -2,7 +2,6 @@
 // nutation moves the Sun and the Moon alike, so it cancels out of the angle
 // between them; it is here so that each place is the apparent one.
 #include <cmath>
-#include <numbers>
 
 #include "calc/moon/posicion_ecliptica.h"
 #include "calc/moon/radianes.h"
