@@ -28,12 +28,13 @@ ctest --test-dir build --output-on-failure -j"$(($(nproc) * 2))"
 [ "${SANITIZERS:-1}" = 0 ] && exit 0
 # Only what the tests run (no benchmarks, no asset generators), at -O1 with
 # line tables: the sanitizers' advice, quick to compile and to run, and
-# enough for their reports' file and line.
+# enough for their reports' file and line. The program's files each compiled
+# on its own here, so that a file that leans on another's includes fails.
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 configure build-san -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$san" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DSELVORA_BUILD_BENCH=OFF -DSELVORA_BUILD_TOOLS=OFF -DSELVORA_HARDEN=OFF
+  -DSELVORA_BUILD_BENCH=OFF -DSELVORA_BUILD_TOOLS=OFF -DSELVORA_HARDEN=OFF -DSELVORA_UNITY_BUILD=OFF
 cmake --build build-san
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -22,7 +22,7 @@ namespace selvora {
 
 namespace {
 
-constexpr const char* kRuta = "/org/selvora/Selvora";
+constexpr const char* kRutaDelPrograma = "/org/selvora/Selvora";
 constexpr int kIntentos = 25;  // a running program still starting gets this many tries...
 constexpr int kPausaMs = 200;  // ...this far apart: five seconds in all
 constexpr const char* kOrden = "mostrar\n";
@@ -64,7 +64,7 @@ InstanciaUnica::Resultado InstanciaUnica::Reclamar() {
 InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     // The object first, so a later start that finds the name finds it answering.
-    bus.registerObject(kRuta, this, QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(kRutaDelPrograma, this, QDBusConnection::ExportScriptableSlots);
     for (int intento = 0; intento < kIntentos; ++intento) {
         const auto registro =
             bus.interface()->registerService(nombreBus_, QDBusConnectionInterface::DontQueueService,
@@ -72,10 +72,10 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
         if (registro.isValid() && registro.value() == QDBusConnectionInterface::ServiceRegistered)
             return Resultado::kPrimera;
         const QDBusMessage pedido =
-            QDBusMessage::createMethodCall(nombreBus_, kRuta, "org.selvora.Selvora", "Mostrar");
+            QDBusMessage::createMethodCall(nombreBus_, kRutaDelPrograma, "org.selvora.Selvora", "Mostrar");
         const QDBusMessage respuesta = bus.call(pedido, QDBus::Block, 5000);
         if (respuesta.type() == QDBusMessage::ReplyMessage) {
-            bus.unregisterObject(kRuta);
+            bus.unregisterObject(kRutaDelPrograma);
             return Resultado::kEntregada;
         }
         // Only an owner that ended between the two calls is worth another
@@ -85,7 +85,7 @@ InstanciaUnica::Resultado InstanciaUnica::ReclamarEnBus() {
             break;
         QThread::msleep(kPausaMs);
     }
-    bus.unregisterObject(kRuta);
+    bus.unregisterObject(kRutaDelPrograma);
     return Resultado::kSinGuardia;
 }
 

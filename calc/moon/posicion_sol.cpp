@@ -22,12 +22,12 @@ constexpr double kKilometrosPorUA = 149597870.7;
 
 // A term A cos(B + C tau), A in hundred-millionths of a radian or of an
 // astronomical unit, tau in Julian millennia from J2000.0.
-struct Termino {
+struct TerminoVsop {
     double A, B, C;
 };
 
 // clang-format off
-constexpr std::array<Termino, 64> kL0 = {{
+constexpr std::array<TerminoVsop, 64> kL0 = {{
     {175347046, 0, 0}, {3341656, 4.6692568, 6283.0758500}, {34894, 4.62610, 12566.15170},
     {3497, 2.7441, 5753.3849}, {3418, 2.8289, 3.5231}, {3136, 3.6277, 77713.7715},
     {2676, 4.4181, 7860.4194}, {2343, 6.1352, 3930.2097}, {1324, 0.7425, 11506.7698},
@@ -51,7 +51,7 @@ constexpr std::array<Termino, 64> kL0 = {{
     {33, 0.59, 17789.85}, {30, 0.44, 83996.85}, {30, 2.74, 1349.87},
     {25, 3.16, 4690.48},
 }};
-constexpr std::array<Termino, 34> kL1 = {{
+constexpr std::array<TerminoVsop, 34> kL1 = {{
     {628331966747, 0, 0}, {206059, 2.678235, 6283.075850}, {4303, 2.6351, 12566.1517},
     {425, 1.590, 3.523}, {119, 5.796, 26.298}, {109, 2.966, 1577.344},
     {93, 2.59, 18849.23}, {72, 1.14, 529.69}, {68, 1.87, 398.15},
@@ -65,27 +65,27 @@ constexpr std::array<Termino, 34> kL1 = {{
     {9, 5.64, 951.72}, {8, 5.30, 2352.87}, {6, 2.65, 9437.76},
     {6, 4.67, 4690.48},
 }};
-constexpr std::array<Termino, 20> kL2 = {{
+constexpr std::array<TerminoVsop, 20> kL2 = {{
     {52919, 0, 0}, {8720, 1.0721, 6283.0758}, {309, 0.867, 12566.152}, {27, 0.05, 3.52},
     {16, 5.19, 26.30}, {16, 3.68, 155.42}, {10, 0.76, 18849.23}, {9, 2.06, 77713.77},
     {7, 0.83, 775.52}, {5, 4.66, 1577.34}, {4, 1.03, 7.11}, {4, 3.44, 5573.14},
     {3, 5.14, 796.30}, {3, 6.05, 5507.55}, {3, 1.19, 242.73}, {3, 6.12, 529.69},
     {3, 0.31, 398.15}, {3, 2.28, 553.57}, {2, 4.38, 5223.69}, {2, 3.75, 0.98},
 }};
-constexpr std::array<Termino, 7> kL3 = {{
+constexpr std::array<TerminoVsop, 7> kL3 = {{
     {289, 5.844, 6283.076}, {35, 0, 0}, {17, 5.49, 12566.15}, {3, 5.20, 155.42},
     {1, 4.72, 3.52}, {1, 5.30, 18849.23}, {1, 5.97, 242.73},
 }};
-constexpr std::array<Termino, 3> kL4 = {{{114, 3.142, 0}, {8, 4.13, 6283.08}, {1, 3.84, 12566.15}}};
-constexpr std::array<Termino, 1> kL5 = {{{1, 3.14, 0}}};
+constexpr std::array<TerminoVsop, 3> kL4 = {{{114, 3.142, 0}, {8, 4.13, 6283.08}, {1, 3.84, 12566.15}}};
+constexpr std::array<TerminoVsop, 1> kL5 = {{{1, 3.14, 0}}};
 
-constexpr std::array<Termino, 5> kB0 = {{
+constexpr std::array<TerminoVsop, 5> kB0 = {{
     {280, 3.199, 84334.662}, {102, 5.422, 5507.553}, {80, 3.88, 5223.69}, {44, 3.70, 2352.87},
     {32, 4.00, 1577.34},
 }};
-constexpr std::array<Termino, 2> kB1 = {{{9, 3.90, 5507.55}, {6, 1.73, 5223.69}}};
+constexpr std::array<TerminoVsop, 2> kB1 = {{{9, 3.90, 5507.55}, {6, 1.73, 5223.69}}};
 
-constexpr std::array<Termino, 40> kR0 = {{
+constexpr std::array<TerminoVsop, 40> kR0 = {{
     {100013989, 0, 0}, {1670700, 3.0984635, 6283.0758500}, {13956, 3.05525, 12566.15170},
     {3084, 5.1985, 77713.7715}, {1628, 1.1739, 5753.3849}, {1576, 2.8469, 7860.4194},
     {925, 5.453, 11506.770}, {542, 4.564, 3930.210}, {472, 3.661, 5884.927},
@@ -101,31 +101,31 @@ constexpr std::array<Termino, 40> kR0 = {{
     {32, 1.78, 398.15}, {28, 1.21, 6286.60}, {28, 1.90, 6279.55},
     {26, 4.59, 10447.39},
 }};
-constexpr std::array<Termino, 10> kR1 = {{
+constexpr std::array<TerminoVsop, 10> kR1 = {{
     {103019, 1.107490, 6283.075850}, {1721, 1.0644, 12566.1517}, {702, 3.142, 0},
     {32, 1.02, 18849.23}, {31, 2.84, 5507.55}, {25, 1.32, 5223.69},
     {18, 1.42, 1577.34}, {10, 5.91, 10977.08}, {9, 1.42, 6275.96},
     {9, 0.27, 5486.78},
 }};
-constexpr std::array<Termino, 6> kR2 = {{
+constexpr std::array<TerminoVsop, 6> kR2 = {{
     {4359, 5.7846, 6283.0758}, {124, 5.579, 12566.152}, {12, 3.14, 0},
     {9, 3.63, 77713.77}, {6, 1.87, 5573.14}, {3, 5.47, 18849.23},
 }};
-constexpr std::array<Termino, 2> kR3 = {{{145, 4.273, 6283.076}, {7, 3.92, 12566.15}}};
-constexpr std::array<Termino, 1> kR4 = {{{4, 2.56, 6283.08}}};
+constexpr std::array<TerminoVsop, 2> kR3 = {{{145, 4.273, 6283.076}, {7, 3.92, 12566.15}}};
+constexpr std::array<TerminoVsop, 1> kR4 = {{{4, 2.56, 6283.08}}};
 // clang-format on
 
-double Suma(std::span<const Termino> serie, double tau) {
+double Suma(std::span<const TerminoVsop> serie, double tau) {
     double suma = 0;
-    for (const Termino& t : serie) suma += t.A * std::cos(t.B + t.C * tau);
+    for (const TerminoVsop& t : serie) suma += t.A * std::cos(t.B + t.C * tau);
     return suma;
 }
 
 // The series of one coordinate, the k-th multiplied by tau to the k, in
 // radians or astronomical units.
-double Serie(std::initializer_list<std::span<const Termino>> series, double tau) {
+double Serie(std::initializer_list<std::span<const TerminoVsop>> series, double tau) {
     double suma = 0, potencia = 1;
-    for (std::span<const Termino> s : series) {
+    for (std::span<const TerminoVsop> s : series) {
         suma += Suma(s, tau) * potencia;
         potencia *= tau;
     }

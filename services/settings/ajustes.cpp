@@ -25,7 +25,7 @@ std::string ComoUnoOCero(const bool& activado) {
     return activado ? "1" : "0";
 }
 
-bool Escribible(const std::string& ruta) {
+bool PuedeEscribir(const std::string& ruta) {
     return ::access(ruta.c_str(), W_OK) == 0;
 }
 
@@ -96,8 +96,8 @@ std::string ElegirArchivoAjustes(const std::string& carpetaPrograma, const char*
     // can write anything) would become the others' preset, and a file the
     // package does not own would outlive its removal.
     const bool instalado = Existe(carpetaConSeparador + kMarcaInstalado);
-    if (!instalado && EsCarpeta(carpetaPrograma) && Escribible(carpetaPrograma) &&
-        (!existe || Escribible(portatil)))
+    if (!instalado && EsCarpeta(carpetaPrograma) && PuedeEscribir(carpetaPrograma) &&
+        (!existe || PuedeEscribir(portatil)))
         return portatil;
 
     std::string carpeta = CarpetaConfiguracion(xdgConfigHome, home) + "/selvora";
