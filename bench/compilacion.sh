@@ -31,7 +31,8 @@ ORDEN=$(/usr/bin/python3 - "$DIR" <<'EOF'
 import json, shlex, sys
 d = sys.argv[1]
 for c in json.load(open(f"{d}/compile_commands.json")):
-    if c["file"].endswith("ui/main.cpp"):
+    # The executable's one file (inside a unity file when the build makes them).
+    if "/vorel.dir/" in c["command"]:
         args = shlex.split(c["command"])
         out = args.index("-o")
         args[out + 1] = f"{d}/una_linea.o"

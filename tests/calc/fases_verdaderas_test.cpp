@@ -30,8 +30,8 @@ using namespace std::chrono;
 constexpr double kMenorMinutos = -1.15;
 constexpr double kMayorMinutos = 1.65;
 
-constexpr double kDesde1900 = 2415020.5;  // 1900-01-01 0h
-constexpr double kHasta2101 = 2488434.5;  // 2101-01-01 0h
+using prueba::kDesde1900;
+using prueba::kHasta2101;
 // Consecutive principal phases are never more than this many days apart.
 constexpr double kMayorIntervalo = 9.0;
 

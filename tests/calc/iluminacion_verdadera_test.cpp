@@ -22,12 +22,12 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr double kDesde1900 = 2415020.5;  // 1900-01-01 0h
-constexpr double kHasta2101 = 2488434.5;  // 2101-01-01 0h
+using prueba::kDesde1900;
+using prueba::kHasta2101;
 constexpr double kDesde2005 = 2453371.5;  // 2005-01-01 0h
 
 // The kinds of row.
-constexpr int kRejilla = 0, kNueva = 1, kLlena = 3;
+constexpr int kFilaRejilla = 0, kFilaNueva = 1, kFilaLlena = 3;
 
 // The fraction computed in TT against the library's, in percentage points,
 // over 1900-2100 lies from -0.0023 to +0.0023 on the grid (the Moon's
@@ -43,9 +43,9 @@ struct Cota {
     double puntos;
 };
 constexpr Cota kCotas[] = {
-    {kRejilla, "grid", 0.0030},
-    {kNueva, "new moons", 0.0005},
-    {kLlena, "full moons", 0.0005},
+    {kFilaRejilla, "grid", 0.0030},
+    {kFilaNueva, "new moons", 0.0005},
+    {kFilaLlena, "full moons", 0.0005},
 };
 // From universal time the two delta T models add their difference: -0.0039
 // to +0.0040 points, most of it past 2020 where both extrapolate.
@@ -56,21 +56,21 @@ constexpr double kCotaUT = 0.0050;
 constexpr double kCotaDeltaT = 0.6;
 
 struct IluminacionVerdadera {
-    int tipo;  // kRejilla, kNueva or kLlena
+    int tipo;  // kFilaRejilla, kFilaNueva or kFilaLlena
     double ut, tt;
     double fraccion;    // from the library's positions, (1 + cos i) / 2
     double faseEphem;   // the library's own Moon.phase / 100
     double elongacion;  // degrees, positive east of the Sun
 };
 
-struct Datos {
+struct DatosDeLuz {
     std::vector<IluminacionVerdadera> filas;
     long declaradas = -1;
 };
 
-Datos LeerDatos(const char* ruta) {
+DatosDeLuz LeerLuces(const char* ruta) {
     const prueba::TablaCsv<6> tabla = prueba::LeerTablaCsv<6>(ruta);
-    Datos datos{{}, tabla.declaradas};
+    DatosDeLuz datos{{}, tabla.declaradas};
     for (const auto& v : tabla.filas)
         datos.filas.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]});
     return datos;
@@ -87,29 +87,29 @@ std::string TextoJulianoConHora(double juliano) {
     return texto;
 }
 
-struct Extremo {
+struct ExtremoEnPuntos {
     double puntos = 0;  // percentage points
     double juliano = 0;
 };
 
-std::string Texto(const Extremo& e) {
+std::string Texto(const ExtremoEnPuntos& e) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%+.4f points at %s UT", e.puntos, TextoJulianoConHora(e.juliano).c_str());
     return texto;
 }
 
 struct Banda {
-    Extremo menor{HUGE_VAL}, mayor{-HUGE_VAL};
+    ExtremoEnPuntos menor{HUGE_VAL}, mayor{-HUGE_VAL};
     void Anotar(double puntos, double juliano) {
         if (puntos < menor.puntos) menor = {puntos, juliano};
         if (puntos > mayor.puntos) mayor = {puntos, juliano};
     }
-    Extremo Peor() const { return std::abs(menor.puntos) > std::abs(mayor.puntos) ? menor : mayor; }
+    ExtremoEnPuntos Peor() const { return std::abs(menor.puntos) > std::abs(mayor.puntos) ? menor : mayor; }
     std::string TextoBanda() const { return "from " + Texto(menor) + " to " + Texto(mayor); }
 };
 
 TEST(IluminacionVerdadera, TheDataCover1900To2100WithFractionsAndElongations) {
-    const Datos datos = LeerDatos(SELVORA_ILUMINACION_VERDADERA);
+    const DatosDeLuz datos = LeerLuces(SELVORA_ILUMINACION_VERDADERA);
     ASSERT_FALSE(datos.filas.empty()) << "no rows read from " << SELVORA_ILUMINACION_VERDADERA;
     EXPECT_EQ(static_cast<long>(datos.filas.size()), datos.declaradas);
     EXPECT_EQ(datos.filas.front().ut, kDesde1900);
@@ -118,7 +118,7 @@ TEST(IluminacionVerdadera, TheDataCover1900To2100WithFractionsAndElongations) {
     int nuevas = 0, llenas = 0;
     for (size_t i = 0; i < datos.filas.size(); ++i) {
         const IluminacionVerdadera& v = datos.filas[i];
-        ASSERT_TRUE(v.tipo == kRejilla || v.tipo == kNueva || v.tipo == kLlena) << TextoJulianoConHora(v.ut);
+        ASSERT_TRUE(v.tipo == kFilaRejilla || v.tipo == kFilaNueva || v.tipo == kFilaLlena) << TextoJulianoConHora(v.ut);
         if (i > 0) {
             EXPECT_GT(v.ut, datos.filas[i - 1].ut) << TextoJulianoConHora(v.ut);
         }
@@ -126,11 +126,11 @@ TEST(IluminacionVerdadera, TheDataCover1900To2100WithFractionsAndElongations) {
         EXPECT_TRUE(v.elongacion > -180 && v.elongacion <= 180) << TextoJulianoConHora(v.ut);
         // At new moon the Moon is at most its latitude, 5.3 degrees, from the
         // Sun; at full moon as far from opposite.
-        if (v.tipo == kNueva) {
+        if (v.tipo == kFilaNueva) {
             ++nuevas;
             EXPECT_LT(std::abs(v.elongacion), 5.4) << TextoJulianoConHora(v.ut);
         }
-        if (v.tipo == kLlena) {
+        if (v.tipo == kFilaLlena) {
             ++llenas;
             EXPECT_GT(std::abs(v.elongacion), 174.6) << TextoJulianoConHora(v.ut);
         }
@@ -142,7 +142,7 @@ TEST(IluminacionVerdadera, TheDataCover1900To2100WithFractionsAndElongations) {
 }
 
 TEST(IluminacionVerdadera, FractionMatchesTheEphemeris) {
-    const Datos datos = LeerDatos(SELVORA_ILUMINACION_VERDADERA);
+    const DatosDeLuz datos = LeerLuces(SELVORA_ILUMINACION_VERDADERA);
     ASSERT_FALSE(datos.filas.empty()) << "no rows read from " << SELVORA_ILUMINACION_VERDADERA;
     Banda porTipo[4], contraUT, contraFase;
     for (const IluminacionVerdadera& v : datos.filas) {
@@ -159,7 +159,7 @@ TEST(IluminacionVerdadera, FractionMatchesTheEphemeris) {
         }
     }
 
-    Extremo peor{0};
+    ExtremoEnPuntos peor{0};
     for (const Cota& c : kCotas) {
         const Banda& b = porTipo[c.tipo];
         std::cout << c.nombre << " against TT: " << b.TextoBanda() << "\n";
@@ -177,9 +177,9 @@ TEST(IluminacionVerdadera, FractionMatchesTheEphemeris) {
 // Up to 2005 the library's delta T is the observed one, and the polynomials
 // fits to the same observations.
 TEST(IluminacionVerdadera, DeltaTFollowsTheObservedRecord) {
-    const Datos datos = LeerDatos(SELVORA_ILUMINACION_VERDADERA);
+    const DatosDeLuz datos = LeerLuces(SELVORA_ILUMINACION_VERDADERA);
     ASSERT_FALSE(datos.filas.empty()) << "no rows read from " << SELVORA_ILUMINACION_VERDADERA;
-    Extremo peor{0};
+    ExtremoEnPuntos peor{0};
     for (const IluminacionVerdadera& v : datos.filas) {
         if (v.ut >= kDesde2005) break;
         const double segundos = (JulianoDinamico(v.ut) - v.tt) * 86400;

@@ -13,6 +13,10 @@
 
 namespace selvora::prueba {
 
+// The span of the tables, as Julian days.
+inline constexpr double kDesde1900 = 2415020.5;  // 1900-01-01 0h
+inline constexpr double kHasta2101 = 2488434.5;  // 2101-01-01 0h
+
 template <size_t N>
 struct TablaCsv {
     std::vector<std::array<double, N>> filas;

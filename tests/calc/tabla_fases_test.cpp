@@ -11,13 +11,13 @@ namespace {
 // A column as the table shows it: phase name, date and time texts, as the
 // search writes them (dates before 1582 in the Julian calendar, so the
 // numbers are taken as they stand); an empty date is a search with no answer.
-struct Fila {
+struct ColumnaEsperada {
     const char* nombre;
     const char* fecha;
     const char* hora;
 };
 
-ColumnaFase Columna(const Fila& fila) {
+ColumnaFase Columna(const ColumnaEsperada& fila) {
     for (const Fase fase : kFases) {
         if (Nombres(fase).tabla != fila.nombre) continue;
         if (*fila.fecha == '\0') return {fase, std::nullopt};
@@ -30,7 +30,7 @@ ColumnaFase Columna(const Fila& fila) {
     return {};
 }
 
-TablaFases Tabla(std::initializer_list<Fila> filas) {
+TablaFases Tabla(std::initializer_list<ColumnaEsperada> filas) {
     TablaFases t;
     std::transform(filas.begin(), filas.end(), t.begin(), Columna);
     return t;

@@ -23,9 +23,7 @@ using prueba::Entorno;
 using prueba::Momento;
 using NoticiaMostrada = NotificacionesDoble::Mostrada;
 
-const char* const kEspana =
-    "Espa\xf1"
-    "a";  // as luna.cfg keeps it, in code page 1252
+using prueba::kEspana;
 
 // The full moon of 13/1/2025 22:29 UT, which the tables show at 0hs 29min
 // the next day in España (fixed +2).

@@ -19,6 +19,11 @@
 
 namespace selvora::prueba {
 
+/// "España" as luna.cfg keeps it, in code page 1252.
+inline constexpr const char* kEspana =
+    "Espa\xf1"
+    "a";
+
 inline Instante Momento(int anio, unsigned mes, unsigned dia, int h, int m, int s) {
     using namespace std::chrono;
     return local_days{year{anio} / mes / dia} + hours{h} + minutes{m} + seconds{s};

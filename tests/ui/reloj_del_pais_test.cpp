@@ -31,9 +31,7 @@ using prueba::Momento;
 using prueba::Mostrada;
 using prueba::Procesar;
 
-const char* const kEspana =
-    "Espa\xf1"
-    "a";  // as luna.cfg keeps it, in code page 1252
+using prueba::kEspana;
 
 // The full moon of 13/1/2025 22:29 UT: 23:29 on Madrid's winter clock (+1),
 // the next day at the table's fixed +2.
