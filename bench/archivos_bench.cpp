@@ -40,5 +40,3 @@ BENCHMARK(BM_LeerDatoArchivoDanado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvora
-
-BENCHMARK_MAIN();

@@ -37,5 +37,3 @@ void Archivo(benchmark::State& estado) {
 BENCHMARK(Archivo)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

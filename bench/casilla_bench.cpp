@@ -57,5 +57,3 @@ BENCHMARK(BM_ElegirCasillaAnio101);
 
 }  // namespace
 }  // namespace selvora
-
-BENCHMARK_MAIN();

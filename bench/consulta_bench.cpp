@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ventanas_bench.h"
 #include "entorno.h"
 #include "ui/fuentes.h"
 #include "ui/ventana_consulta.h"
@@ -96,17 +97,14 @@ void BM_Calcular(benchmark::State& state, const Caso& caso) {
 }  // namespace
 }  // namespace selvora
 
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    selvora::RegistrarSustitucionesDeFuentes();
-    static const std::vector<selvora::Caso> casos = selvora::Casos();
-    for (const selvora::Caso& c : casos)
-        benchmark::RegisterBenchmark(("Calcular/" + c.nombre).c_str(), selvora::BM_Calcular, c)
+namespace selvora {
+
+void RegistrarConsulta() {
+    static const std::vector<Caso> casos = Casos();
+    for (const Caso& c : casos)
+        benchmark::RegisterBenchmark(("Calcular/" + c.nombre).c_str(), BM_Calcular, c)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace selvora

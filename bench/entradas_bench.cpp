@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ventanas_bench.h"
 #include "entorno.h"
 #include "entradas.h"
 #include "ui/fuentes.h"
@@ -126,22 +127,18 @@ void BM_PrincipalCasilla(benchmark::State& state) {
 }  // namespace
 }  // namespace selvora
 
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    selvora::RegistrarSustitucionesDeFuentes();
+namespace selvora {
+
+void RegistrarEntradas() {
     using Medida = void (*)(benchmark::State&);
     const std::pair<const char*, Medida> medidas[] = {
-        {"VentanaConsulta/Calcular", selvora::BM_ConsultaCalcular},
-        {"VentanaConsulta/Pais", selvora::BM_ConsultaPais},
-        {"VentanaPrincipal/Pais", selvora::BM_PrincipalPais},
-        {"VentanaPrincipal/Huso", selvora::BM_PrincipalHuso},
-        {"VentanaPrincipal/casillaInicio", selvora::BM_PrincipalCasilla}};
+        {"VentanaConsulta/Calcular", BM_ConsultaCalcular},
+        {"VentanaConsulta/Pais", BM_ConsultaPais},
+        {"VentanaPrincipal/Pais", BM_PrincipalPais},
+        {"VentanaPrincipal/Huso", BM_PrincipalHuso},
+        {"VentanaPrincipal/casillaInicio", BM_PrincipalCasilla}};
     for (const auto& [nombre, medida] : medidas)
         benchmark::RegisterBenchmark(nombre, medida)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace selvora

@@ -79,5 +79,3 @@ BENCHMARK(BM_ProximaFasePeorCasoDiaADia);
 
 }  // namespace
 }  // namespace selvora
-
-BENCHMARK_MAIN();

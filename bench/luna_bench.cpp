@@ -53,5 +53,3 @@ BENCHMARK(BM_ConsejoLuna);
 
 }  // namespace
 }  // namespace selvora
-
-BENCHMARK_MAIN();
