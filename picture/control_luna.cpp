@@ -154,3 +154,5 @@ void ControlLuna::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace selvora
+
+#include "moc_control_luna.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -75,3 +75,5 @@ void Alarma::Despertar() {
 }
 
 }  // namespace selvora
+
+#include "moc_alarma.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -118,3 +118,5 @@ void BandejaQt::Avisar(void (Bandeja::*senal)()) {
 }
 
 }  // namespace selvora
+
+#include "moc_bandeja.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -162,3 +162,5 @@ void InstanciaUnica::Mostrar() {
 }
 
 }  // namespace selvora
+
+#include "moc_instancia_unica.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -150,3 +150,5 @@ void NotificacionesDBus::Olvidar() {
 }
 
 }  // namespace selvora
+
+#include "moc_notificaciones.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -59,3 +59,5 @@ std::chrono::milliseconds TimerDeSegundos::Espera() const {
 }
 
 }  // namespace selvora
+
+#include "moc_timer_segundos.cpp"  // Qt's meta-object code, compiled here rather than apart

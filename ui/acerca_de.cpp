@@ -161,3 +161,5 @@ void AcercaDe::AbrirInfoSistema() {
 }
 
 }  // namespace selvora
+
+#include "moc_acerca_de.cpp"  // Qt's meta-object code, compiled here rather than apart

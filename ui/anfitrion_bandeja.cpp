@@ -118,3 +118,5 @@ void AnfitrionBandeja::IconoPulsado() {
 }
 
 }  // namespace selvora
+
+#include "moc_anfitrion_bandeja.cpp"  // Qt's meta-object code, compiled here rather than apart

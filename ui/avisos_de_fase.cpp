@@ -73,3 +73,5 @@ std::optional<std::chrono::sys_seconds> AvisosDeFase::Proxima() const {
 }
 
 }  // namespace selvora
+
+#include "moc_avisos_de_fase.cpp"  // Qt's meta-object code, compiled here rather than apart

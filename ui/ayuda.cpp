@@ -44,3 +44,5 @@ void VentanaAyuda::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace selvora
+
+#include "moc_ayuda.cpp"  // Qt's meta-object code, compiled here rather than apart

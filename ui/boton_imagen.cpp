@@ -54,3 +54,5 @@ QLabel* CrearImagen(QWidget* padre, const QRect& lugar, const QPixmap& imagen) {
 }
 
 }  // namespace selvora
+
+#include "moc_boton_imagen.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -262,3 +262,5 @@ void VentanaConsulta::Salir() {
 }
 
 }  // namespace selvora
+
+#include "moc_ventana_consulta.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -341,3 +341,5 @@ void VentanaPrincipal::changeEvent(QEvent* e) {
 }
 
 }  // namespace selvora
+
+#include "moc_ventana_principal.cpp"  // Qt's meta-object code, compiled here rather than apart

@@ -134,3 +134,5 @@ void VentanaSinBorde::showEvent(QShowEvent* e) {
 }
 
 }  // namespace selvora
+
+#include "moc_ventana_sin_borde.cpp"  // Qt's meta-object code, compiled here rather than apart

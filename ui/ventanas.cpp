@@ -196,3 +196,5 @@ void Ventanas::VentanaDescargada() {
 }
 
 }  // namespace selvora
+
+#include "moc_ventanas.cpp"  // Qt's meta-object code, compiled here rather than apart
