@@ -13,7 +13,12 @@ void RegistrarSustitucionesDeFuentes() {
 }
 
 QFont Fuente(const QString& familia, double puntos, bool negrita) {
-    QFont fuente(familia);
+    // Asked for by the first substitute's own name, which the package
+    // depends on: a name the font database does not hold, or a second name
+    // beside it, sends Qt to ask fontconfig for fallbacks, a search over
+    // every font on the system for each name, at start-up.
+    const QStringList sustitutas = QFont::substitutes(familia);
+    QFont fuente(sustitutas.isEmpty() ? familia : sustitutas.front());
     fuente.setPixelSize(static_cast<int>(std::lround(puntos * 96 / 72)));
     fuente.setBold(negrita);
     return fuente;
