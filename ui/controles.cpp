@@ -68,12 +68,15 @@ QPixmap Arte(const QString& nombre) {
     // The @2x picture on a screen scaled 200 %, read straight into the one
     // copy kept.
     const QString ruta = ":/arte/" + nombre;
+    // The background is kept as a bitmap, read at every start without
+    // inflating anything; the rest are compressed pictures.
+    const QString sencilla = QFile::exists(ruta + ".bmp") ? ruta + ".bmp" : ruta + ".png";
     const qreal escala = qApp->devicePixelRatio();
     const bool doble = escala > 1.0 && QFile::exists(ruta + "@2x.png");
-    QImage imagen(ruta + (doble ? "@2x.png" : ".png"));
+    QImage imagen(doble ? ruta + "@2x.png" : sencilla);
     if (doble && escala != 2.0) {
         // Between sizes (150 %), the @2x picture brought down smoothly once.
-        const QSize tamano = QImageReader(ruta + ".png").size() * escala;
+        const QSize tamano = QImageReader(sencilla).size() * escala;
         imagen = imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     imagen.setDevicePixelRatio(doble ? escala : 1.0);

@@ -39,7 +39,7 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
 /// Sets the text only when it differs, so an unchanged label is not repainted.
 void PonerTexto(QLabel* etiqueta, const QString& texto);
 
-/// A picture of the program's artwork (":/arte/<nombre>.png", with its @2x).
+/// A picture of the program's artwork (":/arte/<nombre>.png" or ".bmp", with its @2x).
 QPixmap Arte(const QString& nombre);
 
 /// The picture "nombre".png of the artwork at its own size in pixels, one

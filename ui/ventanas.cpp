@@ -157,6 +157,10 @@ void Ventanas::Vigilar(QObject* ventana) {
     connect(ventana, &QObject::destroyed, this, &Ventanas::VentanaDescargada);
 }
 
+void Ventanas::ArteLeido() {
+    SoltarRecursos(":/arte");
+}
+
 namespace {
 // A window unloaded frees its widgets and pictures in the middle of the
 // heap, where the allocator keeps them; a program that lives on in the

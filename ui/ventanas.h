@@ -60,6 +60,7 @@ class Ventanas : public QObject {
             ventana = new V(*this, servicios_);
             std::get<QPointer<V>>(cargadas_) = ventana;
             Vigilar(ventana);
+            ArteLeido();
         }
         return ventana;
     }
@@ -123,6 +124,9 @@ class Ventanas : public QObject {
 
   private:
     void Vigilar(QObject* ventana);
+    // A window just built has decoded its pictures and keeps them: the pages
+    // of the program file that held them go back to the system.
+    void ArteLeido();
     void VentanaDescargada();
 
     Servicios& servicios_;

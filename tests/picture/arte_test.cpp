@@ -11,8 +11,9 @@ TEST(Arte, SizesAtOneAndTwoTimes) {
     const struct {
         const char* nombre;
         int ancho, alto;
+        const char* simple = ".png";  // the background is kept as a bitmap, read without inflating
     } piezas[] = {
-        {"fondo", 405, 282},
+        {"fondo", 405, 282, ".bmp"},
         {"glifo_minimizar_luz", 23, 23},
         {"glifo_maximizar_luz", 23, 23},
         {"glifo_cerrar_luz", 23, 23},
@@ -34,7 +35,7 @@ TEST(Arte, SizesAtOneAndTwoTimes) {
     };
     for (const auto& pieza : piezas) {
         const QString base = QString(SELVORA_ASSETS "/arte/") + pieza.nombre;
-        const QImage simple(base + ".png"), doble(base + "@2x.png");
+        const QImage simple(base + pieza.simple), doble(base + "@2x.png");
         EXPECT_EQ(simple.size(), QSize(pieza.ancho, pieza.alto)) << pieza.nombre;
         EXPECT_EQ(doble.size(), QSize(2 * pieza.ancho, 2 * pieza.alto)) << pieza.nombre;
     }

@@ -36,7 +36,7 @@ int PaginasPresentes(const uchar* datos, qint64 largo) {
 }
 
 TEST(SoltarRecursos, ThePagesGoAndTheBytesComeBackUnchanged) {
-    const QResource fondo(":/prueba/fondo.png");
+    const QResource fondo(":/prueba/fondo.bmp");
     ASSERT_TRUE(fondo.isValid());
     ASSERT_EQ(fondo.compressionAlgorithm(), QResource::NoCompression);
     const auto huella = [&] {

@@ -100,10 +100,14 @@ void PintarGlifo(QPainter& p, double x, double y, Glifo glifo, bool encendido) {
     p.restore();
 }
 
-bool Guardar(const QImage& imagen, const QString& carpeta, const QString& nombre, int escala) {
+bool Guardar(const QImage& imagen, const QString& carpeta, const QString& nombre, int escala,
+             Guardado guardado) {
     QDir().mkpath(carpeta);
-    const QString ruta = carpeta + "/" + nombre + (escala == 2 ? "@2x.png" : ".png");
-    if (imagen.save(ruta, "PNG")) return true;
+    const bool talCual = guardado == Guardado::kTalCual;
+    const QString ruta = carpeta + "/" + nombre + (escala == 2 ? "@2x" : "") + (talCual ? ".bmp" : ".png");
+    const bool guardada =
+        talCual ? imagen.convertToFormat(QImage::Format_RGB32).save(ruta, "BMP") : imagen.save(ruta, "PNG");
+    if (guardada) return true;
     std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(ruta));
     return false;
 }

@@ -35,6 +35,12 @@ enum class Glifo { kMinimizar, kMaximizar, kCerrar };
 void PintarGlifo(QPainter& p, double x, double y, Glifo glifo, bool encendido);
 
 /// Saves `imagen` as `carpeta`/`nombre`.png, or @2x.png at scale 2.
-bool Guardar(const QImage& imagen, const QString& carpeta, const QString& nombre, int escala);
+/// How a picture is kept: compressed, or as it is (a bitmap of the opaque
+/// picture, no compression), which the program reads about as fast as it
+/// copies it: for the picture every window decodes as it starts.
+enum class Guardado { kComprimido, kTalCual };
+
+bool Guardar(const QImage& imagen, const QString& carpeta, const QString& nombre, int escala,
+             Guardado guardado = Guardado::kComprimido);
 
 }  // namespace selvora

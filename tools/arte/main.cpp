@@ -17,11 +17,12 @@ namespace {
 struct Pieza {
     QString nombre;
     std::function<QImage(int escala)> dibujar;
+    Guardado guardado = Guardado::kComprimido;  // at the 1x scale; the @2x always compressed
 };
 
 std::vector<Pieza> Piezas() {
     std::vector<Pieza> piezas = {
-        {"fondo", [](int e) { return Fondo(e); }},
+        {"fondo", [](int e) { return Fondo(e); }, Guardado::kTalCual},
         {"glifo_minimizar_luz", [](int e) { return GlifoEncendido(Glifo::kMinimizar, e); }},
         {"glifo_maximizar_luz", [](int e) { return GlifoEncendido(Glifo::kMaximizar, e); }},
         {"glifo_cerrar_luz", [](int e) { return GlifoEncendido(Glifo::kCerrar, e); }},
@@ -58,7 +59,8 @@ int Renderizar(const QString& assets) {
     const QString carpeta = assets + "/arte";
     for (const Pieza& pieza : Piezas()) {
         for (int escala : {1, 2}) {
-            if (!Guardar(pieza.dibujar(escala), carpeta, pieza.nombre, escala)) return 1;
+            const Guardado guardado = escala == 1 ? pieza.guardado : Guardado::kComprimido;
+            if (!Guardar(pieza.dibujar(escala), carpeta, pieza.nombre, escala, guardado)) return 1;
         }
     }
     // The tray icons at the other sizes a tray asks for, each at its own size.
