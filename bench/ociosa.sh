@@ -122,7 +122,8 @@ for _ in $(seq "$ARRANQUES"); do
   TIEMPOS[vacia]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia")"$'\n'
   TIEMPOS[alineada]+="$("$OBSERVADOR" mapa "$BUILD/bin/ventana_vacia" --al-segundo)"$'\n'
 done
-mediana() { grep . | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f", v[int((NR + 1) / 2)] }'; }
+# The median, with the fastest and slowest start beside it.
+mediana() { grep . | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f (%.0f–%.0f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
 for n in principal vacia alineada; do
   MAPA[$n]="$(cut -d' ' -f1 <<<"${TIEMPOS[$n]}" | mediana) / $(cut -d' ' -f2 <<<"${TIEMPOS[$n]}" | mediana) ms"
 done
@@ -146,7 +147,7 @@ for n in "${NOMBRES[@]}"; do
 done
 
 echo
-echo "Idle for $SEGUNDOS s, side by side; start-up the median of $ARRANQUES starts."
+echo "Idle for $SEGUNDOS s, side by side; start-up the median of $ARRANQUES starts (fastest–slowest)."
 echo
 echo "| | wakeups/s | CPU in $SEGUNDOS s | instructions/s | private / PSS | exec to mapped / drawn | date line after the second |"
 echo "|---|---|---|---|---|---|---|"
