@@ -9,13 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bench/ventanas_bench.h"
 #include "entorno.h"
-#include "ui/fuentes.h"
 #include "ui/ventana_consulta.h"
 
 namespace selvora {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,7 +17,6 @@
 #include "bench/ventanas_bench.h"
 #include "entorno.h"
 #include "entradas.h"
-#include "ui/fuentes.h"
 #include "ui/ventana_consulta.h"
 #include "ui/ventana_principal.h"
 

@@ -34,12 +34,13 @@ enum class Glifo { kMinimizar, kMaximizar, kCerrar };
 /// gold frame, or lit, a light blue square in a yellow frame.
 void PintarGlifo(QPainter& p, double x, double y, Glifo glifo, bool encendido);
 
-/// Saves `imagen` as `carpeta`/`nombre`.png, or @2x.png at scale 2.
 /// How a picture is kept: compressed, or as it is (a bitmap of the opaque
 /// picture, no compression), which the program reads about as fast as it
 /// copies it: for the picture every window decodes as it starts.
 enum class Guardado { kComprimido, kTalCual };
 
+/// Saves `imagen` as `carpeta`/`nombre`.png (.bmp when kept as it is), with
+/// @2x before the suffix at scale 2.
 bool Guardar(const QImage& imagen, const QString& carpeta, const QString& nombre, int escala,
              Guardado guardado = Guardado::kComprimido);
 
