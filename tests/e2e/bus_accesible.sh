@@ -27,12 +27,20 @@ arrancar_bus_accesible() {
   "$LANZADOR" --launch-immediately --a11y=1 >"$TRABAJO/lanzador.log" 2>&1 &
   LANZADOR_PID=$!
   PIDS+=("$LANZADOR_PID")
-  for _ in $(seq 50); do
-    gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  # Asked before it owns its name, the session bus would start a launcher of
+  # its own, with accessibility off, and ours would lose the name to it: the
+  # name's owner is looked for, which starts nothing, and must be ours.
+  local duenio=""
+  for _ in $(seq 100); do
+    duenio=$(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+      -m org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus 2>/dev/null) && break
     sleep 0.1
   done
-  gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null ||
-    { echo "the accessibility bus did not start"; cat "$TRABAJO/lanzador.log"; exit 1; }
+  if [ "$duenio" != "(uint32 $LANZADOR_PID,)" ]; then
+    echo "the accessibility bus did not start with our launcher (its name's owner: ${duenio:-none})"
+    cat "$TRABAJO/lanzador.log"
+    exit 1
+  fi
   # The accessibility bus's daemon, and the registry it starts, go with us.
   BUS_A11Y=$(hijos "$LANZADOR_PID")
   PIDS+=($BUS_A11Y)
