@@ -119,6 +119,13 @@ class Oyente:
         self.escucha = Atspi.EventListener.new(lambda e: self.eventos.append(e))
         self.escucha.register(tipo)
 
+    def olvidar(self):
+        """From now on: the events that came so far are dropped."""
+        contexto = GLib.MainContext.default()
+        while contexto.iteration(False):
+            pass
+        self.eventos.clear()
+
     def esperar(self, acepta, descripcion, segundos=5):
         limite = time.monotonic() + segundos
         contexto = GLib.MainContext.default()
@@ -394,12 +401,12 @@ def consulta(app, calcular_fase, tabla, hoy, faltas):
 def alerta(v, fecha, calcular):
     """A date that cannot be read: the message line shows as an alert, and
     reads where it shows, before the date box."""
-    oyente = Oyente("object:state-changed:showing")
+    MOSTRADOS.olvidar()
     if not fecha.queryEditableText().setTextContents(FECHA_ILEGIBLE):
         raise Falta(f"{CONSULTA}: '{fecha.name}' refused the text '{FECHA_ILEGIBLE}'")
     if not calcular.queryAction().doAction(acciones(calcular).index("Press")):
         raise Falta("the Press action of 'Calcular' was refused")
-    evento = oyente.esperar(lambda e: e.detail1 == 1 and e.source.getRole() == pyatspi.ROLE_ALERT,
+    evento = MOSTRADOS.esperar(lambda e: e.detail1 == 1 and e.source.getRole() == pyatspi.ROLE_ALERT,
                             f"an alert to show after 'Calcular' with '{FECHA_ILEGIBLE}'")
     texto = evento.source.name
     if not texto.strip():
@@ -412,8 +419,16 @@ def alerta(v, fecha, calcular):
     vista.sin_vacios()
 
 
+# The program sends an event only once it has heard, over the bus, that
+# someone listens for it: the listener is registered before the program is
+# looked for, long before it is needed.
+MOSTRADOS = None
+
+
 def main():
+    global MOSTRADOS
     pid, ruta = int(sys.argv[1]), sys.argv[2]
+    MOSTRADOS = Oyente("object:state-changed:showing")
     faltas = []
     try:
         tabla = leer_tabla(ruta)

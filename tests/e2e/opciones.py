@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from accesible import Falta, ejecutar, Oyente, esperar
+from accesible import Falta, aplicacion, ejecutar, Oyente, esperar
 
 OPCIONES = os.environ["OPCIONES"].split("|")
 CLAVES = ["HoraOficial", "AlLlegar", "DiaAntes"]
@@ -35,13 +35,29 @@ def ajuste(clave):
     return None
 
 
-def menu_al(pid, hacer, que):
-    """The pop-up menu of `pid` that shows when hacer() runs."""
-    oyente = Oyente("object:state-changed:showing")
-    hacer()
-    evento = oyente.esperar(lambda e: e.source.get_process_id() == pid and e.detail1 == 1
-                            and e.source.get_role() == pyatspi.ROLE_POPUP_MENU, que)
-    return evento.source
+# The program sends an event only once it has heard, over the bus, that
+# someone listens for it: the listener is registered before the program is
+# looked for, long before the first key.
+MOSTRADOS = None
+
+
+def menu_al(pid, hacer, que, intentos=3):
+    """The pop-up menu of `pid` that shows when hacer() runs. On a busy
+    machine a showing can still go unheard: the menu is closed with Escape
+    and opened again; each try is printed."""
+    for intento in range(1, intentos + 1):
+        MOSTRADOS.olvidar()
+        hacer()
+        try:
+            evento = MOSTRADOS.esperar(lambda e: e.source.get_process_id() == pid and e.detail1 == 1
+                                    and e.source.get_role() == pyatspi.ROLE_POPUP_MENU, que)
+            return evento.source
+        except Falta as falta:
+            if intento == intentos:
+                raise
+            print(f"try {intento}: {falta}; Escape and again")
+            xdotool("key", "Escape")
+            time.sleep(0.5)
 
 
 def items(menu):
@@ -110,7 +126,10 @@ def en_la_bandeja(pid, posicion):
 
 
 def main():
+    global MOSTRADOS
     pid, donde, valor = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    MOSTRADOS = Oyente("object:state-changed:showing")
+    esperar(lambda: aplicacion(pid), f"the program (pid {pid}) on the accessibility bus", 30)
     (en_la_ventana if donde == "ventana" else en_la_bandeja)(pid, valor)
 
 
