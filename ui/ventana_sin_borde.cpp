@@ -78,10 +78,17 @@ void VentanaSinBorde::Minimizar() {
     showMinimized();
 }
 
-void VentanaSinBorde::paintEvent(QPaintEvent*) {
+void VentanaSinBorde::paintEvent(QPaintEvent* e) {
+    // One rectangle of the region at a time: clipped to one rectangle, Qt's
+    // raster engine copies the picture's rows on this thread; clipped to a
+    // region of several, it blends them row by row and starts a pool of
+    // threads for that, which then live on idle.
     QPainter pintor(this);
-    pintor.fillRect(rect(), Qt::black);
-    pintor.drawPixmap(0, 0, fondo_);
+    for (const QRect& parte : e->region()) {
+        pintor.setClipRect(parte);
+        pintor.fillRect(parte, Qt::black);
+        pintor.drawPixmap(parte.topLeft(), fondo_, parte);
+    }
 }
 
 void VentanaSinBorde::mousePressEvent(QMouseEvent* e) {
