@@ -1,6 +1,7 @@
 #include "picture/casilla.h"
 
 #include "calc/phases/fase.h"
+#include "calc/program/traduccion.h"
 
 #include <cctype>
 
@@ -13,8 +14,10 @@ namespace {
 // The arrays are named by the interval's two phases, indexed by the closing one.
 constexpr std::array<std::string_view, 4> kFamilias = {"MN", "NC", "CLL", "LLM"};
 // What the pictures of each array show, in the same order.
-constexpr std::array<std::string_view, 4> kAspectos = {"luna menguante", "luna creciente", "creciente gibosa",
-                                                       "menguante gibosa"};
+constexpr std::array<const char*, 4> kAspectos = {TRADUCIBLE("Aspecto de la Luna", "luna menguante"),
+                                                  TRADUCIBLE("Aspecto de la Luna", "luna creciente"),
+                                                  TRADUCIBLE("Aspecto de la Luna", "creciente gibosa"),
+                                                  TRADUCIBLE("Aspecto de la Luna", "menguante gibosa")};
 
 }  // namespace
 
@@ -54,7 +57,7 @@ std::string DescripcionCasilla(const Casilla& casilla) {
     // A principal phase's own picture: its name on the tool-tip, in lower case.
     for (Fase fase : kFases) {
         if (casilla.nombre != Nombres(fase).casilla) continue;
-        std::string descripcion(Nombres(fase).bandeja);
+        std::string descripcion = NombreDeFase(fase);
         for (char& c : descripcion) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return descripcion;
     }
@@ -63,7 +66,7 @@ std::string DescripcionCasilla(const Casilla& casilla) {
     if (letras == casilla.nombre.size()) return {};
     for (size_t k = 0; k < kFamilias.size(); ++k)
         if (std::string_view(casilla.nombre).substr(0, letras) == kFamilias[k])
-            return std::string(kAspectos[k]);
+            return Traducir("Aspecto de la Luna", kAspectos[k]);
     return {};
 }
 

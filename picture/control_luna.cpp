@@ -1,5 +1,6 @@
 #include "picture/control_luna.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
@@ -138,7 +139,8 @@ void ControlLuna::paintEvent(QPaintEvent*) {
         QFont letra = font();
         letra.setPixelSize(11);
         p.setFont(letra);
-        p.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap, "Sin imagen\npara esta fecha");
+        p.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap,
+                   QCoreApplication::translate("ControlLuna", "Sin imagen\npara esta fecha"));
         return;
     }
     // Only the pictures shown stay decoded: a panel left running for weeks

@@ -35,11 +35,11 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
             consejoEnMenu_ = menu_->addAction(QString());
             consejoEnMenu_->setEnabled(false);
             menu_->addSeparator();
-            connect(menu_->addAction("Mostrar Selvora"), &QAction::triggered, this,
-                    [this] { Avisar(&Bandeja::MostrarPedido); });
+            connect(menu_->addAction(QCoreApplication::translate("Bandeja", "Mostrar Selvora")),
+                    &QAction::triggered, this, [this] { Avisar(&Bandeja::MostrarPedido); });
             antesDeSalir_ = menu_->addSeparator();
-            connect(menu_->addAction("Salir"), &QAction::triggered, this,
-                    [this] { Avisar(&Bandeja::SalirPedido); });
+            connect(menu_->addAction(QCoreApplication::translate("Bandeja", "Salir")), &QAction::triggered,
+                    this, [this] { Avisar(&Bandeja::SalirPedido); });
             MostrarOpciones();
         }
         icono_->setContextMenu(menu_.get());
@@ -75,7 +75,8 @@ void BandejaQt::MostrarOpciones() {
         itemsOpciones_.push_back(item);
     }
     // Set apart from "Mostrar Selvora" above them.
-    if (!opciones_.empty()) itemsOpciones_.insert(itemsOpciones_.begin(), menu_->insertSeparator(itemsOpciones_.front()));
+    if (!opciones_.empty())
+        itemsOpciones_.insert(itemsOpciones_.begin(), menu_->insertSeparator(itemsOpciones_.front()));
 }
 
 void BandejaQt::Quitar() {

@@ -1,5 +1,6 @@
 #include "platform/notificaciones.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -18,7 +19,7 @@ constexpr const char* kInterfaz = "org.freedesktop.Notifications";
 
 // The icon the desktop entry names.
 constexpr const char* kIcono = "selvora";
-constexpr const char* kTextoAccion = "Mostrar Selvora";
+constexpr const char* kTextoAccion = QT_TRANSLATE_NOOP("Notificaciones", "Mostrar Selvora");
 
 }  // namespace
 
@@ -107,7 +108,8 @@ void NotificacionesDBus::Mostrar(const std::string& titulo, const std::string& t
 
     QDBusMessage llamada = QDBusMessage::createMethodCall(kServicio, kRuta, kInterfaz, "Notify");
     llamada << QString("Selvora") << ultima_ << QString(kIcono) << QString::fromStdString(titulo)
-            << QString::fromStdString(texto) << QStringList{"default", kTextoAccion} << pistas
+            << QString::fromStdString(texto)
+            << QStringList{"default", QCoreApplication::translate("Notificaciones", kTextoAccion)} << pistas
             << -1;  // the server's own time on screen
     // Sent and left: with no server, or no bus, the answer is an error that
     // nobody needs to hear of. A server that comes later gets the next one.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calc/program/traduccion.h"
+
 namespace selvora {
 
 bool PreferirXwayland(const LeerVariable& variable, const std::vector<std::string>& argumentos) {
@@ -22,11 +24,15 @@ std::string AvisoSinPantalla(const LeerVariable& variable, const std::vector<std
     if (opcion != argumentos.end() && opcion + 1 != argumentos.end()) pantalla = *(opcion + 1);
     if (pantalla.empty()) pantalla = variable("DISPLAY");
     if (pantalla.empty()) pantalla = variable("WAYLAND_DISPLAY");
-    const std::string causa = "Selvora necesita un escritorio gráfico (X11 o Wayland).";
+    const std::string causa =
+        Traducir("Plataforma", "Selvora necesita un escritorio gráfico (X11 o Wayland).");
     if (pantalla.empty())
-        return "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías). " +
-               causa;
-    return "No se puede abrir la pantalla \"" + pantalla + "\". " + causa;
+        return Traducir("Plataforma",
+                        "No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están "
+                        "vacías).") +
+               " " + causa;
+    return Completar(Traducir("Plataforma", "No se puede abrir la pantalla \"%1\"."), {pantalla}) + " " +
+           causa;
 }
 
 std::vector<char*> ArgumentosQt(int argc, char** argv) {

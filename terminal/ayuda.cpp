@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/program/traduccion.h"
+
 namespace selvora {
 
 namespace {
@@ -9,20 +11,22 @@ namespace {
 // The width of a terminal the help is written for.
 constexpr size_t kAnchoTerminal = 80;
 
-constexpr std::string_view kUso =
-    "Uso: selvora [OPCIÓN]\n"
-    "Calendario de las fases de la Luna.\n"
-    "\n"
-    "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
-    "cuatro fases principales de la Luna y la Luna de hoy.\n"
-    "\n";
+constexpr const char* kUso =
+    TRADUCIBLE("Ayuda",
+               "Uso: selvora [OPCIÓN]\n"
+               "Calendario de las fases de la Luna.\n"
+               "\n"
+               "Sin opciones abre la ventana principal: la fecha y la hora, las próximas\n"
+               "cuatro fases principales de la Luna y la Luna de hoy.\n"
+               "\n");
 
-constexpr std::string_view kEstados =
-    "\n"
-    "Una opción y su valor van también juntos con \"=\": --gmt=-3.\n"
-    "\n"
-    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
-    "2 si un argumento no se entiende.\n";
+constexpr const char* kEstados =
+    TRADUCIBLE("Ayuda",
+               "\n"
+               "Una opción y su valor van también juntos con \"=\": --gmt=-3.\n"
+               "\n"
+               "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
+               "2 si un argumento no se entiende.\n");
 
 // Where a command's name starts, and where the lines that say what it does start.
 constexpr std::string_view kSangriaNombre = "  ";
@@ -44,7 +48,8 @@ std::string UsoDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo) {
     std::string uso;
     for (const Subopcion& s : subopciones)
         if (s.grupo == grupo)
-            uso += (uso.empty() ? "[" : " | ") + std::string(s.nombre) + " " + std::string(s.valor);
+            uso +=
+                (uso.empty() ? "[" : " | ") + std::string(s.nombre) + " " + Traducir("Ayuda", s.valor.data());
     return uso + "]";
 }
 
@@ -54,7 +59,7 @@ std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopc
     size_t columna = 0;
     for (const Orden& o : ordenes)
         if (EnUnaLinea(o)) columna = std::max(columna, Nombres(o).size() + 2);
-    std::string ayuda(kUso);
+    std::string ayuda = Traducir("Ayuda", kUso);
     for (const Orden& o : ordenes) {
         std::string nombre = std::string(kSangriaNombre) + Nombres(o);
         if (EnUnaLinea(o)) {
@@ -62,7 +67,7 @@ std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopc
             ayuda += nombre + o.ayuda.front() + "\n";
             continue;
         }
-        if (!o.fechas.uso.empty()) nombre += " " + std::string(o.fechas.uso);
+        if (!o.fechas.uso.empty()) nombre += " " + Traducir("Ayuda", o.fechas.uso.data());
         // A usage line longer than a terminal's 80 columns goes on under the
         // command's dates, group by group.
         const size_t sangria = nombre.size() + 1;
@@ -79,7 +84,7 @@ std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopc
         ayuda += nombre + "\n";
         for (const std::string& linea : o.ayuda) ayuda += std::string(kSangriaAyuda) + linea + "\n";
     }
-    ayuda += kEstados;
+    ayuda += Traducir("Ayuda", kEstados);
     return ayuda;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/phases/hora_local.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 namespace {
@@ -66,11 +67,13 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string
     linea("PRODID:-//Selvora//Selvora " SELVORA_VERSION "//ES");
     linea("CALSCALE:GREGORIAN");
     linea("METHOD:PUBLISH");
-    linea("X-WR-CALNAME:Fases de la Luna");
+    linea("X-WR-CALNAME:" + EscaparTexto(Traducir("iCalendar", "Fases de la Luna")));
+    //: The language the events' texts are in, as a language tag: "es", "pt-BR", "en".
+    const std::string idioma = Traducir("iCalendar", "es");
     const std::string estampa = FechaHoraUtc(sello);
     for (const FaseFechada& f : fases) {
         const std::string instante = FechaHoraUtc(f.universal);
-        const std::string nombre(Nombres(f.fase).bandeja);
+        const std::string nombre = NombreDeFase(f.fase);
         std::string fecha, hora;
         EscribirHoraLocal(f.local, fecha, hora);
         linea("BEGIN:VEVENT");
@@ -83,9 +86,11 @@ std::string EscribirICalendar(const std::vector<FaseFechada>& fases, std::string
         // An instant, not an hour: some calendar programs give an event
         // without an end an hour of its own.
         linea("DURATION:PT0S");
-        linea("SUMMARY;LANGUAGE=es:" + EscaparTexto(nombre));
-        linea("DESCRIPTION;LANGUAGE=es:" + EscaparTexto(nombre + ": " + fecha + " " + hora + " (" +
-                                                        TextoLugar(lugar, f.local.segundosAlEste) + ")"));
+        linea("SUMMARY;LANGUAGE=" + idioma + ":" + EscaparTexto(nombre));
+        //: An event's description: %1 the phase, %2 its date, %3 its time, %4 the place and its offset.
+        linea("DESCRIPTION;LANGUAGE=" + idioma + ":" +
+              EscaparTexto(Completar(Traducir("iCalendar", "%1: %2 %3 (%4)"),
+                                     {nombre, fecha, hora, TextoLugar(lugar, f.local.segundosAlEste)})));
         linea("TRANSP:TRANSPARENT");
         linea("END:VEVENT");
     }

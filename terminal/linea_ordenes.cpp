@@ -11,6 +11,7 @@
 #include "calc/program/avisos.h"
 #include "calc/program/paises.h"
 #include "calc/program/textos.h"
+#include "calc/program/traduccion.h"
 #include "picture/casilla.h"
 #include "picture/casilla_por_luz.h"
 #include "services/settings/ajustes.h"
@@ -33,10 +34,21 @@ constexpr std::chrono::minutes kMediodia = std::chrono::hours(12);
 // The project's version, from the build (CMake's project()).
 constexpr const char* kVersion = "Selvora " SELVORA_VERSION "\n";
 
-constexpr const char* kFueraDelCalendario = "con ese ajuste GMT las fases pasan del año 9999";
+constexpr const char* kFueraDelCalendario =
+    TRADUCIBLE("Terminal", "con ese ajuste GMT las fases pasan del año 9999");
 
 Respuesta Error(const std::string& linea) {
     return {{}, "selvora: " + linea + "\n", 2};
+}
+
+// A paragraph of the help, one line of it per "\n", as its language wraps it.
+std::vector<std::string> Lineas(const std::string& parrafo) {
+    std::vector<std::string> lineas;
+    size_t desde = 0;
+    for (size_t hasta; (hasta = parrafo.find('\n', desde)) != std::string::npos; desde = hasta + 1)
+        lineas.push_back(parrafo.substr(desde, hasta - desde));
+    lineas.push_back(parrafo.substr(desde));
+    return lineas;
 }
 
 // No place given: as the main window, the saved country, else kHusoSinPais.
@@ -68,7 +80,7 @@ std::optional<std::string> LeerZona(const std::string& valor, const Contexto& co
 }
 
 std::optional<std::string> LeerSalida(const std::string& valor, const Contexto&, Leido& leido) {
-    if (valor.empty()) return "falta el nombre del archivo de --salida";
+    if (valor.empty()) return Traducir("Terminal", "falta el nombre del archivo de --salida");
     leido.salida = valor;
     return std::nullopt;
 }
@@ -76,10 +88,10 @@ std::optional<std::string> LeerSalida(const std::string& valor, const Contexto&,
 // Every sub-option, in the order a command's usage line shows them; a new one
 // is an entry here and its handler above.
 constexpr std::array kSubopciones{
-    Subopcion{"--pais", "NOMBRE", Grupo::kLugar, LeerPais},
-    Subopcion{"--gmt", "HORAS", Grupo::kLugar, LeerGmt},
-    Subopcion{"--zona", "ZONA", Grupo::kLugar, LeerZona},
-    Subopcion{"--salida", "ARCHIVO", Grupo::kSalida, LeerSalida},
+    Subopcion{"--pais", TRADUCIBLE("Ayuda", "NOMBRE"), Grupo::kLugar, LeerPais},
+    Subopcion{"--gmt", TRADUCIBLE("Ayuda", "HORAS"), Grupo::kLugar, LeerGmt},
+    Subopcion{"--zona", TRADUCIBLE("Ayuda", "ZONA"), Grupo::kLugar, LeerZona},
+    Subopcion{"--salida", TRADUCIBLE("Ayuda", "ARCHIVO"), Grupo::kSalida, LeerSalida},
 };
 
 // The commands' handlers.
@@ -89,7 +101,7 @@ Respuesta Fases(const Leido& leido, const Contexto& contexto) {
     const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     Respuesta respuesta;
     for (const ColumnaFase& columna : CalcularTablaFases(fecha, lugar.huso)) {
-        if (!columna.local) return Error(kFueraDelCalendario);
+        if (!columna.local) return Error(Traducir("Terminal", kFueraDelCalendario));
         const TextosColumna textos = Textos(columna);
         respuesta.salida += textos.nombre + "  " + textos.fecha + "  " + textos.hora + "\n";
     }
@@ -97,15 +109,18 @@ Respuesta Fases(const Leido& leido, const Contexto& contexto) {
 }
 
 Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
-    if (leido.fechas.size() < 2) return Error("--calendario necesita dos fechas: DESDE y HASTA");
+    if (leido.fechas.size() < 2)
+        return Error(Traducir("Terminal", "--calendario necesita dos fechas: DESDE y HASTA"));
     const Fecha desde = leido.fechas[0], hasta = leido.fechas[1];
     if (DiferenciaDias(desde, hasta) < 0)
-        return Error("HASTA (" + TextoFecha(hasta) + ") es anterior a DESDE (" + TextoFecha(desde) + ")");
+        return Error(Completar(Traducir("Terminal", "HASTA (%1) es anterior a DESDE (%2)"),
+                               {TextoFecha(hasta), TextoFecha(desde)}));
     const Fecha limite = ConstruirFecha(static_cast<int>(desde.year()) + kAniosDelCalendario,
                                         static_cast<int>(static_cast<unsigned>(desde.month())),
                                         static_cast<int>(static_cast<unsigned>(desde.day())));
     if (DiferenciaDias(limite, hasta) > 0)
-        return Error("de DESDE a HASTA van a lo sumo " + std::to_string(kAniosDelCalendario) + " años");
+        return Error(Completar(Traducir("Terminal", "de DESDE a HASTA van a lo sumo %1 años"),
+                               {std::to_string(kAniosDelCalendario)}));
     const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
     const auto fases = FasesDelPeriodo(desde, hasta, lugar.huso);
     if (!fases) return Error(kFueraDelCalendario);
@@ -120,7 +135,10 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     // Through a link to its file, as the shell's ">" writes.
     const std::optional<std::string> destino = DestinoDeEscritura(*leido.salida);
     if (!destino || !EscribirArchivo(*destino, ics))
-        return {{}, "selvora: no se pudo escribir " + Citado(*leido.salida) + "\n", 1};
+        return {{},
+                "selvora: " +
+                    Completar(Traducir("Terminal", "no se pudo escribir %1"), {Citado(*leido.salida)}) + "\n",
+                1};
     return {};
 }
 
@@ -177,16 +195,19 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     }
     const MinutoUtc minuto = MinutoPedido(juliano);
     const std::optional<ColumnaFase> proxima = Proxima(minuto, fecha, lugar.huso);
-    if (!proxima) return Error(kFueraDelCalendario);
+    if (!proxima) return Error(Traducir("Terminal", kFueraDelCalendario));
     Respuesta respuesta;
     // In the words a screen reader hears for the windows' picture of that instant.
-    respuesta.salida += "Luna: " + DescripcionCasilla(CasillaDelInstante(juliano)) + "\n";
+    respuesta.salida +=
+        Completar(Traducir("Terminal", "Luna: %1"), {DescripcionCasilla(CasillaDelInstante(juliano))}) + "\n";
     respuesta.salida += TextoIluminadaDecimal(CalcularIluminacion(juliano).fraccion) + "\n";
     if (const std::string edad = TextoDesdeLaNueva(EdadAlMinuto(juliano, minuto, lugar.huso)); !edad.empty())
-        respuesta.salida += "Edad: " + edad + "\n";
+        respuesta.salida += Completar(Traducir("Terminal", "Edad: %1"), {edad}) + "\n";
     const TextosColumna textos = Textos(*proxima);
-    respuesta.salida += "Próxima fase: " + std::string(Nombres(proxima->fase).bandeja) + ", " + textos.fecha +
-                        " " + textos.hora + "\n";
+    //: %1 the phase, %2 its date, %3 its time.
+    respuesta.salida += Completar(Traducir("Terminal", "Próxima fase: %1, %2 %3"),
+                                  {NombreDeFase(proxima->fase), textos.fecha, textos.hora}) +
+                        "\n";
     return respuesta;
 }
 
@@ -202,47 +223,59 @@ const std::vector<Orden>& Ordenes() {
     static const std::vector<Orden> ordenes{
         {.nombre = "--fases",
          .corto = {},
-         .fechas = {"[FECHA]", 1, "una sola fecha"},
+         .fechas = {TRADUCIBLE("Ayuda", "[FECHA]"), 1, TRADUCIBLE("Terminal", "una sola fecha")},
          .grupos = {Grupo::kLugar},
-         .ayuda = {"escribe las cuatro fases principales desde FECHA (día/mes/año,",
-                   AniosDeConsulta() + "; sin FECHA, hoy), en orden de fecha, a la hora del",
-                   "país NOMBRE (como en la lista de la ventana, sin importar",
-                   "mayúsculas ni acentos: \"Perú\", \"peru\"; a su hora oficial,",
-                   "salvo que en la ventana se quite), del ajuste GMT HORAS",
-                   "(" + FormaDelHuso() + ") o de la zona horaria ZONA de la",
-                   "base del sistema (\"Europe/Madrid\", con su horario de verano); sin",
-                   "ninguno, el país guardado, o GMT " + TextoHuso(kHusoSinPais)},
+         //: Lines of at most 72 columns. %1 the years a date may have, %2 the offsets, %3 the offset used
+         //: without a country.
+         .ayuda =
+             Lineas(Completar(Traducir("Ayuda",
+                                       "escribe las cuatro fases principales desde FECHA (día/mes/año,\n"
+                                       "%1; sin FECHA, hoy), en orden de fecha, a la hora del\n"
+                                       "país NOMBRE (como en la lista de la ventana, sin importar\n"
+                                       "mayúsculas ni acentos: \"Perú\", \"peru\"; a su hora oficial,\n"
+                                       "salvo que en la ventana se quite), del ajuste GMT HORAS\n"
+                                       "(%2) o de la zona horaria ZONA de la\n"
+                                       "base del sistema (\"Europe/Madrid\", con su horario de verano); sin\n"
+                                       "ninguno, el país guardado, o GMT %3"),
+                              {AniosDeConsulta(), FormaDelHuso(), TextoHuso(kHusoSinPais)})),
          .responder = Fases},
         {.nombre = "--calendario",
          .corto = {},
-         .fechas = {"DESDE HASTA", 2, "dos fechas, DESDE y HASTA"},
+         .fechas = {TRADUCIBLE("Ayuda", "DESDE HASTA"), 2,
+                    TRADUCIBLE("Terminal", "dos fechas, DESDE y HASTA")},
          .grupos = {Grupo::kLugar, Grupo::kSalida},
-         .ayuda = {"escribe un archivo iCalendar con un evento por cada fase principal",
-                   "de DESDE a HASTA (fechas como arriba, a lo sumo " + std::to_string(kAniosDelCalendario) +
-                       " años), para",
-                   "importarlo en cualquier calendario; en ARCHIVO si se da --salida,",
-                   "si no en la salida estándar"},
+         //: Lines of at most 72 columns. %1 the most years.
+         .ayuda =
+             Lineas(Completar(Traducir("Ayuda",
+                                       "escribe un archivo iCalendar con un evento por cada fase principal\n"
+                                       "de DESDE a HASTA (fechas como arriba, a lo sumo %1 años), para\n"
+                                       "importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
+                                       "si no en la salida estándar"),
+                              {std::to_string(kAniosDelCalendario)})),
          .responder = Calendario},
         {.nombre = "--luna",
          .corto = {},
-         .fechas = {"[FECHA [HORA]]", 1, "una sola fecha y una hora", true},
+         .fechas = {TRADUCIBLE("Ayuda", "[FECHA [HORA]]"), 1,
+                    TRADUCIBLE("Terminal", "una sola fecha y una hora"), true},
          .grupos = {Grupo::kLugar},
-         .ayuda = {"escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;",
-                   "sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como",
-                   "en --fases: la fase en palabras, la parte iluminada, la edad desde la",
-                   "Luna Nueva y la próxima fase principal"},
+         //: Lines of at most 72 columns.
+         .ayuda = Lineas(Traducir("Ayuda",
+                                  "escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;\n"
+                                  "sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
+                                  "en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
+                                  "Luna Nueva y la próxima fase principal")),
          .responder = Luna},
         {.nombre = "--help",
          .corto = "-h",
          .fechas = {},
          .grupos = {},
-         .ayuda = {"muestra esta ayuda y termina"},
+         .ayuda = {Traducir("Ayuda", "muestra esta ayuda y termina")},
          .responder = Ayuda},
         {.nombre = "--version",
          .corto = "-v",
          .fechas = {},
          .grupos = {},
-         .ayuda = {"muestra la versión y termina"},
+         .ayuda = {Traducir("Ayuda", "muestra la versión y termina")},
          .responder = Version},
     };
     return ordenes;
@@ -261,16 +294,19 @@ bool EsOrdenDeTerminal(const std::vector<std::string>& argumentos) {
 Respuesta Responder(const std::vector<std::string>& todos, const Contexto& contexto) {
     // The toolkit's options are for the windows, and this run opens none.
     const std::vector<std::string> argumentos = SinOpcionesQt(todos);
-    if (argumentos.empty()) return Error("falta una opción; vea selvora --help");
+    if (argumentos.empty()) return Error(Traducir("Terminal", "falta una opción; vea selvora --help"));
     const std::string& primero = argumentos[0];
     const Orden* orden = BuscarOrden(Ordenes(), primero);
     if (!orden) {
         // A command takes no value: "--fases=1/1/2004" is not "--fases 1/1/2004".
         if (const size_t igual = primero.find('='); igual != std::string::npos && primero.starts_with("--"))
             if (BuscarOrden(Ordenes(), primero.substr(0, igual)))
-                return Error(primero.substr(0, igual) + " no lleva \"=\": " + Citado(primero));
-        const std::string que = primero.starts_with('-') ? "opción desconocida: " : "argumento desconocido: ";
-        return Error(que + Citado(primero) + "; vea selvora --help");
+                return Error(Completar(Traducir("Terminal", "%1 no lleva \"=\": %2"),
+                                       {primero.substr(0, igual), Citado(primero)}));
+        return Error(Completar(primero.starts_with('-')
+                                   ? Traducir("Terminal", "opción desconocida: %1; vea selvora --help")
+                                   : Traducir("Terminal", "argumento desconocido: %1; vea selvora --help"),
+                               {Citado(primero)}));
     }
     Leido leido;
     if (const auto linea = LeerArgumentos(*orden, kSubopciones, argumentos, contexto, leido))

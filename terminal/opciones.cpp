@@ -4,6 +4,7 @@
 
 #include "calc/program/avisos.h"
 #include "calc/program/fecha_consulta.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 
@@ -16,7 +17,10 @@ std::string NombresDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo)
         if (s.grupo == grupo) nombres.push_back(s.nombre);
     std::string texto;
     for (size_t i = 0; i < nombres.size(); ++i)
-        texto += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + std::string(nombres[i]);
+        texto += (i == 0                    ? ""
+                  : i + 1 == nombres.size() ? Traducir("Terminal", " y ")
+                                            : ", ") +
+                 std::string(nombres[i]);
     return texto;
 }
 
@@ -41,7 +45,8 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
                                           const Contexto& contexto, Leido& leido) {
     // A command that takes nothing names what follows it.
     if (orden.fechas.maximo == 0 && orden.grupos.empty() && argumentos.size() > 1)
-        return "sobra el argumento " + Citado(argumentos[1]) + " tras " + std::string(orden.nombre);
+        return Completar(Traducir("Terminal", "sobra el argumento %1 tras %2"),
+                         {Citado(argumentos[1]), orden.nombre});
     std::vector<const Subopcion*> dadas;
     for (size_t i = 1; i < argumentos.size(); ++i) {
         const std::string& a = argumentos[i];
@@ -50,24 +55,26 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
         const std::string nombre = a.substr(0, igual);
         if (const Subopcion* subopcion = BuscarSubopcion(orden, subopciones, nombre)) {
             if (std::ranges::find(dadas, subopcion) != dadas.end())
-                return "la opción " + nombre + " va una sola vez";
+                return Completar(Traducir("Terminal", "la opción %1 va una sola vez"), {nombre});
             for (const Subopcion* dada : dadas)
                 if (dada->grupo == subopcion->grupo)
-                    return NombresDelGrupo(subopciones, subopcion->grupo) + " no van juntos: elija uno";
+                    return Completar(Traducir("Terminal", "%1 no van juntos: elija uno"),
+                                     {NombresDelGrupo(subopciones, subopcion->grupo)});
             if (igual == std::string::npos && i + 1 == argumentos.size())
-                return "falta el valor de " + nombre;
+                return Completar(Traducir("Terminal", "falta el valor de %1"), {nombre});
             const std::string valor = igual == std::string::npos ? argumentos[++i] : a.substr(igual + 1);
             if (auto linea = subopcion->leer(valor, contexto, leido)) return linea;
             dadas.push_back(subopcion);
         } else if (a.starts_with("--")) {
-            return "opción desconocida: " + Citado(a);
+            return Completar(Traducir("Terminal", "opción desconocida: %1"), {Citado(a)});
         } else if (orden.fechas.hora && !leido.hora && !leido.fechas.empty() &&
                    leido.fechas.size() == orden.fechas.maximo) {
             const std::optional<std::chrono::minutes> hora = LeerHoraConsulta(a);
             if (!hora) return LineaHoraIlegible(a);
             leido.hora = *hora;
         } else if (leido.fechas.size() == orden.fechas.maximo) {
-            return "sobra el argumento " + Citado(a) + ": " + std::string(orden.fechas.cuantas);
+            return Completar(Traducir("Terminal", "sobra el argumento %1: %2"),
+                             {Citado(a), Traducir("Terminal", orden.fechas.cuantas.data())});
         } else {
             const std::optional<Fecha> fecha = LeerFechaConsulta(a);
             if (!fecha) return LineaFechaIlegible(a);

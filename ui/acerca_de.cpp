@@ -1,5 +1,6 @@
 #include "acerca_de.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -18,18 +19,19 @@
 
 namespace selvora {
 
-const char* const kDescripcionAcercaDe =
+const char* const kDescripcionAcercaDe = QT_TRANSLATE_NOOP(
+    "AcercaDe",
     "  Este programa fue implementado utilizando algunas fórmulas del libro de Jean Meeus (Astronomical "
     "Formulae for Calculators).\r\n\r\n"
     "  Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso "
     "horario).\r\n\r\n"
     "  También cuenta con la posibilidad de calcular, mostrar y desplegar las fases siguientes a una fecha "
-    "dada.";
+    "dada.");
 
 namespace {
 
-QString SinRetornos(const char* texto) {
-    return QString::fromUtf8(texto).remove('\r');
+QString SinRetornos(QString texto) {
+    return texto.remove('\r');
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void AcercaDe::CrearControles() {
     etiquetaTitulo = new QLabel("Selvora", this);
     etiquetaTitulo->setGeometry(Twips(1050, 240, 3885, 480));
     etiquetaTitulo->setFont(Fuente("MS Sans Serif", 13.5, false));
-    etiquetaVersion = new QLabel("Versión 1.0", this);
+    etiquetaVersion = new QLabel(QCoreApplication::translate("AcercaDe", "Versión 1.0"), this);
     etiquetaVersion->setGeometry(Twips(1050, 780, 3885, 225));
     etiquetaVersion->setFont(normal);
     etiquetaDescripcion = new QLabel(this);
@@ -110,12 +112,13 @@ void AcercaDe::CrearControles() {
     etiquetaDerechos->setFont(normal);
     etiquetaDerechos->setWordWrap(true);
 
-    botonAceptar = new QPushButton("Aceptar", this);
+    botonAceptar = new QPushButton(QCoreApplication::translate("AcercaDe", "Aceptar"), this);
     botonAceptar->setGeometry(Twips(4200, 3120, 1500, 345));
     botonAceptar->setFont(normal);
     botonAceptar->setDefault(true);
     connect(botonAceptar, &QPushButton::clicked, this, &QDialog::close);
-    botonInfoSistema = new QPushButton("&Info. del sistema...", this);
+    botonInfoSistema =
+        new QPushButton(QCoreApplication::translate("AcercaDe", "&Info. del sistema..."), this);
     botonInfoSistema->setGeometry(Twips(4200, 3600, 1485, 345));
     botonInfoSistema->setFont(normal);
     connect(botonInfoSistema, &QPushButton::clicked, this, &AcercaDe::AbrirInfoSistema);
@@ -129,11 +132,12 @@ void AcercaDe::CrearControles() {
 void AcercaDe::Cargar() {
     // Opening the box puts the main window back in the top-left corner, on top.
     ventanas_.PanelEnLaEsquina();
-    setWindowTitle("Acerca de Selvora");
-    etiquetaDescripcion->setText(SinRetornos(kDescripcionAcercaDe));
+    setWindowTitle(QCoreApplication::translate("AcercaDe", "Acerca de Selvora"));
+    etiquetaDescripcion->setText(SinRetornos(QCoreApplication::translate("AcercaDe", kDescripcionAcercaDe)));
     etiquetaDerechos->setText(
-        "Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.\n"
-        "Hecho en Buenos Aires, Argentina.");
+        QCoreApplication::translate("AcercaDe",
+                                    "Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.\n"
+                                    "Hecho en Buenos Aires, Argentina."));
 }
 
 void AcercaDe::paintEvent(QPaintEvent* e) {
@@ -155,9 +159,12 @@ void AcercaDe::AbrirInfoSistema() {
         if (servicios_.lanzador.Iniciar(programa, orden.argumentos)) return;
     }
     // None installed is no passing state: say so, rather than "try later".
-    servicios_.mensajes.Mostrar("Selvora",
-                                hallado ? "La información del sistema no está disponible en este momento"
-                                        : "No hay ningún programa de información del sistema instalado");
+    const QString mensaje =
+        hallado ? QCoreApplication::translate("AcercaDe",
+                                              "La información del sistema no está disponible en este momento")
+                : QCoreApplication::translate("AcercaDe",
+                                              "No hay ningún programa de información del sistema instalado");
+    servicios_.mensajes.Mostrar("Selvora", mensaje.toStdString());
 }
 
 }  // namespace selvora

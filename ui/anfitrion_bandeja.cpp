@@ -1,5 +1,7 @@
 #include "anfitrion_bandeja.h"
 
+#include <QCoreApplication>
+
 #include "calc/phases/fase.h"
 #include "calc/phases/siguiente_fase.h"
 #include "calc/program/paises.h"
@@ -23,7 +25,7 @@ namespace {
 // line of the icon's menu, the one place the next phase shows there.
 std::string TextoBandeja(const FasePrincipal& siguiente) {
     return TextoFecha(siguiente.local) + " " + TextoHora(siguiente.local) + "  " +
-           std::string(Nombres(siguiente.fase).bandeja);
+           NombreDeFase(siguiente.fase);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void AnfitrionBandeja::LeerPais() {
     // The menu's check items follow the settings, wherever they were changed.
     std::vector<Bandeja::Opcion> opciones;
     for (const OpcionDelMenu& opcion : OpcionesDelMenu())
-        opciones.push_back({QString::fromUtf8(opcion.texto), opcion.leer(servicios_)});
+        opciones.push_back({QCoreApplication::translate("Menu", opcion.texto), opcion.leer(servicios_)});
     servicios_.bandeja.PonerOpciones(opciones);
 }
 

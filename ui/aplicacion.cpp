@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "services/idioma/traduccion_qt.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
 #include "ui/fuentes.h"
@@ -17,21 +18,33 @@ QIcon IconoPrograma() {
     return icono;
 }
 
-bool PrepararAplicacion(QApplication& app) {
+bool PrepararAplicacion(QApplication&) {
     QApplication::setApplicationName("Selvora");
     QGuiApplication::setDesktopFileName("org.selvora.Selvora");
     QApplication::setWindowIcon(IconoPrograma());
     RegistrarSustitucionesDeFuentes();
     InstalarAccesibilidad();
-    // The interface is Spanish whatever the session's language, Qt's own
-    // buttons and menus too. Qt's translations, not ours.
-    auto* traduccion = new QTranslator(&app);
-    if (!traduccion->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traduccion;
-        return false;
-    }
-    QApplication::installTranslator(traduccion);
-    return true;
+    return InstalarTraducciones();
+}
+
+bool InstalarTraducciones() {
+    // Qt's own buttons and menus in the program's language: Qt's translations,
+    // not ours. Debian ships Brazil's Portuguese of them and not Portugal's,
+    // whose Qt texts differ from Brazil's in a handful of words: Portugal
+    // gets Brazil's.
+    static QTranslator deQt;
+    static QTranslator* delPrograma = nullptr;
+    QApplication::removeTranslator(&deQt);
+    if (delPrograma != nullptr) QApplication::removeTranslator(delPrograma);
+    const Idioma idioma = IdiomaDelPrograma();
+    const QString codigo = idioma == Idioma::kPortuguesDePortugal
+                               ? QStringLiteral("pt_BR")
+                               : QString::fromLatin1(CodigoDeIdioma(idioma));
+    const bool hallada = deQt.load("qtbase_" + codigo, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (hallada) QApplication::installTranslator(&deQt);
+    delPrograma = TraductorDelPrograma();
+    if (delPrograma != nullptr) QApplication::installTranslator(delPrograma);
+    return hallada;
 }
 
 }  // namespace selvora

@@ -2,6 +2,7 @@
 
 #include "services/settings/archivos.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,13 +11,13 @@
 namespace selvora {
 
 VentanaAyuda::VentanaAyuda(const std::string& ruta) : texto(new QTextBrowser(this)) {
-    setWindowTitle("Ayuda de Selvora");
+    setWindowTitle(QCoreApplication::translate("Ayuda", "Ayuda de Selvora"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* marco = new QVBoxLayout(this);
     marco->setContentsMargins(0, 0, 0, 0);
     marco->addWidget(texto);
     setFocusProxy(texto);
-    texto->setAccessibleName("Texto de la ayuda");
+    texto->setAccessibleName(QCoreApplication::translate("Ayuda", "Texto de la ayuda"));
     texto->setOpenExternalLinks(false);
     resize(560, 520);
     // Read by the bytes of its path: a program folder whose name is not
@@ -28,9 +29,12 @@ VentanaAyuda::VentanaAyuda(const std::string& ruta) : texto(new QTextBrowser(thi
         texto->setSearchPaths({QFileInfo(archivo).absolutePath()});
         texto->setHtml(QString::fromUtf8(manual->data(), static_cast<qsizetype>(manual->size())));
     } else {
-        texto->setHtml("<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda <b>" +
-                       archivo.toHtmlEscaped() +
-                       "</b>.</p><p>El programa sigue funcionando normalmente.</p>");
+        //: %1 the help file's path.
+        texto->setHtml(
+            QCoreApplication::translate("Ayuda",
+                                        "<h2>Ayuda de Selvora</h2><p>No se encontró el archivo de ayuda "
+                                        "<b>%1</b>.</p><p>El programa sigue funcionando normalmente.</p>")
+                .arg(archivo.toHtmlEscaped()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/huso_del_panel.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "calc/program/paises.h"
@@ -73,12 +74,15 @@ void HusoDelPanel::Describir(std::chrono::sys_seconds ahora) {
 }
 
 QString ConsejoHusoFijo() {
-    return "Diferencia fija con GMT, en horas enteras: no sigue los cambios de hora";
+    return QCoreApplication::translate(
+        "HusoDelPanel", "Diferencia fija con GMT, en horas enteras: no sigue los cambios de hora");
 }
 
 QString ConsejoHusoOficial(const std::string& pais, int32_t segundos) {
-    return QString::fromStdString("Hora oficial de " + pais + " en este momento: GMT " +
-                                  TextoDesfase(segundos) + ", con los cambios de hora del país");
+    //: %1 the country, %2 its offset now: "+1".
+    return QCoreApplication::translate(
+               "HusoDelPanel", "Hora oficial de %1 en este momento: GMT %2, con los cambios de hora del país")
+        .arg(QString::fromStdString(pais), QString::fromStdString(TextoDesfase(segundos)));
 }
 
 }  // namespace selvora

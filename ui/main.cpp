@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "calc/program/traduccion.h"
 #include "platform/bandeja.h"
 #include "platform/guardia_pantalla.h"
 #include "platform/instancia_unica.h"
@@ -12,6 +13,7 @@
 #include "platform/plataforma.h"
 #include "platform/reloj.h"
 #include "services/autostart/inicio_sesion.h"
+#include "services/idioma/traduccion_qt.h"
 #include "services/settings/ajustes.h"
 #include "services/settings/carpeta.h"
 #include "services/sound/sonidos.h"
@@ -25,6 +27,8 @@
 #include "ui/ventanas.h"
 
 int main(int argc, char* argv[]) {
+    // The session's language, for the terminal's answers and the windows alike.
+    selvora::ElegirIdiomaDeLaSesion();
     // At a terminal: an answer on standard output, no window, no display.
     const std::vector<std::string> opciones(argv + std::min(argc, 1), argv + argc);
     if (selvora::EsOrdenDeTerminal(opciones)) {
@@ -38,7 +42,8 @@ int main(int argc, char* argv[]) {
         std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);
         // A full disk or a closed pipe is a failure, not an answer.
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fputs("selvora: no se pudo escribir la salida estándar\n", stderr);
+            const std::string error = selvora::Traducir("Terminal", "no se pudo escribir la salida estándar");
+            std::fprintf(stderr, "selvora: %s\n", error.c_str());
             return respuesta.estado == 0 ? 1 : respuesta.estado;
         }
         std::fputs(respuesta.errores.c_str(), stderr);

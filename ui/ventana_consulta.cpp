@@ -1,5 +1,6 @@
 #include "ventana_consulta.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <optional>
@@ -75,10 +76,15 @@ void VentanaConsulta::CrearPaneles() {
 
 void VentanaConsulta::CrearTabla() {
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    tituloTabla_ = CrearEtiqueta(this, Twips(240, 840, 3855, 255), "Próximas cuatro fases", cabecera);
-    cabeceras_[0] = CrearEtiqueta(this, Twips(240, 1080, 1215, 255), "Luna", cabecera);
-    cabeceras_[1] = CrearEtiqueta(this, Twips(1440, 1080, 1335, 255), "Fecha", cabecera);
-    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1080, 1335, 255), "Hora", cabecera);
+    tituloTabla_ =
+        CrearEtiqueta(this, Twips(240, 840, 3855, 255),
+                      QCoreApplication::translate("VentanaConsulta", "Próximas cuatro fases"), cabecera);
+    cabeceras_[0] = CrearEtiqueta(this, Twips(240, 1080, 1215, 255),
+                                  QCoreApplication::translate("VentanaConsulta", "Luna"), cabecera);
+    cabeceras_[1] = CrearEtiqueta(this, Twips(1440, 1080, 1335, 255),
+                                  QCoreApplication::translate("VentanaConsulta", "Fecha"), cabecera);
+    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1080, 1335, 255),
+                                  QCoreApplication::translate("VentanaConsulta", "Hora"), cabecera);
     const Estilo celda{kNegro, kCian, SansSerif(), true};
     for (int k = 0; k < 4; ++k) {
         const int arriba = 1320 + 240 * k;
@@ -99,34 +105,39 @@ void VentanaConsulta::CrearTabla() {
 
 void VentanaConsulta::CrearEntradas() {
     rotuloFecha_ = CrearEtiqueta(this, Twips(240, 2925, 1935, 255),
-                                 "Fecha (dd/mm/aaaa):", {kNegro, kVerde, SansSerif()});
+                                 QCoreApplication::translate("VentanaConsulta", "Fecha (dd/mm/aaaa):"),
+                                 {kNegro, kVerde, SansSerif()});
     cajaFecha = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
-    Nombrar(cajaFecha, "Fecha (dd/mm/aaaa):");
+    Nombrar(cajaFecha, QCoreApplication::translate("VentanaConsulta", "Fecha (dd/mm/aaaa):"));
     cajaFecha->setMaxLength(kLargoMaximo);
     cajaFecha->setFont(SansSerif());
     TomarRaton(cajaFecha);
 
     rotuloPais_ =
-        CrearEtiqueta(this, Twips(240, 3285, 1815, 255), "Ajuste horario según",
+        CrearEtiqueta(this, Twips(240, 3285, 1815, 255),
+                      QCoreApplication::translate("VentanaConsulta", "Ajuste horario según"),
                       {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
     selectorPais = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
-    Nombrar(selectorPais, "Ajuste horario según");
+    Nombrar(selectorPais, QCoreApplication::translate("VentanaConsulta", "Ajuste horario según"));
     TomarRaton(selectorPais);
     connect(selectorPais, &QComboBox::activated, this, &VentanaConsulta::SeleccionarPais);
 
-    rotuloHuso_ = CrearEtiqueta(this, Twips(3270, 3285, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    rotuloHuso_ =
+        CrearEtiqueta(this, Twips(3270, 3285, 495, 255),
+                      QCoreApplication::translate("VentanaConsulta", "GMT"), {kNegro, kVerde, SansSerif()});
     // Wide enough for "+12"; it grows to the right, short of the panel's edge.
     cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 510, 315));
     husoPanel_.emplace(cajaHuso, servicios_.zonas);
-    Nombrar(cajaHuso, "GMT");
+    Nombrar(cajaHuso, QCoreApplication::translate("VentanaConsulta", "GMT"));
     cajaHuso->setMaxLength(kLargoMaximo);
     TomarRaton(cajaHuso);
 
     cajaFecha->setFocus();
 
-    creditos_ =
-        CrearEtiqueta(this, Twips(840, 3840, 4455, 255), "Diseño y programación: el equipo de Selvora",
-                      {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});
+    creditos_ = CrearEtiqueta(
+        this, Twips(840, 3840, 4455, 255),
+        QCoreApplication::translate("VentanaConsulta", "Diseño y programación: el equipo de Selvora"),
+        {kNegro, kVerdeClaro, SansSerif(false), true, Qt::AlignHCenter});
 
     // In the strip of the input panel above the date box, where the message
     // sits next to the boxes it is about.
@@ -151,18 +162,22 @@ void VentanaConsulta::QuitarAviso() {
 void VentanaConsulta::CrearBotones() {
     const QRect lugarCalcular = Twips(4560, 2640, 1380, 480), lugarSalir = Twips(4560, 3240, 1380, 480);
     const QPixmap calcular = Arte("boton_calcular"), salir = Arte("boton_salir");
-    botonCalcular = AgregarBoton("Calcular", Twips(4560, 2640, 1335, 495), lugarCalcular,
-                                 "boton_calcular_luz", lugarCalcular, &calcular);
-    botonSalir = AgregarBoton("Salir", Twips(4560, 3240, 1335, 495), lugarSalir, "boton_salir_luz",
-                              lugarSalir, &salir);
+    botonCalcular =
+        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Calcular"), Twips(4560, 2640, 1335, 495),
+                     lugarCalcular, "boton_calcular_luz", lugarCalcular, &calcular);
+    botonSalir =
+        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Salir"), Twips(4560, 3240, 1335, 495),
+                     lugarSalir, "boton_salir_luz", lugarSalir, &salir);
     // Left to right, so each glyph's hot area lies above the lit picture of
     // the glyph to its left, which overlaps it by a pixel.
-    botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 270, 270), Twips(4995, 75, 345, 345),
-                                  "glifo_minimizar_luz");
-    botonMaximizar = AgregarBoton("Maximizar", Twips(5340, 120, 270, 270), Twips(5310, 75, 345, 345),
-                                  "glifo_maximizar_luz");
-    botonCerrar =
-        AgregarBoton("Cerrar", Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
+    botonMinimizar =
+        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Minimizar"), Twips(5040, 120, 270, 270),
+                     Twips(4995, 75, 345, 345), "glifo_minimizar_luz");
+    botonMaximizar =
+        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Maximizar"), Twips(5340, 120, 270, 270),
+                     Twips(5310, 75, 345, 345), "glifo_maximizar_luz");
+    botonCerrar = AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Cerrar"),
+                               Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
 
     AlPulsar(botonCalcular, [this] { Calcular(); });
     // Enter in the date or the offset box is a click on "Calcular", sound and all.
@@ -243,7 +258,8 @@ void VentanaConsulta::Calcular() {
     // The picture stands for the whole day: it and its numbers are those of
     // the day's local noon, half a day from either end.
     const double mediodia = JulianoDeHoraLocal(*fecha, std::chrono::hours(12), *huso);
-    MostrarLuna(lunaSur, lunaNorte, hemisferio_, CasillaDelInstante(mediodia), "La Luna el " + escrita);
+    MostrarLuna(lunaSur, lunaNorte, hemisferio_, CasillaDelInstante(mediodia),
+                QCoreApplication::translate("VentanaConsulta", "La Luna el ") + escrita);
     PonerConsejoLuna(lunaSur, lunaNorte, mediodia);
     DescribirLuna(lunaSur, lunaNorte, mediodia);
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 #include <memory>
@@ -71,12 +72,19 @@ void VentanaPrincipal::CrearPaneles() {
     Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));
     Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    cabeceras_[0] = CrearEtiqueta(this, Twips(360, 1200, 1215, 255), "Luna", cabecera);  // fechaConsultada
-    cabeceras_[1] = CrearEtiqueta(this, Twips(1560, 1200, 1215, 255), "Fecha", cabecera);
-    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1200, 1215, 255), "Hora", cabecera);
-    rotuloPais_ = CrearEtiqueta(this, Twips(840, 2805, 1815, 255), "Ajuste horario según",
+    cabeceras_[0] =
+        CrearEtiqueta(this, Twips(360, 1200, 1215, 255),
+                      QCoreApplication::translate("VentanaPrincipal", "Luna"), cabecera);  // fechaConsultada
+    cabeceras_[1] = CrearEtiqueta(this, Twips(1560, 1200, 1215, 255),
+                                  QCoreApplication::translate("VentanaPrincipal", "Fecha"), cabecera);
+    cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1200, 1215, 255),
+                                  QCoreApplication::translate("VentanaPrincipal", "Hora"), cabecera);
+    rotuloPais_ = CrearEtiqueta(this, Twips(840, 2805, 1815, 255),
+                                QCoreApplication::translate("VentanaPrincipal", "Ajuste horario según"),
                                 {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
-    rotuloHuso_ = CrearEtiqueta(this, Twips(4080, 2805, 495, 255), "GMT", {kNegro, kVerde, SansSerif()});
+    rotuloHuso_ =
+        CrearEtiqueta(this, Twips(4080, 2805, 495, 255),
+                      QCoreApplication::translate("VentanaPrincipal", "GMT"), {kNegro, kVerde, SansSerif()});
     lineaFecha = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
                                {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
 }
@@ -92,28 +100,34 @@ void VentanaPrincipal::CrearTabla() {
             *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
                                             {kNegro, kCian, SansSerif(), true});
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    tituloTabla_ = CrearEtiqueta(this, Twips(360, 960, 3615, 255), "Próximas cuatro fases", titulo);
-    tituloLuna_ = CrearEtiqueta(this, Twips(4200, 840, 1560, 255), "La Luna hoy", titulo);
+    tituloTabla_ =
+        CrearEtiqueta(this, Twips(360, 960, 3615, 255),
+                      QCoreApplication::translate("VentanaPrincipal", "Próximas cuatro fases"), titulo);
+    tituloLuna_ = CrearEtiqueta(this, Twips(4200, 840, 1560, 255),
+                                QCoreApplication::translate("VentanaPrincipal", "La Luna hoy"), titulo);
 }
 
 void VentanaPrincipal::CrearBotones() {
     const QRect lugar1 = Twips(240, 3600, 1365, 450), lugar7 = Twips(2400, 3600, 1365, 450);
     const QPixmap calcular = Arte("boton_calcular_fase"), ayuda = Arte("boton_ayuda");
-    botonCalcular = AgregarBoton("Calcular Fase...", Twips(240, 3600, 1335, 495), lugar1,
-                                 "boton_calcular_fase_luz", lugar1, &calcular);
-    botonAyuda =
-        AgregarBoton("Ayuda", Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
+    botonCalcular =
+        AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Calcular Fase..."),
+                     Twips(240, 3600, 1335, 495), lugar1, "boton_calcular_fase_luz", lugar1, &calcular);
+    botonAyuda = AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Ayuda"),
+                              Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
 
-    botonMinimizar = AgregarBoton("Minimizar", Twips(5040, 120, 255, 255), Twips(5000, 82, 345, 345),
-                                  "glifo_minimizar_luz");
-    botonMaximizar = AgregarBoton("Maximizar", Twips(5350, 120, 255, 255), Twips(5310, 82, 345, 345),
-                                  "glifo_maximizar_luz");
-    botonCerrar =
-        AgregarBoton("Cerrar", Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
+    botonMinimizar =
+        AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Minimizar"), Twips(5040, 120, 255, 255),
+                     Twips(5000, 82, 345, 345), "glifo_minimizar_luz");
+    botonMaximizar =
+        AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Maximizar"), Twips(5350, 120, 255, 255),
+                     Twips(5310, 82, 345, 345), "glifo_maximizar_luz");
+    botonCerrar = AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Cerrar"),
+                               Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
-    botonAcerca = AgregarBoton("Acerca de...", Twips(4440, 3600, 1335, 495), lugar4, "boton_acerca_luz",
-                               lugar4, &acerca);
+    botonAcerca = AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Acerca de..."),
+                               Twips(4440, 3600, 1335, 495), lugar4, "boton_acerca_luz", lugar4, &acerca);
 
     AlPulsar(botonCalcular, [this] { AbrirCalcular(); });
     AlPulsar(botonAyuda, [this] { ventanas_.MostrarAyuda(); });
@@ -143,9 +157,9 @@ void VentanaPrincipal::CrearControles() {
         if (segundero) Refrescar();  // once the window is built
     });
 
-    Nombrar(cajaHuso, "GMT");
+    Nombrar(cajaHuso, QCoreApplication::translate("VentanaPrincipal", "GMT"));
     selectorPais = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
-    Nombrar(selectorPais, "Ajuste horario según");
+    Nombrar(selectorPais, QCoreApplication::translate("VentanaPrincipal", "Ajuste horario según"));
     TomarRaton(selectorPais);
     connect(selectorPais, &QComboBox::activated, this, &VentanaPrincipal::SeleccionarPais);
 
@@ -153,7 +167,9 @@ void VentanaPrincipal::CrearControles() {
     lunaSur->setGeometry(Twips(4200, 1080, 1575, 1455));
     TomarRaton(lunaSur);
 
-    casillaInicio = new QCheckBox("Ejecutar automáticamente al iniciar la sesión", this);
+    casillaInicio = new QCheckBox(
+        QCoreApplication::translate("VentanaPrincipal", "Ejecutar automáticamente al iniciar la sesión"),
+        this);
     casillaInicio->setGeometry(Twips(840, 3090, 4215, 375));
     casillaInicio->setFont(SansSerif());
     // The box itself drawn in the label's green, so it shows on black; ticked,
@@ -283,7 +299,8 @@ void VentanaPrincipal::Refrescar() {
             MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
         mostrado_ = ahoraMostrado;
         // Its numbers a screen reader asks for are worked out then (ConsejoAlMomento).
-        MostrarLuna(lunaSur, lunaNorte, hemisferio_, luna_, "La Luna hoy");
+        MostrarLuna(lunaSur, lunaNorte, hemisferio_, luna_,
+                    QCoreApplication::translate("VentanaPrincipal", "La Luna hoy"));
     }
     if (segundoMostrado_ != ahora) {
         segundoMostrado_ = ahora;

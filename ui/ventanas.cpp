@@ -8,11 +8,13 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
 #include "platform/bandeja.h"
 #include "platform/notificaciones.h"
 #include "platform/recursos_compilados.h"
 #include "platform/ventana_x11.h"
+#include "services/idioma/traduccion_qt.h"
 #include "ui/acerca_de.h"
 #include "ui/anfitrion_bandeja.h"
 #include "ui/avisos_de_fase.h"
@@ -116,6 +118,19 @@ QWidget* Ventanas::PanelAbierto() const {
     return Cargada<VentanaConsulta>();
 }
 
+namespace {
+// The help page in the program's language ("manual.pt_BR.hlp") where the
+// program folder has it; the Spanish "manual.hlp" otherwise.
+std::string ManualDelIdioma(const std::string& carpeta) {
+    const Idioma idioma = IdiomaDelPrograma();
+    if (idioma != Idioma::kEspanol) {
+        const std::string traducido = carpeta + "manual." + std::string(CodigoDeIdioma(idioma)) + ".hlp";
+        if (::access(traducido.c_str(), R_OK) == 0) return traducido;
+    }
+    return carpeta + "manual.hlp";
+}
+}  // namespace
+
 void Ventanas::PanelEnLaEsquina() {
     if (VentanaPrincipal* principal = Cargada<VentanaPrincipal>()) {
         principal->move(0, 0);
@@ -130,7 +145,7 @@ VentanaAyuda* Ventanas::ayuda() const {
 VentanaAyuda* Ventanas::MostrarAyuda() {
     // The help is a viewer beside the program, not one of its windows: it
     // does not keep the program running on its own.
-    if (!ayuda_) ayuda_ = new VentanaAyuda(servicios_.carpeta + "manual.hlp");
+    if (!ayuda_) ayuda_ = new VentanaAyuda(ManualDelIdioma(servicios_.carpeta));
     Colocar(*ayuda_, Sitio::AlLadoDelPanel);
     ayuda_->show();
     ayuda_->raise();

@@ -1,5 +1,7 @@
 #include "vista_fases.h"
 
+#include <QCoreApplication>
+
 #include "picture/control_luna.h"
 #include "ui/controles.h"
 
@@ -24,8 +26,10 @@ void MostrarLuna(ControlLuna* sur, ControlLuna* norte, Hemisferio hemisferio, co
     visible->MostrarCasilla(casilla);
     (esSur ? norte : sur)->hide();
     const std::vector<Casilla> casillas = visible->CasillasVisibles();
-    const std::string descripcion = casillas.empty() ? "sin imagen" : DescripcionCasilla(casillas.back());
-    visible->setAccessibleName(titulo + ": " + QString::fromStdString(descripcion));
+    const QString descripcion = casillas.empty()
+                                    ? QCoreApplication::translate("VistaFases", "sin imagen")
+                                    : QString::fromStdString(DescripcionCasilla(casillas.back()));
+    visible->setAccessibleName(titulo + ": " + descripcion);
 }
 
 }  // namespace selvora

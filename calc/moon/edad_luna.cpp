@@ -4,13 +4,20 @@
 
 #include "calc/phases/fase.h"
 #include "calc/phases/lunacion.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 
 namespace {
 
-std::string Unidades(int n, const char* singular, const char* plural) {
-    return std::to_string(n) + " " + (n == 1 ? singular : plural);
+// Spanish chooses between the two forms here; a translation has its own
+// forms for each count ("0 dia" in Brazil, "0 dias" in Portugal).
+std::string Dias(int n) {
+    return n == 1 ? Traducir("Edad", "%n día", nullptr, n) : Traducir("Edad", "%n días", nullptr, n);
+}
+
+std::string Horas(int n) {
+    return n == 1 ? Traducir("Edad", "%n hora", nullptr, n) : Traducir("Edad", "%n horas", nullptr, n);
 }
 
 }  // namespace
@@ -37,11 +44,12 @@ std::optional<DiasYHoras> DividirEdad(double dias) {
 }
 
 std::string TextoEdad(DiasYHoras edad) {
-    const std::string dias = Unidades(edad.dias, "día", "días");
-    const std::string horas = Unidades(edad.horas, "hora", "horas");
+    const std::string dias = Dias(edad.dias);
+    const std::string horas = Horas(edad.horas);
     if (edad.dias == 0) return horas;
     if (edad.horas == 0) return dias;
-    return dias + " y " + horas;
+    //: An age: "4 días y 6 horas".
+    return Completar(Traducir("Edad", "%1 y %2"), {dias, horas});
 }
 
 }  // namespace selvora

@@ -5,6 +5,7 @@
 
 #include "calc/moon/edad_luna.h"
 #include "calc/moon/iluminacion.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 
@@ -27,18 +28,23 @@ std::string Unidos(double juliano, const char* entre) {
 }  // namespace
 
 std::string TextoIluminadaEntera(double fraccion) {
-    return "Iluminada al " + std::to_string(Redondeada(fraccion, 100)) + " %";
+    //: %1 the lit part of the Moon's disc, in whole percent.
+    return Completar(Traducir("Luz", "Iluminada al %1 %"), {std::to_string(Redondeada(fraccion, 100))});
 }
 
 std::string TextoIluminadaDecimal(double fraccion) {
     const long decimas = Redondeada(fraccion, 1000);
-    return "Iluminada al " + std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " %";
+    //: The decimal separator.
+    const std::string coma = Traducir("Luz", ",");
+    return Completar(Traducir("Luz", "Iluminada al %1 %"),
+                     {std::to_string(decimas / 10) + coma + std::to_string(decimas % 10)});
 }
 
 std::string TextoDesdeLaNueva(double dias) {
     const std::optional<DiasYHoras> edad = DividirEdad(dias);
     if (!edad) return {};
-    return TextoEdad(*edad) + " desde la Luna Nueva";
+    //: %1 the Moon's age: "4 días y 6 horas".
+    return Completar(Traducir("Luz", "%1 desde la Luna Nueva"), {TextoEdad(*edad)});
 }
 
 std::string ConsejoLuna(double juliano) {

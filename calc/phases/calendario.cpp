@@ -1,5 +1,7 @@
 #include "calc/phases/calendario.h"
 
+#include "calc/program/traduccion.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -12,11 +14,28 @@ namespace {
 
 constexpr sys_days kOrigenValores = sys_days{year{1899} / December / 30};
 
-constexpr std::array<const char*, 7> kDias = {"domingo", "lunes",   "martes", "miércoles",
-                                              "jueves",  "viernes", "sábado"};
-constexpr std::array<const char*, 12> kMeses = {"enero",      "febrero", "marzo",     "abril",
-                                                "mayo",       "junio",   "julio",     "agosto",
-                                                "septiembre", "octubre", "noviembre", "diciembre"};
+// clang-format off
+constexpr std::array<const char*, 7> kDias = {
+    TRADUCIBLE("Calendario", "domingo"), TRADUCIBLE("Calendario", "lunes"),
+    TRADUCIBLE("Calendario", "martes"),  TRADUCIBLE("Calendario", "miércoles"),
+    TRADUCIBLE("Calendario", "jueves"),  TRADUCIBLE("Calendario", "viernes"),
+    TRADUCIBLE("Calendario", "sábado")};
+constexpr std::array<const char*, 12> kMeses = {
+    TRADUCIBLE("Calendario", "enero"),      TRADUCIBLE("Calendario", "febrero"),
+    TRADUCIBLE("Calendario", "marzo"),      TRADUCIBLE("Calendario", "abril"),
+    TRADUCIBLE("Calendario", "mayo"),       TRADUCIBLE("Calendario", "junio"),
+    TRADUCIBLE("Calendario", "julio"),      TRADUCIBLE("Calendario", "agosto"),
+    TRADUCIBLE("Calendario", "septiembre"), TRADUCIBLE("Calendario", "octubre"),
+    TRADUCIBLE("Calendario", "noviembre"),  TRADUCIBLE("Calendario", "diciembre")};
+// A month's short name, for the languages whose dates name the month.
+constexpr std::array<const char*, 12> kMesesCortos = {
+    TRADUCIBLE("Mes abreviado", "ene"), TRADUCIBLE("Mes abreviado", "feb"),
+    TRADUCIBLE("Mes abreviado", "mar"), TRADUCIBLE("Mes abreviado", "abr"),
+    TRADUCIBLE("Mes abreviado", "may"), TRADUCIBLE("Mes abreviado", "jun"),
+    TRADUCIBLE("Mes abreviado", "jul"), TRADUCIBLE("Mes abreviado", "ago"),
+    TRADUCIBLE("Mes abreviado", "sep"), TRADUCIBLE("Mes abreviado", "oct"),
+    TRADUCIBLE("Mes abreviado", "nov"), TRADUCIBLE("Mes abreviado", "dic")};
+// clang-format on
 
 // Reads one run of digits starting at `pos`, leading zeros allowed. The value
 // saturates so that a long run cannot overflow; it is range-checked later.
@@ -79,9 +98,23 @@ bool EnCalendario(Fecha fecha) {
 }
 
 std::string TextoFecha(int anio, int mes, int dia) {
-    char texto[40];
-    std::snprintf(texto, sizeof texto, "%d/%d/%d", dia, mes, anio);
-    return texto;
+    if (!HayTraductor()) {  // Spanish, as fast as the phase searches need it
+        char texto[40];
+        std::snprintf(texto, sizeof texto, "%d/%d/%d", dia, mes, anio);
+        return texto;
+    }
+    const std::string corto = mes >= 1 && mes <= 12 ? Traducir("Mes abreviado", kMesesCortos[mes - 1]) : "";
+    //: A date: %1 the day, %2 the month's number, %3 the year, %4 the month's short name.
+    return Completar(Traducir("Fecha", "%1/%2/%3"),
+                     {std::to_string(dia), std::to_string(mes), std::to_string(anio), corto});
+}
+
+std::string NombreDelDia(weekday dia) {
+    return Traducir("Calendario", kDias[dia.c_encoding()]);
+}
+
+std::string NombreDelMes(month mes) {
+    return Traducir("Calendario", kMeses[unsigned{mes} - 1]);
 }
 
 std::string TextoFecha(Fecha fecha) {

@@ -57,12 +57,20 @@ using Instante = std::chrono::local_seconds;
 /// lower case, whatever the machine's locale.
 std::string Formatear(Instante instante, Patron patron);
 
-/// The date as "d/m/yyyy" without leading zeros ("5/3/2024", "7/1/999"):
-/// the one way the program writes a date.
+/// The date as the program's language writes it: in Spanish and
+/// Portuguese "d/m/yyyy" without leading zeros ("5/3/2024", "7/1/999"), in
+/// English "5 Mar 2024": the one way the program writes a date.
 std::string TextoFecha(Fecha fecha);
 
 /// The same for a date given by its numbers, as they stand (the phase search
 /// writes dates before 15/10/1582 in the Julian calendar).
 std::string TextoFecha(int anio, int mes, int dia);
+
+/// The weekday's name in the program's language, lower case where the
+/// language writes it so: "jueves", "quinta-feira", "Thursday".
+std::string NombreDelDia(std::chrono::weekday dia);
+
+/// The month's name in the program's language: "enero", "janeiro", "January".
+std::string NombreDelMes(std::chrono::month mes);
 
 }  // namespace selvora

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace selvora {
@@ -17,7 +18,8 @@ enum class Fase : int16_t { kNueva = 1, kCreciente = 2, kLlena = 3, kMenguante =
 inline constexpr std::array<Fase, 4> kFases = {Fase::kNueva, Fase::kCreciente, Fase::kLlena,
                                                Fase::kMenguante};
 
-/// What a phase is called where it is shown.
+/// What a phase is called where it is shown, in Spanish, as the settings
+/// file stores it too.
 struct NombresFase {
     std::string_view tabla;    ///< a row of the phase table: "Nueva"
     std::string_view bandeja;  ///< the notification icon's tool-tip: "Luna Nueva"
@@ -26,6 +28,14 @@ struct NombresFase {
 
 /// The names of `fase`.
 const NombresFase& Nombres(Fase fase);
+
+/// The name of `fase` in a row of the phase table, in the program's
+/// language: "Nueva", "Nova", "New Moon".
+std::string NombreEnTabla(Fase fase);
+
+/// The full name of `fase` in the program's language: "Luna Nueva", "Lua
+/// Nova", "New Moon".
+std::string NombreDeFase(Fase fase);
 
 /// The number the phase search takes for `fase` (1 to 4).
 constexpr int16_t Numero(Fase fase) {

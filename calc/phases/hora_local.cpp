@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/phases/fases.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 
@@ -123,6 +125,13 @@ std::string TextoFecha(const HoraLocal& local) {
 }
 
 std::string TextoHora(const HoraLocal& local) {
+    if (HayTraductor()) {
+        char minutos[4];
+        std::snprintf(minutos, sizeof minutos, "%02d", local.minutos % 100);
+        //: A time of day: %1 the hours, %2 the minutes, %3 the minutes in two digits ("07").
+        return Completar(Traducir("Hora", "%1hs %2min"),
+                         {std::to_string(local.hora), std::to_string(local.minutos), minutos});
+    }
     char texto[24];
     char* p = Corto(texto, local.hora);
     p = std::copy_n("hs ", 3, p);

@@ -43,7 +43,8 @@ std::chrono::sys_seconds InstanteUniversal(const HoraLocal& local);
 /// The date text of `local`: "21/1/2004".
 std::string TextoFecha(const HoraLocal& local);
 
-/// The time text of `local`: "21hs 7min".
+/// The time text of `local` in the program's language: "21hs 7min", "21h
+/// 7min", "21:07".
 std::string TextoHora(const HoraLocal& local);
 
 /// The date text ("21/1/2004") and time text ("21hs 7min") of `local`.

@@ -15,7 +15,7 @@ bool Anterior(const ColumnaFase& a, const ColumnaFase& b) {
 }  // namespace
 
 TextosColumna Textos(const ColumnaFase& columna) {
-    TextosColumna textos{std::string(Nombres(columna.fase).tabla), {}, {}};
+    TextosColumna textos{NombreEnTabla(columna.fase), {}, {}};
     if (columna.local) EscribirHoraLocal(*columna.local, textos.fecha, textos.hora);
     return textos;
 }

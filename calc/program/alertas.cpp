@@ -8,6 +8,7 @@
 #include "calc/phases/hora_local.h"
 #include "calc/phases/huso.h"
 #include "calc/phases/lunacion.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 namespace {
@@ -106,21 +107,25 @@ AlertaDada Dada(const Alerta& alerta) {
 
 TextoAlerta EscribirAlerta(const Alerta& alerta, sys_seconds ahora, std::string_view pais) {
     const FaseFechada& f = alerta.fase;
-    const std::string nombre(Nombres(f.fase).bandeja), aLas = " a las " + TextoHora(f.local);
+    const std::string nombre = NombreDeFase(f.fase), hora = TextoHora(f.local);
     std::string resumen;
     switch (alerta.tipo) {
         case TipoAlerta::kAlLlegar:
             resumen = nombre;
             break;
         case TipoAlerta::kLlegadaTardia:
-            resumen = "Fue " + nombre + aLas;
+            //: %1 the phase, %2 its time: "Fue Luna Llena a las 2hs 30min".
+            resumen = Completar(Traducir("Aviso", "Fue %1 a las %2"), {nombre, hora});
             break;
         case TipoAlerta::kDiaAntes:
-            resumen = (MismaFechaLocal(f, ahora) ? "Hoy: " : "Ma\u00f1ana: ") + nombre + aLas;
+            resumen = Completar(MismaFechaLocal(f, ahora) ? Traducir("Aviso", "Hoy: %1 a las %2")
+                                                          : Traducir("Aviso", "Mañana: %1 a las %2"),
+                                {nombre, hora});
             break;
     }
-    return {resumen, TextoFecha(f.local) + " " + TextoHora(f.local) + " (" +
-                         TextoLugar(pais, f.local.segundosAlEste) + ")"};
+    //: The notice's body: %1 the date, %2 the time, %3 the country and its offset.
+    return {resumen, Completar(Traducir("Aviso", "%1 %2 (%3)"),
+                               {TextoFecha(f.local), hora, TextoLugar(pais, f.local.segundosAlEste)})};
 }
 
 }  // namespace selvora

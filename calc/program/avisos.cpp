@@ -6,6 +6,7 @@
 #include "calc/program/fecha_consulta.h"
 #include "calc/program/paises.h"
 #include "calc/program/textos.h"
+#include "calc/program/traduccion.h"
 
 namespace selvora {
 
@@ -13,13 +14,23 @@ namespace {
 
 // How a date is written, with the years it may have: "día/mes/año de 101 a 9998".
 std::string FormaDeLaFecha() {
-    return "día/mes/año " + AniosDeConsulta();
+    return Completar(Traducir("Avisos", "día/mes/año %1"), {AniosDeConsulta()});
+}
+
+// "a, b, c y d": the last two joined as the language joins them.
+std::string Enumerados(const std::vector<std::string>& partes) {
+    std::string lista;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) lista += (i == 0 ? "" : ", ") + partes[i];
+    if (partes.size() < 2) return partes.empty() ? lista : partes.front();
+    //: The last two of a list: "Cuba, Perú y España".
+    return Completar(Traducir("Avisos", "%1 y %2"), {lista, partes.back()});
 }
 
 }  // namespace
 
 std::string AniosDeConsulta() {
-    return "de " + std::to_string(kAnioConsultaMinimo) + " a " + std::to_string(kAnioConsultaMaximo);
+    return Completar(Traducir("Avisos", "de %1 a %2"),
+                     {std::to_string(kAnioConsultaMinimo), std::to_string(kAnioConsultaMaximo)});
 }
 
 std::string Citado(std::string_view texto) {
@@ -27,59 +38,64 @@ std::string Citado(std::string_view texto) {
 }
 
 std::string FormaDelHuso() {
-    return "horas enteras de " + TextoHuso(kHusoMinimo) + " a " + TextoHuso(kHusoMaximo);
+    return Completar(Traducir("Avisos", "horas enteras de %1 a %2"),
+                     {TextoHuso(kHusoMinimo), TextoHuso(kHusoMaximo)});
 }
 
 std::string NombresDePaises() {
-    std::string nombres;
-    for (size_t i = 0; i < kPaises.size(); ++i)
-        nombres += (i == 0 ? "" : i + 1 == kPaises.size() ? " y " : ", ") + std::string(kPaises[i].mostrado);
-    return nombres;
+    std::vector<std::string> nombres;
+    for (const Pais& pais : kPaises) nombres.push_back(NombreMostrado(pais));
+    return Enumerados(nombres);
 }
 
 std::string AvisoFechaIlegible() {
-    return "Fecha no entendida: " + FormaDeLaFecha();
+    return Completar(Traducir("Avisos", "Fecha no entendida: %1"), {FormaDeLaFecha()});
 }
 
 std::string AvisoHusoIlegible() {
-    return "Ajuste GMT no válido: " + FormaDelHuso();
+    return Completar(Traducir("Avisos", "Ajuste GMT no válido: %1"), {FormaDelHuso()});
 }
 
 std::string AvisoAntesDeCalcular() {
-    return "Escriba una fecha y pulse Calcular";
+    return Traducir("Avisos", "Escriba una fecha y pulse Calcular");
 }
 
 std::string AvisoFechaVacia() {
-    return "Escriba una fecha: día/mes/año";
+    return Traducir("Avisos", "Escriba una fecha: día/mes/año");
 }
 
 std::string AvisoFechaYHusoIlegibles() {
-    return "No se entienden ni la fecha ni el ajuste GMT";
+    return Traducir("Avisos", "No se entienden ni la fecha ni el ajuste GMT");
 }
 
 std::string AvisoFasesFueraDeAnios() {
-    return "Con ese ajuste GMT las fases pasan del año 9999";
+    return Traducir("Avisos", "Con ese ajuste GMT las fases pasan del año 9999");
 }
 
 std::string LineaFechaIlegible(std::string_view escrita) {
-    return "fecha no entendida: " + Citado(escrita) + " (" + FormaDeLaFecha() + ")";
+    return Completar(Traducir("Avisos", "fecha no entendida: %1 (%2)"), {Citado(escrita), FormaDeLaFecha()});
 }
 
 std::string LineaHoraIlegible(std::string_view escrita) {
-    return "hora no entendida: " + Citado(escrita) + " (hh:mm, de 0:00 a 23:59)";
+    return Completar(Traducir("Avisos", "hora no entendida: %1 (hh:mm, de 0:00 a 23:59)"), {Citado(escrita)});
 }
 
 std::string LineaHusoIlegible(std::string_view escrito) {
-    return "ajuste GMT no entendido: " + Citado(escrito) + " (" + FormaDelHuso() + ")";
+    return Completar(Traducir("Avisos", "ajuste GMT no entendido: %1 (%2)"),
+                     {Citado(escrito), FormaDelHuso()});
 }
 
 std::string LineaPaisDesconocido(std::string_view escrito) {
-    return "país desconocido: " + Citado(escrito) + "; los países son " + NombresDePaises();
+    return Completar(Traducir("Avisos", "país desconocido: %1; los países son %2"),
+                     {Citado(escrito), NombresDePaises()});
 }
 
 std::string LineaZonaDesconocida(std::string_view escrita) {
-    return "zona horaria desconocida: " + Citado(escrita) +
-           " (un nombre de la base de zonas del sistema, como Europe/Madrid)";
+    return Completar(
+        Traducir(
+            "Avisos",
+            "zona horaria desconocida: %1 (un nombre de la base de zonas del sistema, como Europe/Madrid)"),
+        {Citado(escrita)});
 }
 
 std::string AvisoHusoDeLasFases(std::string_view pais, int32_t ahora, const std::vector<int32_t>& fases) {
@@ -88,10 +104,10 @@ std::string AvisoHusoDeLasFases(std::string_view pais, int32_t ahora, const std:
         if (std::find(distintos.begin(), distintos.end(), segundos) == distintos.end())
             distintos.push_back(segundos);
     if (distintos.empty() || (distintos.size() == 1 && distintos.front() == ahora)) return {};
-    std::string linea = "Hora de " + std::string(pais) + " en esas fechas: GMT ";
-    for (size_t i = 0; i < distintos.size(); ++i)
-        linea += (i == 0 ? "" : i + 1 == distintos.size() ? " y " : ", ") + TextoDesfase(distintos[i]);
-    return linea;
+    std::vector<std::string> desfases;
+    for (const int32_t segundos : distintos) desfases.push_back(TextoDesfase(segundos));
+    return Completar(Traducir("Avisos", "Hora de %1 en esas fechas: GMT %2"),
+                     {std::string(pais), Enumerados(desfases)});
 }
 
 }  // namespace selvora

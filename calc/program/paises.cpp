@@ -31,6 +31,10 @@ std::string Plegado(std::string_view nombre) {
 
 }  // namespace
 
+std::string NombreMostrado(const Pais& pais) {
+    return Traducir("País", pais.mostrado.data());
+}
+
 std::string TextoHuso(int16_t horas) {
     return (horas < 0 ? "" : "+") + std::to_string(horas);
 }
@@ -45,7 +49,9 @@ std::optional<Pais> BuscarPais(std::string_view nombre) {
 std::optional<Pais> ReconocerPais(std::string_view escrito) {
     const std::string buscado = Plegado(escrito);
     for (const Pais& p : kPaises) {
-        if (Plegado(p.nombre) == buscado || Plegado(p.mostrado) == buscado) return p;
+        if (Plegado(p.nombre) == buscado || Plegado(p.mostrado) == buscado ||
+            Plegado(NombreMostrado(p)) == buscado)
+            return p;
         for (const std::string_view otro : p.otrosNombres)
             if (!otro.empty() && Plegado(otro) == buscado) return p;
     }

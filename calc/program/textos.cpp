@@ -1,5 +1,7 @@
 #include "calc/program/textos.h"
 
+#include "calc/program/traduccion.h"
+
 namespace selvora {
 
 std::optional<int16_t> LeerEnteroCorto(std::string_view texto) {
@@ -27,8 +29,13 @@ std::optional<int16_t> LeerHuso(std::string_view texto) {
 }
 
 std::string LineaFechaHora(Instante ahora) {
-    return Formatear(ahora, Patron::DiaSemana) + " de " + Formatear(ahora, Patron::NombreMes) + " del " +
-           Formatear(ahora, Patron::Anio) + "   " + Formatear(ahora, Patron::Hora);
+    const std::chrono::local_days dia = std::chrono::floor<std::chrono::days>(ahora);
+    const Fecha fecha{dia};
+    //: The date-and-time line: %1 the weekday, %2 the day, %3 the month, %4 the year, %5 the time.
+    return Completar(
+        Traducir("Fecha", "%1 %2 de %3 del %4   %5"),
+        {NombreDelDia(std::chrono::weekday{dia}), Formatear(ahora, Patron::Dia), NombreDelMes(fecha.month()),
+         Formatear(ahora, Patron::Anio), Formatear(ahora, Patron::Hora)});
 }
 
 }  // namespace selvora

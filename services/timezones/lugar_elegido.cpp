@@ -4,7 +4,7 @@ namespace selvora {
 
 LugarElegido LugarDelPais(const Pais& pais, bool horaOficial, const ZonasHorarias* zonas) {
     const Huso huso = zonas ? HusoDelPais(pais, horaOficial, *zonas) : Huso(pais.husoHoras);
-    return {pais, huso, pais.hemisferio, std::string(pais.mostrado)};
+    return {pais, huso, pais.hemisferio, NombreMostrado(pais)};
 }
 
 LugarElegido LugarDeEleccion(const EleccionHoraria& eleccion, const ZonasHorarias* zonas,
