@@ -38,6 +38,12 @@ bool EnUnaLinea(const Orden& orden) {
     return orden.fechas.uso.empty() && orden.grupos.empty() && orden.ayuda.size() == 1;
 }
 
+// The columns `texto` takes at a terminal: its UTF-8 characters ("ATÉ" is three).
+size_t Columnas(std::string_view texto) {
+    return static_cast<size_t>(std::count_if(
+        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // A command's names as the help lists them: "-h, --help", "--fases".
 std::string Nombres(const Orden& orden) {
     return (orden.corto.empty() ? "" : std::string(orden.corto) + ", ") + std::string(orden.nombre);
@@ -70,11 +76,11 @@ std::string EscribirAyuda(std::span<const Orden> ordenes, std::span<const Subopc
         if (!o.fechas.uso.empty()) nombre += " " + Traducir("Ayuda", o.fechas.uso.data());
         // A usage line longer than a terminal's 80 columns goes on under the
         // command's dates, group by group.
-        const size_t sangria = nombre.size() + 1;
+        const size_t sangria = Columnas(nombre) + 1;
         size_t inicioLinea = 0;
         for (Grupo grupo : o.grupos) {
             const std::string uso = UsoDelGrupo(subopciones, grupo);
-            if (nombre.size() - inicioLinea + 1 + uso.size() > kAnchoTerminal) {
+            if (Columnas(std::string_view(nombre).substr(inicioLinea)) + 1 + Columnas(uso) > kAnchoTerminal) {
                 nombre += "\n";
                 inicioLinea = nombre.size();
                 nombre += std::string(sangria - 1, ' ');

@@ -9,55 +9,60 @@
   Muestra gráficamente y en tiempo real la fase actual de la Luna según el país (y el huso horario).<byte value="xd"/>
 <byte value="xd"/>
   También cuenta con la posibilidad de calcular, mostrar y desplegar las fases siguientes a una fecha dada.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Este programa foi implementado com algumas fórmulas do livro de Jean Meeus (Astronomical Formulae for Calculators).
+
+  Mostra graficamente e em tempo real a fase atual da Lua de acordo com o país (e o fuso horário).
+
+  Também permite calcular, mostrar e apresentar as fases seguintes a uma data qualquer.</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Info. del sistema...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info. do sistema...</translation>
     </message>
     <message>
         <source>Acerca de Selvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Selvora</translation>
     </message>
     <message>
         <source>Copyright © 2026 El equipo de Selvora. Todos los derechos reservados.
 Hecho en Buenos Aires, Argentina.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Equipa do Selvora. Todos os direitos reservados.
+Feito em Buenos Aires, Argentina.</translation>
     </message>
     <message>
         <source>La información del sistema no está disponible en este momento</source>
-        <translation type="unfinished"></translation>
+        <translation>A informação do sistema não está disponível neste momento</translation>
     </message>
     <message>
         <source>No hay ningún programa de información del sistema instalado</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum programa de informação do sistema instalado</translation>
     </message>
 </context>
 <context>
     <name>Aspecto de la Luna</name>
     <message>
         <source>luna menguante</source>
-        <translation type="unfinished"></translation>
+        <translation>lua minguante</translation>
     </message>
     <message>
         <source>luna creciente</source>
-        <translation type="unfinished"></translation>
+        <translation>lua crescente</translation>
     </message>
     <message>
         <source>creciente gibosa</source>
-        <translation type="unfinished"></translation>
+        <translation>crescente gibosa</translation>
     </message>
     <message>
         <source>menguante gibosa</source>
-        <translation type="unfinished"></translation>
+        <translation>minguante gibosa</translation>
     </message>
 </context>
 <context>
@@ -65,88 +70,88 @@ Hecho en Buenos Aires, Argentina.</source>
     <message>
         <source>Fue %1 a las %2</source>
         <extracomment>%1 the phase, %2 its time: &quot;Fue Luna Llena a las 2hs 30min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Foi %1 às %2</translation>
     </message>
     <message>
         <source>Hoy: %1 a las %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje: %1 às %2</translation>
     </message>
     <message>
         <source>Mañana: %1 a las %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã: %1 às %2</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
         <extracomment>The notice&apos;s body: %1 the date, %2 the time, %3 the country and its offset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>Avisos</name>
     <message>
         <source>día/mes/año %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dia/mês/ano %1</translation>
     </message>
     <message>
         <source>%1 y %2</source>
         <extracomment>The last two of a list: &quot;Cuba, Perú y España&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>de %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <source>horas enteras de %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>horas inteiras de %1 a %2</translation>
     </message>
     <message>
         <source>Fecha no entendida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data não reconhecida: %1</translation>
     </message>
     <message>
         <source>Ajuste GMT no válido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste GMT inválido: %1</translation>
     </message>
     <message>
         <source>Escriba una fecha y pulse Calcular</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva uma data e carregue em Calcular</translation>
     </message>
     <message>
         <source>Escriba una fecha: día/mes/año</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva uma data: dia/mês/ano</translation>
     </message>
     <message>
         <source>No se entienden ni la fecha ni el ajuste GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem a data nem o ajuste GMT foram reconhecidos</translation>
     </message>
     <message>
         <source>Con ese ajuste GMT las fases pasan del año 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>Com esse GMT, as fases passam do ano 9999</translation>
     </message>
     <message>
         <source>fecha no entendida: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>data não reconhecida: %1 (%2)</translation>
     </message>
     <message>
         <source>hora no entendida: %1 (hh:mm, de 0:00 a 23:59)</source>
-        <translation type="unfinished"></translation>
+        <translation>hora não reconhecida: %1 (hh:mm, de 0:00 a 23:59)</translation>
     </message>
     <message>
         <source>ajuste GMT no entendido: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuste GMT não reconhecido: %1 (%2)</translation>
     </message>
     <message>
         <source>país desconocido: %1; los países son %2</source>
-        <translation type="unfinished"></translation>
+        <translation>país desconhecido: %1; os países são %2</translation>
     </message>
     <message>
         <source>zona horaria desconocida: %1 (un nombre de la base de zonas del sistema, como Europe/Madrid)</source>
-        <translation type="unfinished"></translation>
+        <translation>fuso horário desconhecido: %1 (um nome da base de fusos horários do sistema, como Europe/Lisbon)</translation>
     </message>
     <message>
         <source>Hora de %1 en esas fechas: GMT %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, hora nessas datas: GMT %2</translation>
     </message>
 </context>
 <context>
@@ -159,7 +164,13 @@ Sin opciones abre la ventana principal: la fecha y la hora, las próximas
 cuatro fases principales de la Luna y la Luna de hoy.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilização: selvora [OPÇÃO]
+Calendário das fases da Lua.
+
+Sem opções, abre a janela principal: a data e a hora, as próximas
+quatro fases principais da Lua e a Lua de hoje.
+
+</translation>
     </message>
     <message>
         <source>
@@ -168,27 +179,32 @@ Una opción y su valor van también juntos con &quot;=&quot;: --gmt=-3.
 Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,
 2 si un argumento no se entiende.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Uma opção e o seu valor também podem ir juntos com &quot;=&quot;: --gmt=-3.
+
+Estado de saída: 0 se tudo correu bem, 1 se não foi possível escrever o
+ficheiro, 2 se um argumento não for entendido.
+</translation>
     </message>
     <message>
         <source>NOMBRE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>HORAS</source>
-        <translation type="unfinished"></translation>
+        <translation>HORAS</translation>
     </message>
     <message>
         <source>ZONA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONA</translation>
     </message>
     <message>
         <source>ARCHIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHEIRO</translation>
     </message>
     <message>
         <source>[FECHA]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATA]</translation>
     </message>
     <message>
         <source>escribe las cuatro fases principales desde FECHA (día/mes/año,
@@ -200,11 +216,18 @@ salvo que en la ventana se quite), del ajuste GMT HORAS
 base del sistema (&quot;Europe/Madrid&quot;, con su horario de verano); sin
 ninguno, el país guardado, o GMT %3</source>
         <extracomment>Lines of at most 72 columns. %1 the years a date may have, %2 the offsets, %3 the offset used without a country.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escreve as quatro fases principais a partir de DATA (dia/mês/ano,
+%1; sem DATA, hoje), por ordem de data, à hora do
+país NOME (como na lista da janela, sem distinguir
+maiúsculas nem acentos: &quot;Colômbia&quot;, &quot;colombia&quot;; à sua hora
+legal, exceto se for desmarcada na janela), do ajuste GMT
+HORAS (%2) ou do fuso horário ZONA
+da base do sistema (&quot;Europe/Lisbon&quot;, com a sua hora de verão);
+sem nenhum, o país guardado, ou GMT %3</translation>
     </message>
     <message>
         <source>DESDE HASTA</source>
-        <translation type="unfinished"></translation>
+        <translation>DE ATÉ</translation>
     </message>
     <message>
         <source>escribe un archivo iCalendar con un evento por cada fase principal
@@ -212,11 +235,14 @@ de DESDE a HASTA (fechas como arriba, a lo sumo %1 años), para
 importarlo en cualquier calendario; en ARCHIVO si se da --salida,
 si no en la salida estándar</source>
         <extracomment>Lines of at most 72 columns. %1 the most years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escreve um ficheiro iCalendar com um evento por cada fase principal
+de DE a ATÉ (datas como acima, no máximo %1 anos), para
+o importar em qualquer calendário; em FICHEIRO se for dado --salida,
+senão na saída padrão</translation>
     </message>
     <message>
         <source>[FECHA [HORA]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATA [HORA]]</translation>
     </message>
     <message>
         <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
@@ -224,118 +250,121 @@ sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
 en --fases: la fase en palabras, la parte iluminada, la edad desde la
 Luna Nueva y la próxima fase principal</source>
         <extracomment>Lines of at most 72 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escreve a Lua em DATA à HORA local (hh:mm, de 0:00 a 23:59;
+sem HORA, às 12:00; sem DATA, agora), no lugar escolhido como
+em --fases: a fase em palavras, a parte iluminada, a idade desde a
+Lua Nova e a próxima fase principal</translation>
     </message>
     <message>
         <source>muestra esta ayuda y termina</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda e termina</translation>
     </message>
     <message>
         <source>muestra la versión y termina</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a versão e termina</translation>
     </message>
     <message>
         <source>Ayuda de Selvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Selvora</translation>
     </message>
     <message>
         <source>Texto de la ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da ajuda</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Ayuda de Selvora&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;El programa sigue funcionando normalmente.&lt;/p&gt;</source>
         <extracomment>%1 the help file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Ajuda do Selvora&lt;/h2&gt;&lt;p&gt;O ficheiro de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.&lt;/p&gt;&lt;p&gt;O programa continua a funcionar normalmente.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Bandeja</name>
     <message>
         <source>Mostrar Selvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Selvora</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>Calendario</name>
     <message>
         <source>domingo</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>lunes</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda-feira</translation>
     </message>
     <message>
         <source>martes</source>
-        <translation type="unfinished"></translation>
+        <translation>terça-feira</translation>
     </message>
     <message>
         <source>miércoles</source>
-        <translation type="unfinished"></translation>
+        <translation>quarta-feira</translation>
     </message>
     <message>
         <source>jueves</source>
-        <translation type="unfinished"></translation>
+        <translation>quinta-feira</translation>
     </message>
     <message>
         <source>viernes</source>
-        <translation type="unfinished"></translation>
+        <translation>sexta-feira</translation>
     </message>
     <message>
         <source>sábado</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <source>enero</source>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>febrero</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>marzo</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>abril</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>mayo</source>
-        <translation type="unfinished"></translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>junio</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>julio</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>septiembre</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>octubre</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>noviembre</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>diciembre</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
 </context>
 <context>
@@ -343,7 +372,8 @@ Luna Nueva y la próxima fase principal</source>
     <message>
         <source>Sin imagen
 para esta fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem
+para esta data</translation>
     </message>
 </context>
 <context>
@@ -351,34 +381,34 @@ para esta fecha</source>
     <message>
         <source>%1 y %2</source>
         <extracomment>An age: &quot;4 días y 6 horas&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>%n día</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n días</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hora</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n horas</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
 </context>
@@ -386,35 +416,35 @@ para esta fecha</source>
     <name>Fase</name>
     <message>
         <source>Nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Luna Nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua Nova</translation>
     </message>
     <message>
         <source>Creciente</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescente</translation>
     </message>
     <message>
         <source>Cuarto Creciente</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto Crescente</translation>
     </message>
     <message>
         <source>Llena</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheia</translation>
     </message>
     <message>
         <source>Luna Llena</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua Cheia</translation>
     </message>
     <message>
         <source>Menguante</source>
-        <translation type="unfinished"></translation>
+        <translation>Minguante</translation>
     </message>
     <message>
         <source>Cuarto Menguante</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto Minguante</translation>
     </message>
 </context>
 <context>
@@ -422,12 +452,12 @@ para esta fecha</source>
     <message>
         <source>%1/%2/%3</source>
         <extracomment>A date: %1 the day, %2 the month&apos;s number, %3 the year, %4 the month&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2/%3</translation>
     </message>
     <message>
         <source>%1 %2 de %3 del %4   %5</source>
         <extracomment>The date-and-time line: %1 the weekday, %2 the day, %3 the month, %4 the year, %5 the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 de %3 de %4   %5</translation>
     </message>
 </context>
 <context>
@@ -435,19 +465,19 @@ para esta fecha</source>
     <message>
         <source>%1hs %2min</source>
         <extracomment>A time of day: %1 the hours, %2 the minutes, %3 the minutes in two digits (&quot;07&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h %2min</translation>
     </message>
 </context>
 <context>
     <name>HusoDelPanel</name>
     <message>
         <source>Diferencia fija con GMT, en horas enteras: no sigue los cambios de hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença fixa em relação ao GMT, em horas inteiras: não segue as mudanças de hora</translation>
     </message>
     <message>
         <source>Hora oficial de %1 en este momento: GMT %2, con los cambios de hora del país</source>
         <extracomment>%1 the country, %2 its offset now: &quot;+1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, hora legal neste momento: GMT %2, com as mudanças de hora do país</translation>
     </message>
 </context>
 <context>
@@ -455,438 +485,438 @@ para esta fecha</source>
     <message>
         <source>Iluminada al %1 %</source>
         <extracomment>%1 the lit part of the Moon&apos;s disc, in whole percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iluminada a %1 %</translation>
     </message>
     <message>
         <source>,</source>
         <extracomment>The decimal separator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>%1 desde la Luna Nueva</source>
         <extracomment>%1 the Moon&apos;s age: &quot;4 días y 6 horas&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde a Lua Nova</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>Hora oficial del país (con horario de verano)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora legal do país (com hora de verão)</translation>
     </message>
     <message>
         <source>Avisar al llegar cada fase</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando chegar cada fase</translation>
     </message>
     <message>
         <source>Avisar también el día antes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar também no dia anterior</translation>
     </message>
 </context>
 <context>
     <name>Mes abreviado</name>
     <message>
         <source>ene</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>feb</source>
-        <translation type="unfinished"></translation>
+        <translation>fev</translation>
     </message>
     <message>
         <source>mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>abr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>may</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>ago</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>sep</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>oct</source>
-        <translation type="unfinished"></translation>
+        <translation>out</translation>
     </message>
     <message>
         <source>nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>dic</source>
-        <translation type="unfinished"></translation>
+        <translation>dez</translation>
     </message>
 </context>
 <context>
     <name>Notificaciones</name>
     <message>
         <source>Mostrar Selvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Selvora</translation>
     </message>
 </context>
 <context>
     <name>País</name>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>Brasil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguai</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguai</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolívia</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto Rico</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Rep. Dominicana</source>
-        <translation type="unfinished"></translation>
+        <translation>Rep. Dominicana</translation>
     </message>
     <message>
         <source>Perú</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colômbia</translation>
     </message>
     <message>
         <source>Panamá</source>
-        <translation type="unfinished"></translation>
+        <translation>Panamá</translation>
     </message>
     <message>
         <source>Haití</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>México D.F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade do México</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicarágua</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>España</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanha</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
 </context>
 <context>
     <name>Plataforma</name>
     <message>
         <source>Selvora necesita un escritorio gráfico (X11 o Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Selvora precisa de um ambiente gráfico (X11 ou Wayland).</translation>
     </message>
     <message>
         <source>No se puede abrir la pantalla: no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacías).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ecrã: não há nenhum (DISPLAY e WAYLAND_DISPLAY estão vazias).</translation>
     </message>
     <message>
         <source>No se puede abrir la pantalla &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ecrã &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Terminal</name>
     <message>
         <source>con ese ajuste GMT las fases pasan del año 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>com esse ajuste GMT as fases passam do ano 9999</translation>
     </message>
     <message>
         <source>falta el nombre del archivo de --salida</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o nome do ficheiro de --salida</translation>
     </message>
     <message>
         <source>--calendario necesita dos fechas: DESDE y HASTA</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendario precisa de duas datas: DE e ATÉ</translation>
     </message>
     <message>
         <source>HASTA (%1) es anterior a DESDE (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATÉ (%1) é anterior a DE (%2)</translation>
     </message>
     <message>
         <source>de DESDE a HASTA van a lo sumo %1 años</source>
-        <translation type="unfinished"></translation>
+        <translation>de DE a ATÉ vão no máximo %1 anos</translation>
     </message>
     <message>
         <source>no se pudo escribir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever %1</translation>
     </message>
     <message>
         <source>Luna: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua: %1</translation>
     </message>
     <message>
         <source>Edad: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idade: %1</translation>
     </message>
     <message>
         <source>Próxima fase: %1, %2 %3</source>
         <extracomment>%1 the phase, %2 its date, %3 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próxima fase: %1, %2 %3</translation>
     </message>
     <message>
         <source>una sola fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>uma só data</translation>
     </message>
     <message>
         <source>dos fechas, DESDE y HASTA</source>
-        <translation type="unfinished"></translation>
+        <translation>duas datas, DE e ATÉ</translation>
     </message>
     <message>
         <source>una sola fecha y una hora</source>
-        <translation type="unfinished"></translation>
+        <translation>uma só data e uma hora</translation>
     </message>
     <message>
         <source>falta una opción; vea selvora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>falta uma opção; veja selvora --help</translation>
     </message>
     <message>
         <source>%1 no lleva &quot;=&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não leva &quot;=&quot;: %2</translation>
     </message>
     <message>
         <source>opción desconocida: %1; vea selvora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida: %1; veja selvora --help</translation>
     </message>
     <message>
         <source>argumento desconocido: %1; vea selvora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento desconhecido: %1; veja selvora --help</translation>
     </message>
     <message>
         <source> y </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>sobra el argumento %1 tras %2</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento a mais %1 depois de %2</translation>
     </message>
     <message>
         <source>la opción %1 va una sola vez</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção %1 só pode aparecer uma vez</translation>
     </message>
     <message>
         <source>%1 no van juntos: elija uno</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não podem ir juntos: escolha um</translation>
     </message>
     <message>
         <source>falta el valor de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o valor de %1</translation>
     </message>
     <message>
         <source>opción desconocida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida: %1</translation>
     </message>
     <message>
         <source>sobra el argumento %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento a mais %1: %2</translation>
     </message>
     <message>
         <source>no se pudo escribir la salida estándar</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever na saída padrão</translation>
     </message>
 </context>
 <context>
     <name>VentanaConsulta</name>
     <message>
         <source>Próximas cuatro fases</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas quatro fases</translation>
     </message>
     <message>
         <source>Luna</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Fecha (dd/mm/aaaa):</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (dd/mm/aaaa):</translation>
     </message>
     <message>
         <source>Ajuste horario según</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário de</translation>
     </message>
     <message>
         <source>GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT</translation>
     </message>
     <message>
         <source>Diseño y programación: el equipo de Selvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Design e programação: equipa do Selvora</translation>
     </message>
     <message>
         <source>Calcular</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Minimizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>La Luna el </source>
-        <translation type="unfinished"></translation>
+        <translation>A Lua em </translation>
     </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
     <message>
         <source>Luna</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Ajuste horario según</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário de</translation>
     </message>
     <message>
         <source>GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT</translation>
     </message>
     <message>
         <source>Próximas cuatro fases</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas quatro fases</translation>
     </message>
     <message>
         <source>La Luna hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lua hoje</translation>
     </message>
     <message>
         <source>Calcular Fase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular Fase...</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Minimizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Acerca de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Ejecutar automáticamente al iniciar la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar automaticamente ao iniciar a sessão</translation>
     </message>
 </context>
 <context>
     <name>VistaFases</name>
     <message>
         <source>sin imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>sem imagem</translation>
     </message>
 </context>
 <context>
     <name>iCalendar</name>
     <message>
         <source>Fases de la Luna</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases da Lua</translation>
     </message>
     <message>
         <source>es</source>
         <extracomment>The language the events&apos; texts are in, as a language tag: &quot;es&quot;, &quot;pt-BR&quot;, &quot;en&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt-PT</translation>
     </message>
     <message>
         <source>%1: %2 %3 (%4)</source>
         <extracomment>An event&apos;s description: %1 the phase, %2 its date, %3 its time, %4 the place and its offset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 (%4)</translation>
     </message>
 </context>
 </TS>

@@ -27,13 +27,11 @@ std::string Traducir(const char* contexto, const char* texto, const char* desamb
     std::string resultado;
     if (const Traductor& traductor = TraductorDelPrograma())
         resultado = traductor(contexto, texto, desambiguacion, n);
-    if (resultado.empty()) {
-        resultado = texto;
-        if (n >= 0) {
-            const std::string numero = std::to_string(n);
-            for (size_t i = resultado.find("%n"); i != std::string::npos; i = resultado.find("%n", i))
-                resultado.replace(i, 2, numero);
-        }
+    if (resultado.empty()) resultado = texto;
+    if (n >= 0) {
+        const std::string numero = std::to_string(n);
+        for (size_t i = resultado.find("%n"); i != std::string::npos; i = resultado.find("%n", i + numero.size()))
+            resultado.replace(i, 2, numero);
     }
     return resultado;
 }

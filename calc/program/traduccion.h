@@ -17,7 +17,8 @@ namespace selvora {
 
 /// Looks a text up: the context it belongs to, the Spanish text, an optional
 /// disambiguation, and a count for the texts whose form follows a number
-/// (-1 for the others). Empty when the text has no translation.
+/// (-1 for the others), its form chosen for that count and "%n" left in it.
+/// Empty when the text has no translation.
 using Traductor = std::function<std::string(const char* contexto, const char* texto,
                                             const char* desambiguacion, int n)>;
 
