@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <mutex>
+#include <string_view>
 
+#include "calc/program/idioma.h"
+#include "services/idioma/traduccion_qt.h"
 #include "ui/accesibilidad.h"
 #include "ui/fuentes.h"
 
@@ -54,11 +57,31 @@ void AsegurarArte() {
     static std::once_flag registrada;
     std::call_once(registrada, RegistrarArte);
 }
+
+// The picture's path without its suffix. The image buttons have their
+// captions drawn in, so a language whose caption differs has a picture of its
+// own: "<nombre>.<code>" ("boton_ayuda.en"), or "<nombre>.<language>"
+// ("boton_ayuda.pt") where every variant of the language agrees. Any other
+// picture, and any other language, is Spanish's.
+QString RutaDeArte(const QString& nombre) {
+    const QString ruta = ":/arte/" + nombre;
+    const Idioma idioma = IdiomaDelPrograma();
+    if (idioma == Idioma::kEspanol) return ruta;
+    const std::string_view codigo = CodigoDeIdioma(idioma);
+    const QString propio = ruta + "." + QLatin1StringView(codigo.data(), qsizetype(codigo.size()));
+    const std::string_view sola = codigo.substr(0, codigo.find('_'));
+    const QString lengua = ruta + "." + QLatin1StringView(sola.data(), qsizetype(sola.size()));
+    for (const QString& candidata : {propio, lengua})
+        if (QFile::exists(candidata + ".png")) return candidata;
+    return ruta;
+}
 }  // namespace
 
 QPixmap ArteEnPixeles(const QString& nombre) {
     AsegurarArte();
-    QImage imagen(":/arte/" + nombre + ".png");
+    // An @2x picture is asked for by name: the language goes before the "@2x".
+    const bool doble = nombre.endsWith("@2x");
+    QImage imagen(RutaDeArte(doble ? nombre.chopped(3) : nombre) + (doble ? "@2x.png" : ".png"));
     imagen.setDevicePixelRatio(1);
     return QPixmap::fromImage(imagen);
 }
@@ -67,7 +90,7 @@ QPixmap Arte(const QString& nombre) {
     AsegurarArte();
     // The @2x picture on a screen scaled 200 %, read straight into the one
     // copy kept.
-    const QString ruta = ":/arte/" + nombre;
+    const QString ruta = RutaDeArte(nombre);
     // The background is kept as a bitmap, read at every start without
     // inflating anything; the rest are compressed pictures.
     const QString sencilla = QFile::exists(ruta + ".bmp") ? ruta + ".bmp" : ruta + ".png";

@@ -39,11 +39,13 @@ QLabel* CrearEtiqueta(QWidget* padre, const QRect& lugar, const QString& texto, 
 /// Sets the text only when it differs, so an unchanged label is not repainted.
 void PonerTexto(QLabel* etiqueta, const QString& texto);
 
-/// A picture of the program's artwork (":/arte/<nombre>.png" or ".bmp", with its @2x).
+/// A picture of the program's artwork (":/arte/<nombre>.png" or ".bmp", with its @2x);
+/// an image button's in the program's language when it has one of its own.
 QPixmap Arte(const QString& nombre);
 
 /// The picture "nombre".png of the artwork at its own size in pixels, one
-/// pixel per device pixel (an @2x file included).
+/// pixel per device pixel (an @2x file included, "<nombre>@2x"), in the
+/// program's language as Arte.
 QPixmap ArteEnPixeles(const QString& nombre);
 
 }  // namespace selvora

@@ -41,8 +41,10 @@ QImage Boton(const QString& texto, int ancho, int alto, bool encendido, int esca
 
     QFont letra("Liberation Sans", 1, QFont::Bold);
     letra.setPixelSize(11);
-    // Long captions are narrowed to fit inside the plate.
+    // Long captions are narrowed to fit inside the plate; one that would be
+    // squeezed hard is set a pixel smaller first, so its letters keep their shape.
     const double disponible = placa.width() - 6;
+    if (QFontMetricsF(letra).horizontalAdvance(texto) * 0.9 > disponible) letra.setPixelSize(10);
     const double natural = QFontMetricsF(letra).horizontalAdvance(texto);
     if (natural > disponible) letra.setStretch(static_cast<int>(100 * disponible / natural));
     p.setFont(letra);
