@@ -1,4 +1,5 @@
-// The help window: the program folder's "manual.hlp", an HTML page in Spanish.
+// The help window: an HTML page of the program folder, "manual.hlp" in Spanish or
+// "manual.<lang>.hlp" in the program's language (Ventanas::MostrarAyuda chooses).
 #pragma once
 
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-// The country table as the documents tell it: the README, the manual page
+// The country table as the documents tell it: the README, the manual pages
 // and the software centres' metainfo give the number of countries of kPaises,
 // and the help page names every one of them, so a new row cannot leave them
 // saying otherwise.
@@ -26,7 +26,8 @@ TEST(Documentos, TheNumberOfCountriesIsTheTables) {
     // "22 countries", "22 países", "entre 22 de América Latina".
     const std::regex cuenta(R"((\d+) (countries|pa\xC3\xADses|de Am\xC3\xA9rica))");
     for (const char* ruta :
-         {"README.md", "packaging/selvora.1", "packaging/org.selvora.Selvora.metainfo.xml.in"}) {
+         {"README.md", "packaging/selvora.1", "packaging/selvora.pt_BR.1", "packaging/selvora.pt_PT.1",
+          "packaging/selvora.en.1", "packaging/org.selvora.Selvora.metainfo.xml.in"}) {
         const std::string texto = Leer(ruta);
         int vistas = 0;
         for (std::sregex_iterator m(texto.begin(), texto.end(), cuenta), fin; m != fin; ++m, ++vistas)

@@ -43,7 +43,7 @@ fi
 
 CARPETA="$TRABAJO/programa"
 mkdir -p "$CARPETA"
-cp "$BIN_DIR/vorel" "$BIN_DIR/vorel-sonido" "$BIN_DIR/click.wav" "$BIN_DIR/manual.hlp" "$CARPETA/"
+cp "$BIN_DIR/vorel" "$BIN_DIR/vorel-sonido" "$BIN_DIR/click.wav" "$BIN_DIR"/manual*.hlp "$CARPETA/"
 
 # Waits for a window whose title matches the regular expression $1; prints its id.
 # True when the settings file $1 holds what a first start and a tick of

@@ -85,7 +85,7 @@ iniciar_bus() {
 
 CARPETA="$TRABAJO/programa"
 mkdir -p "$CARPETA"
-cp "$BIN_DIR/vorel" "$BIN_DIR/vorel-sonido" "$BIN_DIR/click.wav" "$BIN_DIR/manual.hlp" "$CARPETA/"
+cp "$BIN_DIR/vorel" "$BIN_DIR/vorel-sonido" "$BIN_DIR/click.wav" "$BIN_DIR"/manual*.hlp "$CARPETA/"
 
 ventanas() { consultar | tail -n +2; }
 # The line of the topmost window whose title matches $1, if there is one.
