@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 
@@ -91,6 +92,7 @@ std::vector<std::string> PaisesCortados(QComboBox& caja) {
 struct Idiomas {
     Idioma idioma;
     std::set<QString> comoEnEspanol;
+    QString cancelar;  // Qt's own Cancel button
 };
 
 class EnIdioma : public testing::TestWithParam<Idiomas> {
@@ -108,9 +110,9 @@ class EnIdioma : public testing::TestWithParam<Idiomas> {
 const std::set<QString> kNombres = {"GMT", "-3", "Argentina", "Selvora"};
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, EnIdioma,
-                         testing::Values(Idiomas{Idioma::kPortuguesDeBrasil, {"Hora"}},
-                                         Idiomas{Idioma::kPortuguesDePortugal, {"Hora"}},
-                                         Idiomas{Idioma::kIngles, {}}),
+                         testing::Values(Idiomas{Idioma::kPortuguesDeBrasil, {"Hora"}, "Cancelar"},
+                                         Idiomas{Idioma::kPortuguesDePortugal, {"Hora"}, "Cancelar"},
+                                         Idiomas{Idioma::kIngles, {}, "Cancel"}),
                          [](const testing::TestParamInfo<Idiomas>& i) {
                              return std::string(CodigoDeIdioma(i.param.idioma));
                          });
@@ -171,6 +173,12 @@ TEST_P(EnIdioma, NoTextOfTheWindowsIsLeftInSpanish) {
             iguales.push_back(t.toStdString());
     }
     EXPECT_EQ(iguales, std::vector<std::string>{});
+}
+
+TEST_P(EnIdioma, QtsOwnButtonsSpeakTheLanguage) {
+    QMessageBox caja;
+    caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(caja.button(QMessageBox::Cancel)->text().remove('&'), GetParam().cancelar);
 }
 
 }  // namespace
