@@ -24,11 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 if(SELVORA_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SELVORA_URL}")
 endif()
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon-phase desktop calendar (Spanish)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon-phase desktop calendar")
 # The extended description; CPack puts the summary above it as the synopsis
 # and indents it as the control file wants.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Selvora is a small desktop calendar of the phases of the Moon, with a
-Spanish interface. A borderless panel that stays on top of other windows
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Selvora is a small desktop calendar of the phases of the Moon, in
+Spanish, Portuguese and English. A borderless panel that stays on top of other windows
 shows the date and time, the next four principal phases of the Moon with
 their local date and time, and a picture of today's Moon. A second window
 lists the four phases after any typed date. Local time comes from a list of
