@@ -28,11 +28,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon-phase desktop calendar")
 # The extended description; CPack puts the summary above it as the synopsis
 # and indents it as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Selvora is a small desktop calendar of the phases of the Moon, in
-Spanish, Portuguese and English. A borderless panel that stays on top of other windows
-shows the date and time, the next four principal phases of the Moon with
-their local date and time, and a picture of today's Moon. A second window
-lists the four phases after any typed date. Local time comes from a list of
-22 countries of Latin America and the Iberian peninsula.
+Spanish, Portuguese and English. A borderless panel that stays on top of
+other windows shows the date and time, the next four principal phases of
+the Moon with their local date and time, and a picture of today's Moon.
+A second window lists the four phases after any typed date. Local time
+comes from a list of 22 countries of Latin America and the Iberian
+peninsula.
 
 The program can start at login and wait in the notification area, whose
 icon shows the next phase. At a terminal, 'selvora --fases' prints the
