@@ -1,13 +1,15 @@
 // The terminal's answers in each language the program speaks, with the
 // translations compiled into the program: the phases, the Moon, the counted
-// forms of each language, a country by its shown name, and the calendar
-// file's texts; Spanish again once the language is set back.
+// forms of each language, a country by its shown name, the calendar
+// file's texts and a phase notice; Spanish again once the language is set back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "calc/moon/edad_luna.h"
+#include "calc/program/alertas.h"
+#include "calc/program/paises.h"
 #include "services/idioma/traduccion_qt.h"
 #include "terminal/icalendar.h"
 #include "terminal/linea_ordenes.h"
@@ -22,6 +24,7 @@ struct Respuestas {
     std::string pais;                 // the name --pais takes for Spain in the language
     std::vector<std::string> edades;  // 0 h, 1 d 1 h, 2 d 2 h, 5 d
     std::string resumen;              // an iCalendar event's summary line
+    std::string aviso;                // the day-before notice of a full moon in Spain: summary | body
 };
 
 const Respuestas kRespuestas[] = {
@@ -32,7 +35,8 @@ const Respuestas kRespuestas[] = {
      "Próxima fase: Luna Llena, 7/1/2004 16hs 42min\n",
      "España",
      {"0 horas", "1 día y 1 hora", "2 días y 2 horas", "5 días"},
-     "SUMMARY;LANGUAGE=es:Luna Llena"},
+     "SUMMARY;LANGUAGE=es:Luna Llena",
+     "Mañana: Luna Llena a las 3hs 30min | 24/12/2026 3hs 30min (España, GMT +2)"},
     {Idioma::kPortuguesDeBrasil,
      "Cheia  7/1/2004  12h 42min\nMinguante  15/1/2004  1h 48min\nNova  21/1/2004  18h 7min\n"
      "Crescente  29/1/2004  3h 5min\n",
@@ -40,7 +44,8 @@ const Respuestas kRespuestas[] = {
      "Próxima fase: Lua Cheia, 7/1/2004 16h 42min\n",
      "Espanha",
      {"0 hora", "1 dia e 1 hora", "2 dias e 2 horas", "5 dias"},
-     "SUMMARY;LANGUAGE=pt-BR:Lua Cheia"},
+     "SUMMARY;LANGUAGE=pt-BR:Lua Cheia",
+     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)"},
     {Idioma::kPortuguesDePortugal,
      "Cheia  7/1/2004  12h 42min\nMinguante  15/1/2004  1h 48min\nNova  21/1/2004  18h 7min\n"
      "Crescente  29/1/2004  3h 5min\n",
@@ -48,7 +53,8 @@ const Respuestas kRespuestas[] = {
      "Próxima fase: Lua Cheia, 7/1/2004 16h 42min\n",
      "Espanha",
      {"0 horas", "1 dia e 1 hora", "2 dias e 2 horas", "5 dias"},
-     "SUMMARY;LANGUAGE=pt-PT:Lua Cheia"},
+     "SUMMARY;LANGUAGE=pt-PT:Lua Cheia",
+     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)"},
     {Idioma::kIngles,
      "Full Moon  7 Jan 2004  12:42\nLast Quarter  15 Jan 2004  1:48\nNew Moon  21 Jan 2004  18:07\n"
      "First Quarter  29 Jan 2004  3:05\n",
@@ -56,7 +62,8 @@ const Respuestas kRespuestas[] = {
      "Next phase: Full Moon, 7 Jan 2004 16:42\n",
      "Spain",
      {"0 hours", "1 day and 1 hour", "2 days and 2 hours", "5 days"},
-     "SUMMARY;LANGUAGE=en:Full Moon"},
+     "SUMMARY;LANGUAGE=en:Full Moon",
+     "Tomorrow: Full Moon at 3:30 | 24 Dec 2026 3:30 (Spain, GMT +2)"},
 };
 
 class EnCadaIdioma : public testing::TestWithParam<Respuestas> {
@@ -83,6 +90,12 @@ TEST_P(EnCadaIdioma, AnswersInTheLanguage) {
     EXPECT_EQ(edades, r.edades);
     const std::string ics = Responder({"--calendario", "1/1/2004", "10/1/2004", "--gmt", "-3"}, {}).salida;
     EXPECT_NE(ics.find(r.resumen + "\r\n"), std::string::npos) << ics;
+    using namespace std::chrono;
+    const sys_seconds utc = sys_days{year{2026} / 12 / 24} + hours{1} + minutes{30};
+    const Alerta diaAntes{TipoAlerta::kDiaAntes, {Fase::kLlena, {2026, 12, 24, 3, 30, 7200}, utc, utc}};
+    const TextoAlerta aviso =
+        EscribirAlerta(diaAntes, utc - hours{24}, NombreMostrado(*BuscarPais("España")));
+    EXPECT_EQ(aviso.resumen + " | " + aviso.cuerpo, r.aviso);
 }
 
 TEST(Idioma, SetBackToSpanishEveryAnswerIsSpanishAgain) {
