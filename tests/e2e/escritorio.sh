@@ -192,10 +192,27 @@ comprobar_escritorio() {
   echo "the About box sent the main window to $ax,$ay"
 
   # "Calcular Fase..." puts the date window in its place; "Salir" brings it back.
+  # On a busy machine the date window may be shown before it takes input:
+  # it must first be in the main window's place, and a press it missed is
+  # made again, and said.
+  local lugar_x=$X lugar_y=$Y intento
   pulsar_en $((X + PRINCIPAL_CALCULAR_FASE_X)) $((Y + PRINCIPAL_CALCULAR_FASE_Y))
   esperar_ventana "$PATRON_CONSULTA"
   esperar_sin_ventana "$PATRON_PRINCIPAL"
-  pulsar_en $((X + CONSULTA_SALIR_X)) $((Y + CONSULTA_SALIR_Y))
+  for _ in $(seq 25); do
+    esperar_ventana "$PATRON_CONSULTA"
+    [ "$X,$Y" = "$lugar_x,$lugar_y" ] && break
+    sleep 0.2
+  done
+  [ "$X,$Y" = "$lugar_x,$lugar_y" ] || fallar "the date window is at $X,$Y, not in the main window's place $lugar_x,$lugar_y"
+  for intento in 1 2 3; do
+    pulsar_en $((lugar_x + CONSULTA_SALIR_X)) $((lugar_y + CONSULTA_SALIR_Y))
+    for _ in $(seq 15); do
+      ventana "$PATRON_PRINCIPAL" >/dev/null && break 2
+      sleep 0.2
+    done
+    [ "$intento" -lt 3 ] && echo "\"Salir\" pressed again (try $((intento + 1)))"
+  done
   esperar_ventana "$PATRON_PRINCIPAL"
   esperar_sin_ventana "$PATRON_CONSULTA"
   echo "the date window opened in its place, and \"Salir\" brought the main window back at $X,$Y"
