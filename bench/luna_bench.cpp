@@ -1,8 +1,11 @@
 // The cost of the Moon as it is now: its lit fraction (the Sun's and the
 // Moon's places and the angle between them), each place alone, and its age,
 // at instants of 1950 to 2049 at every hour of the day; and both in words, as
-// the picture's tool-tip works them out each time the pointer asks.
+// the picture's tool-tip works them out each time the pointer asks; and a
+// day's rise, transit and set at a place.
 #include <benchmark/benchmark.h>
+
+#include <iterator>
 
 #include "bench/mezcla.h"
 #include "calc/moon/edad_luna.h"
@@ -10,6 +13,7 @@
 #include "calc/moon/luz_y_edad.h"
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"
+#include "calc/moon/salidas_luna.h"
 
 namespace selvora {
 namespace {
@@ -50,6 +54,19 @@ void BM_ConsejoLuna(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ConsejoLuna(Instante(i++)));
 }
 BENCHMARK(BM_ConsejoLuna);
+
+// A day's rise, transit and set, at places from 55° south to 60° north.
+void BM_SucesosLunaDeUnDia(benchmark::State& state) {
+    constexpr Coordenadas kLugares[] = {
+        {-54.80, -68.30}, {-34.60, -58.38}, {-12.05, -77.04}, {19.43, -99.13}, {40.42, -3.70}, {59.91, 10.75}};
+    size_t i = 0;
+    for (auto _ : state) {
+        const double desde = Instante(i) - (i % 24) / 24.0;
+        benchmark::DoNotOptimize(SucesosLuna(kLugares[i % std::size(kLugares)], desde, desde + 1));
+        ++i;
+    }
+}
+BENCHMARK(BM_SucesosLunaDeUnDia)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace selvora

@@ -26,4 +26,9 @@ double ReducirGrados(double grados);
 /// degrees: the four largest terms, within half an arcsecond.
 double NutacionEnLongitud(double T);
 
+/// The true obliquity of the ecliptic at `T` Julian centuries from J2000.0,
+/// in degrees: the mean obliquity and the nutation in obliquity (its four
+/// largest terms, within a tenth of an arcsecond).
+double OblicuidadVerdadera(double T);
+
 }  // namespace selvora
