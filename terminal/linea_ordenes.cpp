@@ -9,7 +9,9 @@
 #include "calc/phases/hora_local.h"
 #include "calc/phases/tabla_fases.h"
 #include "calc/program/avisos.h"
+#include "calc/program/coordenadas.h"
 #include "calc/program/paises.h"
+#include "calc/program/sucesos_del_dia.h"
 #include "calc/program/textos.h"
 #include "calc/program/traduccion.h"
 #include "picture/casilla.h"
@@ -85,6 +87,25 @@ std::optional<std::string> LeerSalida(const std::string& valor, const Contexto&,
     return std::nullopt;
 }
 
+std::optional<std::string> LeerSitio(const std::string& valor, const Contexto&, Leido& leido) {
+    const std::optional<Pais> pais = PaisDeCapital(valor);
+    if (!pais)
+        return Completar(Traducir("Terminal", "lugar desconocido: %1; los lugares son las capitales: %2"),
+                         {Citado(valor), NombresDeCapitales()});
+    leido.sitio = pais->capital.lugar;
+    return std::nullopt;
+}
+
+std::optional<std::string> LeerCoordenadasDeSitio(const std::string& valor, const Contexto&, Leido& leido) {
+    leido.sitio = LeerCoordenadas(valor);
+    if (!leido.sitio)
+        return Completar(Traducir("Terminal",
+                                  "coordenadas no entendidas: %1 (latitud y longitud en grados, "
+                                  "como -34.6,-58.4 o 34°36'S 58°23'O)"),
+                         {Citado(valor)});
+    return std::nullopt;
+}
+
 // Every sub-option, in the order a command's usage line shows them; a new one
 // is an entry here and its handler above.
 constexpr std::array kSubopciones{
@@ -92,6 +113,8 @@ constexpr std::array kSubopciones{
     Subopcion{"--gmt", TRADUCIBLE("Ayuda", "HORAS"), Grupo::kLugar, LeerGmt},
     Subopcion{"--zona", TRADUCIBLE("Ayuda", "ZONA"), Grupo::kLugar, LeerZona},
     Subopcion{"--salida", TRADUCIBLE("Ayuda", "ARCHIVO"), Grupo::kSalida, LeerSalida},
+    Subopcion{"--lugar", TRADUCIBLE("Ayuda", "CAPITAL"), Grupo::kSitio, LeerSitio},
+    Subopcion{"--coordenadas", TRADUCIBLE("Ayuda", "LAT,LON"), Grupo::kSitio, LeerCoordenadasDeSitio},
 };
 
 // The commands' handlers.
@@ -208,6 +231,14 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     respuesta.salida += Completar(Traducir("Terminal", "Próxima fase: %1, %2 %3"),
                                   {NombreDeFase(proxima->fase), textos.fecha, textos.hora}) +
                         "\n";
+    // The day's rise, transit and set where asked, else at the country's
+    // capital; with an offset or a zone alone there is no place to ask.
+    const std::optional<Coordenadas> sitio = leido.sitio  ? leido.sitio
+                                             : lugar.pais ? std::optional(lugar.pais->capital.lugar)
+                                                          : std::nullopt;
+    if (sitio)
+        for (const std::string& linea : LineasDelDia(SucesosDelDia(*sitio, fecha, lugar.huso), lugar.huso))
+            respuesta.salida += linea + "\n";
     return respuesta;
 }
 
@@ -257,13 +288,16 @@ const std::vector<Orden>& Ordenes() {
          .corto = {},
          .fechas = {TRADUCIBLE("Ayuda", "[FECHA [HORA]]"), 1,
                     TRADUCIBLE("Terminal", "una sola fecha y una hora"), true},
-         .grupos = {Grupo::kLugar},
+         .grupos = {Grupo::kLugar, Grupo::kSitio},
          //: Lines of at most 72 columns.
          .ayuda = Lineas(Traducir("Ayuda",
                                   "escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;\n"
                                   "sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
                                   "en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
-                                  "Luna Nueva y la próxima fase principal")),
+                                  "Luna Nueva y la próxima fase principal; y la salida, la culminación\n"
+                                  "y la puesta de la Luna ese día, a esa hora, en la capital del país,\n"
+                                  "en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,\n"
+                                  "norte y este positivos: -34.6,-58.4 o 34°36'S 58°23'O)")),
          .responder = Luna},
         {.nombre = "--help",
          .corto = "-h",

@@ -245,17 +245,6 @@ standard output</translation>
         <translation>[DATE [TIME]]</translation>
     </message>
     <message>
-        <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
-sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
-en --fases: la fase en palabras, la parte iluminada, la edad desde la
-Luna Nueva y la próxima fase principal</source>
-        <extracomment>Lines of at most 72 columns.</extracomment>
-        <translation>writes the Moon on DATE at local TIME (hh:mm, from 0:00 to 23:59;
-without TIME, at 12:00; without DATE, now), at the place chosen as
-for --fases: the phase in words, the lit part, the age since the
-New Moon and the next principal phase</translation>
-    </message>
-    <message>
         <source>muestra esta ayuda y termina</source>
         <translation>shows this help and exits</translation>
     </message>
@@ -275,6 +264,31 @@ New Moon and the next principal phase</translation>
         <source>&lt;h2&gt;Ayuda de Selvora&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;El programa sigue funcionando normalmente.&lt;/p&gt;</source>
         <extracomment>%1 the help file&apos;s path.</extracomment>
         <translation>&lt;h2&gt;Selvora Help&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; was not found.&lt;/p&gt;&lt;p&gt;The program goes on working normally.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CAPITAL</source>
+        <translation>CAPITAL</translation>
+    </message>
+    <message>
+        <source>LAT,LON</source>
+        <translation>LAT,LON</translation>
+    </message>
+    <message>
+        <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
+sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
+en --fases: la fase en palabras, la parte iluminada, la edad desde la
+Luna Nueva y la próxima fase principal; y la salida, la culminación
+y la puesta de la Luna ese día, a esa hora, en la capital del país,
+en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,
+norte y este positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+        <extracomment>Lines of at most 72 columns.</extracomment>
+        <translation>writes the Moon on DATE at local TIME (hh:mm, from 0:00 to 23:59;
+without TIME, at 12:00; without DATE, now), at the place chosen as
+for --fases: the phase in words, the lit part, the age since the
+New Moon and the next principal phase; and the Moon&apos;s rise, transit
+and set that day, at that clock, at the country&apos;s capital, at the
+capital CAPITAL of another or at the coordinates LAT,LON (degrees,
+north and east positive: -34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
     </message>
 </context>
 <context>
@@ -365,6 +379,97 @@ New Moon and the next principal phase</translation>
     <message>
         <source>diciembre</source>
         <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>Capital</name>
+    <message>
+        <source>Buenos Aires</source>
+        <translation>Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Brasília</source>
+        <translation>Brasília</translation>
+    </message>
+    <message>
+        <source>Montevideo</source>
+        <translation>Montevideo</translation>
+    </message>
+    <message>
+        <source>Asunción</source>
+        <translation>Asunción</translation>
+    </message>
+    <message>
+        <source>La Paz</source>
+        <translation>La Paz</translation>
+    </message>
+    <message>
+        <source>Santiago</source>
+        <translation>Santiago</translation>
+    </message>
+    <message>
+        <source>Caracas</source>
+        <translation>Caracas</translation>
+    </message>
+    <message>
+        <source>San Juan</source>
+        <translation>San Juan</translation>
+    </message>
+    <message>
+        <source>La Habana</source>
+        <translation>Havana</translation>
+    </message>
+    <message>
+        <source>Santo Domingo</source>
+        <translation>Santo Domingo</translation>
+    </message>
+    <message>
+        <source>Lima</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Bogotá</source>
+        <translation>Bogotá</translation>
+    </message>
+    <message>
+        <source>Panamá</source>
+        <translation>Panama City</translation>
+    </message>
+    <message>
+        <source>Puerto Príncipe</source>
+        <translation>Port-au-Prince</translation>
+    </message>
+    <message>
+        <source>Ciudad de México</source>
+        <translation>Mexico City</translation>
+    </message>
+    <message>
+        <source>Ciudad de Guatemala</source>
+        <translation>Guatemala City</translation>
+    </message>
+    <message>
+        <source>Managua</source>
+        <translation>Managua</translation>
+    </message>
+    <message>
+        <source>Tegucigalpa</source>
+        <translation>Tegucigalpa</translation>
+    </message>
+    <message>
+        <source>San Salvador</source>
+        <translation>San Salvador</translation>
+    </message>
+    <message>
+        <source>San José</source>
+        <translation>San José</translation>
+    </message>
+    <message>
+        <source>Madrid</source>
+        <translation>Madrid</translation>
+    </message>
+    <message>
+        <source>Lisboa</source>
+        <translation>Lisbon</translation>
     </message>
 </context>
 <context>
@@ -678,6 +783,115 @@ for this date</translation>
     </message>
 </context>
 <context>
+    <name>Rumbo</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSO</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>OSO</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>ONO</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNO</source>
+        <translation>NNW</translation>
+    </message>
+</context>
+<context>
+    <name>Salidas</name>
+    <message>
+        <source>%1 a %2°</source>
+        <extracomment>A transit: %1 its time, %2 the Moon&apos;s altitude in whole degrees.</extracomment>
+        <translation>%1 at %2°</translation>
+    </message>
+    <message>
+        <source>%1 por el %2</source>
+        <extracomment>A rise or a set: %1 its time, %2 the point of the compass.</extracomment>
+        <translation>%1 in the %2</translation>
+    </message>
+    <message>
+        <source>Salida: %1</source>
+        <translation>Moonrise: %1</translation>
+    </message>
+    <message>
+        <source>no sale en todo el día</source>
+        <translation>no moonrise all day</translation>
+    </message>
+    <message>
+        <source>Culminación: %1</source>
+        <translation>Transit: %1</translation>
+    </message>
+    <message>
+        <source>no culmina en todo el día</source>
+        <translation>no transit all day</translation>
+    </message>
+    <message>
+        <source>Puesta: %1</source>
+        <translation>Moonset: %1</translation>
+    </message>
+    <message>
+        <source>no se pone en todo el día</source>
+        <translation>no moonset all day</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>Two events of one kind in a day: &quot;0hs 5min por el ENE y 23hs 58min por el NE&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>Terminal</name>
     <message>
         <source>con ese ajuste GMT las fases pasan del año 9999</source>
@@ -775,6 +989,14 @@ for this date</translation>
     <message>
         <source>no se pudo escribir la salida estándar</source>
         <translation>could not write to standard output</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1; los lugares son las capitales: %2</source>
+        <translation>unknown place: %1; the places are the capitals: %2</translation>
+    </message>
+    <message>
+        <source>coordenadas no entendidas: %1 (latitud y longitud en grados, como -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+        <translation>coordinates not understood: %1 (latitude and longitude in degrees, such as -34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
     </message>
 </context>
 <context>

@@ -245,17 +245,6 @@ senão na saída padrão</translation>
         <translation>[DATA [HORA]]</translation>
     </message>
     <message>
-        <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
-sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
-en --fases: la fase en palabras, la parte iluminada, la edad desde la
-Luna Nueva y la próxima fase principal</source>
-        <extracomment>Lines of at most 72 columns.</extracomment>
-        <translation>escreve a Lua em DATA na HORA local (hh:mm, de 0:00 a 23:59;
-sem HORA, às 12:00; sem DATA, agora), no lugar escolhido como
-em --fases: a fase em palavras, a parte iluminada, a idade desde a
-Lua Nova e a próxima fase principal</translation>
-    </message>
-    <message>
         <source>muestra esta ayuda y termina</source>
         <translation>mostra esta ajuda e sai</translation>
     </message>
@@ -275,6 +264,31 @@ Lua Nova e a próxima fase principal</translation>
         <source>&lt;h2&gt;Ayuda de Selvora&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;El programa sigue funcionando normalmente.&lt;/p&gt;</source>
         <extracomment>%1 the help file&apos;s path.</extracomment>
         <translation>&lt;h2&gt;Ajuda do Selvora&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.&lt;/p&gt;&lt;p&gt;O programa continua funcionando normalmente.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CAPITAL</source>
+        <translation>CAPITAL</translation>
+    </message>
+    <message>
+        <source>LAT,LON</source>
+        <translation>LAT,LON</translation>
+    </message>
+    <message>
+        <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
+sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
+en --fases: la fase en palabras, la parte iluminada, la edad desde la
+Luna Nueva y la próxima fase principal; y la salida, la culminación
+y la puesta de la Luna ese día, a esa hora, en la capital del país,
+en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,
+norte y este positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+        <extracomment>Lines of at most 72 columns.</extracomment>
+        <translation>escreve a Lua em DATA na HORA local (hh:mm, de 0:00 a 23:59;
+sem HORA, às 12:00; sem DATA, agora), no lugar escolhido como
+em --fases: a fase em palavras, a parte iluminada, a idade desde a
+Lua Nova e a próxima fase principal; e o nascer, a culminação e o
+ocaso da Lua nesse dia, nessa hora, na capital do país, na capital
+CAPITAL de outro ou nas coordenadas LAT,LON (graus, norte e leste
+positivos: -34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
     </message>
 </context>
 <context>
@@ -365,6 +379,97 @@ Lua Nova e a próxima fase principal</translation>
     <message>
         <source>diciembre</source>
         <translation>dezembro</translation>
+    </message>
+</context>
+<context>
+    <name>Capital</name>
+    <message>
+        <source>Buenos Aires</source>
+        <translation>Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Brasília</source>
+        <translation>Brasília</translation>
+    </message>
+    <message>
+        <source>Montevideo</source>
+        <translation>Montevidéu</translation>
+    </message>
+    <message>
+        <source>Asunción</source>
+        <translation>Assunção</translation>
+    </message>
+    <message>
+        <source>La Paz</source>
+        <translation>La Paz</translation>
+    </message>
+    <message>
+        <source>Santiago</source>
+        <translation>Santiago</translation>
+    </message>
+    <message>
+        <source>Caracas</source>
+        <translation>Caracas</translation>
+    </message>
+    <message>
+        <source>San Juan</source>
+        <translation>San Juan</translation>
+    </message>
+    <message>
+        <source>La Habana</source>
+        <translation>Havana</translation>
+    </message>
+    <message>
+        <source>Santo Domingo</source>
+        <translation>São Domingos</translation>
+    </message>
+    <message>
+        <source>Lima</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Bogotá</source>
+        <translation>Bogotá</translation>
+    </message>
+    <message>
+        <source>Panamá</source>
+        <translation>Cidade do Panamá</translation>
+    </message>
+    <message>
+        <source>Puerto Príncipe</source>
+        <translation>Porto Príncipe</translation>
+    </message>
+    <message>
+        <source>Ciudad de México</source>
+        <translation>Cidade do México</translation>
+    </message>
+    <message>
+        <source>Ciudad de Guatemala</source>
+        <translation>Cidade da Guatemala</translation>
+    </message>
+    <message>
+        <source>Managua</source>
+        <translation>Manágua</translation>
+    </message>
+    <message>
+        <source>Tegucigalpa</source>
+        <translation>Tegucigalpa</translation>
+    </message>
+    <message>
+        <source>San Salvador</source>
+        <translation>San Salvador</translation>
+    </message>
+    <message>
+        <source>San José</source>
+        <translation>San José</translation>
+    </message>
+    <message>
+        <source>Madrid</source>
+        <translation>Madri</translation>
+    </message>
+    <message>
+        <source>Lisboa</source>
+        <translation>Lisboa</translation>
     </message>
 </context>
 <context>
@@ -678,6 +783,115 @@ para esta data</translation>
     </message>
 </context>
 <context>
+    <name>Rumbo</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSO</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>OSO</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>ONO</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNO</source>
+        <translation>NNO</translation>
+    </message>
+</context>
+<context>
+    <name>Salidas</name>
+    <message>
+        <source>%1 a %2°</source>
+        <extracomment>A transit: %1 its time, %2 the Moon&apos;s altitude in whole degrees.</extracomment>
+        <translation>%1 a %2°</translation>
+    </message>
+    <message>
+        <source>%1 por el %2</source>
+        <extracomment>A rise or a set: %1 its time, %2 the point of the compass.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Salida: %1</source>
+        <translation>Nascer: %1</translation>
+    </message>
+    <message>
+        <source>no sale en todo el día</source>
+        <translation>não nasce em todo o dia</translation>
+    </message>
+    <message>
+        <source>Culminación: %1</source>
+        <translation>Culminação: %1</translation>
+    </message>
+    <message>
+        <source>no culmina en todo el día</source>
+        <translation>não culmina em todo o dia</translation>
+    </message>
+    <message>
+        <source>Puesta: %1</source>
+        <translation>Ocaso: %1</translation>
+    </message>
+    <message>
+        <source>no se pone en todo el día</source>
+        <translation>não se põe em todo o dia</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>Two events of one kind in a day: &quot;0hs 5min por el ENE y 23hs 58min por el NE&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
     <name>Terminal</name>
     <message>
         <source>con ese ajuste GMT las fases pasan del año 9999</source>
@@ -775,6 +989,14 @@ para esta data</translation>
     <message>
         <source>no se pudo escribir la salida estándar</source>
         <translation>não foi possível gravar a saída padrão</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1; los lugares son las capitales: %2</source>
+        <translation>lugar desconhecido: %1; os lugares são as capitais: %2</translation>
+    </message>
+    <message>
+        <source>coordenadas no entendidas: %1 (latitud y longitud en grados, como -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+        <translation>coordenadas não reconhecidas: %1 (latitude e longitude em graus, como -34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,12 @@ std::string NombresDePaises() {
     return Enumerados(nombres);
 }
 
+std::string NombresDeCapitales() {
+    std::vector<std::string> nombres;
+    for (const Pais& pais : kPaises) nombres.push_back(CapitalMostrada(pais.capital));
+    return Enumerados(nombres);
+}
+
 std::string AvisoFechaIlegible() {
     return Completar(Traducir("Avisos", "Fecha no entendida: %1"), {FormaDeLaFecha()});
 }

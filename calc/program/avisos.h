@@ -20,6 +20,9 @@ std::string FormaDelHuso();
 /// "Argentina, Brasil, … y Portugal".
 std::string NombresDePaises();
 
+/// The capitals of the table, in its order, in the program's language: "Buenos Aires, Brasília, … y Lisboa".
+std::string NombresDeCapitales();
+
 /// A text between double quotes, as a line names what was typed: "\"x\"".
 std::string Citado(std::string_view texto);
 

@@ -35,6 +35,17 @@ std::string NombreMostrado(const Pais& pais) {
     return Traducir("País", pais.mostrado.data());
 }
 
+std::string CapitalMostrada(const Capital& capital) {
+    return Traducir("Capital", capital.nombre.data());
+}
+
+std::optional<Pais> PaisDeCapital(std::string_view escrito) {
+    const std::string buscado = Plegado(escrito);
+    for (const Pais& p : kPaises)
+        if (Plegado(p.capital.nombre) == buscado || Plegado(CapitalMostrada(p.capital)) == buscado) return p;
+    return std::nullopt;
+}
+
 std::string TextoHuso(int16_t horas) {
     return (horas < 0 ? "" : "+") + std::to_string(horas);
 }

@@ -25,6 +25,7 @@ struct Respuestas {
     std::vector<std::string> edades;  // 0 h, 1 d 1 h, 2 d 2 h, 5 d
     std::string resumen;              // an iCalendar event's summary line
     std::string aviso;                // the day-before notice of a full moon in Spain: summary | body
+    std::string dia;                  // --luna 14/12/2026 --pais Argentina: the rise, transit and set
 };
 
 const Respuestas kRespuestas[] = {
@@ -36,7 +37,8 @@ const Respuestas kRespuestas[] = {
      "España",
      {"0 horas", "1 día y 1 hora", "2 días y 2 horas", "5 días"},
      "SUMMARY;LANGUAGE=es:Luna Llena",
-     "Mañana: Luna Llena a las 3hs 30min | 24/12/2026 3hs 30min (España, GMT +2)"},
+     "Mañana: Luna Llena a las 3hs 30min | 24/12/2026 3hs 30min (España, GMT +2)",
+     "Salida: 10hs 20min por el ESE\nCulminación: 17hs 11min a 68°\nPuesta: 23hs 53min por el OSO\n"},
     {Idioma::kPortuguesDeBrasil,
      "Cheia  7/1/2004  12h 42min\nMinguante  15/1/2004  1h 48min\nNova  21/1/2004  18h 7min\n"
      "Crescente  29/1/2004  3h 5min\n",
@@ -45,7 +47,8 @@ const Respuestas kRespuestas[] = {
      "Espanha",
      {"0 hora", "1 dia e 1 hora", "2 dias e 2 horas", "5 dias"},
      "SUMMARY;LANGUAGE=pt-BR:Lua Cheia",
-     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)"},
+     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)",
+     "Nascer: 10h 20min a ESE\nCulminação: 17h 11min a 68°\nOcaso: 23h 53min a OSO\n"},
     {Idioma::kPortuguesDePortugal,
      "Cheia  7/1/2004  12h 42min\nMinguante  15/1/2004  1h 48min\nNova  21/1/2004  18h 7min\n"
      "Crescente  29/1/2004  3h 5min\n",
@@ -54,7 +57,8 @@ const Respuestas kRespuestas[] = {
      "Espanha",
      {"0 horas", "1 dia e 1 hora", "2 dias e 2 horas", "5 dias"},
      "SUMMARY;LANGUAGE=pt-PT:Lua Cheia",
-     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)"},
+     "Amanhã: Lua Cheia às 3h 30min | 24/12/2026 3h 30min (Espanha, GMT +2)",
+     "Nascer: 10h 20min a ESE\nCulminação: 17h 11min a 68°\nOcaso: 23h 53min a OSO\n"},
     {Idioma::kIngles,
      "Full Moon  7 Jan 2004  12:42\nLast Quarter  15 Jan 2004  1:48\nNew Moon  21 Jan 2004  18:07\n"
      "First Quarter  29 Jan 2004  3:05\n",
@@ -63,7 +67,8 @@ const Respuestas kRespuestas[] = {
      "Spain",
      {"0 hours", "1 day and 1 hour", "2 days and 2 hours", "5 days"},
      "SUMMARY;LANGUAGE=en:Full Moon",
-     "Tomorrow: Full Moon at 3:30 | 24 Dec 2026 3:30 (Spain, GMT +2)"},
+     "Tomorrow: Full Moon at 3:30 | 24 Dec 2026 3:30 (Spain, GMT +2)",
+     "Moonrise: 10:20 in the ESE\nTransit: 17:11 at 68°\nMoonset: 23:53 in the WSW\n"},
 };
 
 class EnCadaIdioma : public testing::TestWithParam<Respuestas> {
@@ -96,6 +101,8 @@ TEST_P(EnCadaIdioma, AnswersInTheLanguage) {
     const TextoAlerta aviso =
         EscribirAlerta(diaAntes, utc - hours{24}, NombreMostrado(*BuscarPais("España")));
     EXPECT_EQ(aviso.resumen + " | " + aviso.cuerpo, r.aviso);
+    const std::string luna = Responder({"--luna", "14/12/2026", "--pais", "Argentina"}, {}).salida;
+    EXPECT_TRUE(luna.ends_with(r.dia)) << luna;
 }
 
 TEST(Idioma, SetBackToSpanishEveryAnswerIsSpanishAgain) {

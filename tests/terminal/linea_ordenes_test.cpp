@@ -25,9 +25,10 @@ using std::chrono::sys_days;
 
 // Two zones of one change each, summer time beginning (2:00 goes to 3:00 on
 // 29/3/2026) and ending (3:00 goes back to 2:00 on 25/10/2026), and no other.
-const prueba::ZonasDePrueba kZonasDeUnCambio = prueba::ZonasDePrueba()
-                                         .Con("Prueba/Primavera", 3600, sys_days{2026y / 3 / 29} + 1h, 7200)
-                                         .Con("Prueba/Otono", 7200, sys_days{2026y / 10 / 25} + 1h, 3600);
+const prueba::ZonasDePrueba kZonasDeUnCambio =
+    prueba::ZonasDePrueba()
+        .Con("Prueba/Primavera", 3600, sys_days{2026y / 3 / 29} + 1h, 7200)
+        .Con("Prueba/Otono", 7200, sys_days{2026y / 10 / 25} + 1h, 3600);
 
 // Without a date, today; without an offset, the saved country's, else -3,
 // as the main window.
@@ -97,6 +98,22 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
          "Europe/Madrid)"},
         {{"--luna", "--salida", "x"}, "opción desconocida: \"--salida\""},
         {{"--fases", "1/1/2004", "12:00"}, "sobra el argumento \"12:00\": una sola fecha"},
+        {{"--luna", "--coordenadas", "91,0"},
+         "coordenadas no entendidas: \"91,0\" (latitud y longitud en grados, como -34.6,-58.4 o 34°36'S "
+         "58°23'O)"},
+        {{"--luna", "--coordenadas", "-34.6"},
+         "coordenadas no entendidas: \"-34.6\" (latitud y longitud en grados, como -34.6,-58.4 o 34°36'S "
+         "58°23'O)"},
+        {{"--luna", "--lugar", "Narnia"},
+         "lugar desconocido: \"Narnia\"; los lugares son las capitales: Buenos Aires, Brasília, Montevideo, "
+         "Asunción, La Paz, Santiago, Caracas, San Juan, La Habana, Santo Domingo, Lima, Bogotá, Panamá, "
+         "Puerto "
+         "Príncipe, Ciudad de México, Ciudad de Guatemala, Managua, Tegucigalpa, San Salvador, San José, "
+         "Madrid y "
+         "Lisboa"},
+        {{"--luna", "--lugar", "Lima", "--coordenadas", "0,0"},
+         "--lugar y --coordenadas no van juntos: elija uno"},
+        {{"--fases", "--lugar", "Lima"}, "opción desconocida: \"--lugar\""},
     };
     for (const auto& caso : casos) {
         const Respuesta r = Responder(caso.argumentos, {Fecha{}, {""}});
@@ -364,6 +381,36 @@ TEST(LineaOrdenes, TheMoonsDefaultsAndAZonesClock) {
 }
 
 // "--help" word for word, every line as a user reads it.
+// The day's rise, transit and set after the Moon's lines: at the country's
+// capital, at a capital named or at coordinates typed, always at the clock
+// of the country or offset given; with an offset alone, no place and no lines.
+TEST(LineaOrdenes, TheMoonsRiseTransitAndSet) {
+    const std::string buenosAires =
+        "Salida: 10hs 20min por el ESE\nCulminación: 17hs 11min a 68°\nPuesta: 23hs 53min por el OSO\n";
+    const auto dia = [](std::vector<std::string> argumentos) {
+        const std::string salida = Responder(argumentos, {}).salida;
+        // The three lines after the Moon's four.
+        size_t i = 0;
+        for (int n = 0; n < 4 && i != std::string::npos; ++n) i = salida.find('\n', i) + 1;
+        return salida.substr(i);
+    };
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--pais", "Argentina"}), buenosAires);
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--gmt", "-3", "--lugar", "buenos aires"}), buenosAires);
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--gmt", "-3", "--coordenadas", "-34.6037,-58.3816"}),
+              buenosAires);
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--gmt", "-3", "--coordenadas", "34°36'S 58°23'O"}), buenosAires);
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--gmt", "-3"}), "");
+    // Madrid's Moon at Madrid's clock, and at Argentina's.
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--pais", "España"}),
+              "Salida: 13hs 8min por el ESE\nCulminación: 18hs 26min a 35°\nPuesta: 23hs 52min por el OSO\n");
+    EXPECT_EQ(dia({"--luna", "14/12/2026", "--pais", "Argentina", "--lugar", "Madrid"}),
+              "Salida: 8hs 8min por el ESE\nCulminación: 13hs 26min a 35°\nPuesta: 18hs 52min por el OSO\n");
+    // The Moon always up for a day, 78° north.
+    EXPECT_EQ(
+        dia({"--luna", "1/1/2026", "--gmt", "1", "--coordenadas", "78°13'N 15°39'E"}),
+        "Salida: no sale en todo el día\nCulminación: 22hs 27min a 39°\nPuesta: no se pone en todo el día\n");
+}
+
 TEST(LineaOrdenes, TheHelpWordForWord) {
     const Respuesta r = Responder({"--help"}, {});
     EXPECT_EQ(r.estado, 0);
@@ -391,10 +438,14 @@ TEST(LineaOrdenes, TheHelpWordForWord) {
               "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
               "        si no en la salida estándar\n"
               "  --luna [FECHA [HORA]] [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
+              "                        [--lugar CAPITAL | --coordenadas LAT,LON]\n"
               "        escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;\n"
               "        sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
               "        en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
-              "        Luna Nueva y la próxima fase principal\n"
+              "        Luna Nueva y la próxima fase principal; y la salida, la culminación\n"
+              "        y la puesta de la Luna ese día, a esa hora, en la capital del país,\n"
+              "        en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,\n"
+              "        norte y este positivos: -34.6,-58.4 o 34°36'S 58°23'O)\n"
               "  -h, --help     muestra esta ayuda y termina\n"
               "  -v, --version  muestra la versión y termina\n"
               "\n"

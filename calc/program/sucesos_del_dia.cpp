@@ -1,0 +1,77 @@
+#include "calc/program/sucesos_del_dia.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "calc/phases/hora_local.h"
+#include "calc/program/traduccion.h"
+
+namespace selvora {
+
+namespace {
+
+// clang-format off
+constexpr std::array<const char*, 16> kRumbos = {
+    TRADUCIBLE("Rumbo", "N"),  TRADUCIBLE("Rumbo", "NNE"), TRADUCIBLE("Rumbo", "NE"), TRADUCIBLE("Rumbo", "ENE"),
+    TRADUCIBLE("Rumbo", "E"),  TRADUCIBLE("Rumbo", "ESE"), TRADUCIBLE("Rumbo", "SE"), TRADUCIBLE("Rumbo", "SSE"),
+    TRADUCIBLE("Rumbo", "S"),  TRADUCIBLE("Rumbo", "SSO"), TRADUCIBLE("Rumbo", "SO"), TRADUCIBLE("Rumbo", "OSO"),
+    TRADUCIBLE("Rumbo", "O"),  TRADUCIBLE("Rumbo", "ONO"), TRADUCIBLE("Rumbo", "NO"), TRADUCIBLE("Rumbo", "NNO")};
+// clang-format on
+
+std::string Hora(const SucesoLuna& s, const Huso& huso) {
+    const std::optional<HoraLocal> local = HoraLocalDe(s.juliano, huso);
+    return local ? TextoHora(*local) : std::string();
+}
+
+// One event's words after its kind's label: its time and where.
+std::string Donde(const SucesoLuna& s, const Huso& huso) {
+    if (s.tipo == TipoSuceso::kCulminacion)
+        //: A transit: %1 its time, %2 the Moon's altitude in whole degrees.
+        return Completar(Traducir("Salidas", "%1 a %2°"),
+                         {Hora(s, huso), std::to_string(static_cast<long>(std::lround(s.altura)))});
+    //: A rise or a set: %1 its time, %2 the point of the compass.
+    return Completar(Traducir("Salidas", "%1 por el %2"), {Hora(s, huso), Rumbo(s.acimut)});
+}
+
+}  // namespace
+
+std::vector<SucesoLuna> SucesosDelDia(Coordenadas lugar, Fecha fecha, const Huso& huso) {
+    using std::chrono::minutes;
+    const double desde = JulianoDeHoraLocal(fecha, minutes(0), huso);
+    const double hasta = JulianoDeHoraLocal(SumarDias(fecha, 1), minutes(0), huso);
+    return SucesosLuna(lugar, desde, hasta);
+}
+
+std::string Rumbo(double acimut) {
+    const auto punto = static_cast<size_t>(std::lround(acimut / 22.5)) % kRumbos.size();
+    return Traducir("Rumbo", kRumbos[punto]);
+}
+
+std::vector<std::string> LineasDelDia(const std::vector<SucesoLuna>& sucesos, const Huso& huso) {
+    const struct {
+        TipoSuceso tipo;
+        std::string rotulo, ninguno;
+    } tipos[] = {
+        {TipoSuceso::kSalida, Traducir("Salidas", "Salida: %1"),
+         Traducir("Salidas", "no sale en todo el día")},
+        {TipoSuceso::kCulminacion, Traducir("Salidas", "Culminación: %1"),
+         Traducir("Salidas", "no culmina en todo el día")},
+        {TipoSuceso::kPuesta, Traducir("Salidas", "Puesta: %1"),
+         Traducir("Salidas", "no se pone en todo el día")},
+    };
+    std::vector<std::string> lineas;
+    for (const auto& t : tipos) {
+        std::vector<std::string> partes;
+        for (const SucesoLuna& s : sucesos)
+            if (s.tipo == t.tipo) partes.push_back(Donde(s, huso));
+        std::string texto = partes.empty() ? t.ninguno : partes.front();
+        //: Two events of one kind in a day: "0hs 5min por el ENE y 23hs 58min por el NE".
+        if (partes.size() > 1) texto = Completar(Traducir("Salidas", "%1 y %2"), {partes[0], partes[1]});
+        lineas.push_back(Completar(t.rotulo, {texto}));
+    }
+    return lineas;
+}
+
+}  // namespace selvora
