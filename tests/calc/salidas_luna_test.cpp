@@ -109,7 +109,10 @@ TEST(SucesosLuna, NearThePolesEveryCrossingOfAScanAndNoOther) {
             casos.push_back({lugar, desde});
     for (const auto& r : rozando) casos.push_back({r.lugar, r.desde});
     long dias = 0, sinSalida = 0;
-    for (const auto& [lugar, desde] : casos) {
+    for (const auto& caso : casos) {
+        // Named, not bound: the scan below captures them.
+        const Coordenadas lugar = caso.first;
+        const double desde = caso.second;
         {
             const std::vector<SucesoLuna> sucesos = SucesosLuna(lugar, desde, desde + 1);
             std::vector<double> cruces;
