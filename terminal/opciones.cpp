@@ -12,16 +12,10 @@ namespace {
 
 // The sub-options of a group, as a line names them together: "--pais y --gmt".
 std::string NombresDelGrupo(std::span<const Subopcion> subopciones, Grupo grupo) {
-    std::vector<std::string_view> nombres;
+    std::vector<std::string> nombres;
     for (const Subopcion& s : subopciones)
-        if (s.grupo == grupo) nombres.push_back(s.nombre);
-    std::string texto;
-    for (size_t i = 0; i < nombres.size(); ++i)
-        texto += (i == 0                    ? ""
-                  : i + 1 == nombres.size() ? Traducir("Terminal", " y ")
-                                            : ", ") +
-                 std::string(nombres[i]);
-    return texto;
+        if (s.grupo == grupo) nombres.emplace_back(s.nombre);
+    return Enumerar(nombres);
 }
 
 // The sub-option named `nombre` among the groups `orden` takes; none for any other.

@@ -93,11 +93,6 @@ Made in Buenos Aires, Argentina.</translation>
         <translation>day/month/year %1</translation>
     </message>
     <message>
-        <source>%1 y %2</source>
-        <extracomment>The last two of a list: &quot;Cuba, Perú y España&quot;.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
         <source>de %1 a %2</source>
         <translation>from %1 to %2</translation>
     </message>
@@ -483,11 +478,6 @@ for this date</translation>
 </context>
 <context>
     <name>Edad</name>
-    <message>
-        <source>%1 y %2</source>
-        <extracomment>An age: &quot;4 días y 6 horas&quot;.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n día</source>
         <translation>
@@ -586,6 +576,14 @@ for this date</translation>
     </message>
 </context>
 <context>
+    <name>Lista</name>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>The last two of a list: &quot;Cuba, Perú y España&quot;, &quot;4 días y 6 horas&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>Luz</name>
     <message>
         <source>Iluminada al %1 %</source>
@@ -674,6 +672,45 @@ for this date</translation>
     <message>
         <source>Mostrar Selvora</source>
         <translation>Show Selvora</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Próximas cuatro fases</source>
+        <translation>Next four phases</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ajuste horario según</source>
+        <translation>Local time of</translation>
+    </message>
+    <message>
+        <source>GMT</source>
+        <translation>GMT</translation>
+    </message>
+    <message>
+        <source>Minimizar</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximizar</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -885,11 +922,6 @@ for this date</translation>
         <source>no se pone en todo el día</source>
         <translation>no moonset all day</translation>
     </message>
-    <message>
-        <source>%1 y %2</source>
-        <extracomment>Two events of one kind in a day: &quot;0hs 5min por el ENE y 23hs 58min por el NE&quot;.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
 </context>
 <context>
     <name>Terminal</name>
@@ -959,10 +991,6 @@ for this date</translation>
         <translation>unknown argument: %1; see selvora --help</translation>
     </message>
     <message>
-        <source> y </source>
-        <translation> and </translation>
-    </message>
-    <message>
         <source>sobra el argumento %1 tras %2</source>
         <translation>extra argument %1 after %2</translation>
     </message>
@@ -1002,32 +1030,8 @@ for this date</translation>
 <context>
     <name>VentanaConsulta</name>
     <message>
-        <source>Próximas cuatro fases</source>
-        <translation>Next four phases</translation>
-    </message>
-    <message>
-        <source>Luna</source>
-        <translation>Moon</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Hora</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Fecha (dd/mm/aaaa):</source>
         <translation>Date (dd/mm/yyyy):</translation>
-    </message>
-    <message>
-        <source>Ajuste horario según</source>
-        <translation>Local time of</translation>
-    </message>
-    <message>
-        <source>GMT</source>
-        <translation>GMT</translation>
     </message>
     <message>
         <source>Diseño y programación: el equipo de Selvora</source>
@@ -1042,48 +1046,13 @@ for this date</translation>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Minimizar</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>Maximizar</source>
-        <translation>Maximize</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>La Luna el </source>
-        <translation>The Moon on </translation>
+        <source>La Luna el %1</source>
+        <extracomment>The Moon picture&apos;s name: %1 the date as typed.</extracomment>
+        <translation>The Moon on %1</translation>
     </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
-    <message>
-        <source>Luna</source>
-        <translation>Moon</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Hora</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Ajuste horario según</source>
-        <translation>Local time of</translation>
-    </message>
-    <message>
-        <source>GMT</source>
-        <translation>GMT</translation>
-    </message>
-    <message>
-        <source>Próximas cuatro fases</source>
-        <translation>Next four phases</translation>
-    </message>
     <message>
         <source>La Luna hoy</source>
         <translation>The Moon today</translation>
@@ -1095,18 +1064,6 @@ for this date</translation>
     <message>
         <source>Ayuda</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>Minimizar</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>Maximizar</source>
-        <translation>Maximize</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Acerca de...</source>

@@ -93,11 +93,6 @@ Feito em Buenos Aires, Argentina.</translation>
         <translation>dia/mês/ano %1</translation>
     </message>
     <message>
-        <source>%1 y %2</source>
-        <extracomment>The last two of a list: &quot;Cuba, Perú y España&quot;.</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
         <source>de %1 a %2</source>
         <translation>de %1 a %2</translation>
     </message>
@@ -483,11 +478,6 @@ para esta data</translation>
 </context>
 <context>
     <name>Edad</name>
-    <message>
-        <source>%1 y %2</source>
-        <extracomment>An age: &quot;4 días y 6 horas&quot;.</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n día</source>
         <translation>
@@ -586,6 +576,14 @@ para esta data</translation>
     </message>
 </context>
 <context>
+    <name>Lista</name>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>The last two of a list: &quot;Cuba, Perú y España&quot;, &quot;4 días y 6 horas&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
     <name>Luz</name>
     <message>
         <source>Iluminada al %1 %</source>
@@ -674,6 +672,45 @@ para esta data</translation>
     <message>
         <source>Mostrar Selvora</source>
         <translation>Mostrar o Selvora</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Próximas cuatro fases</source>
+        <translation>Próximas quatro fases</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Lua</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Ajuste horario según</source>
+        <translation>Fuso horário de</translation>
+    </message>
+    <message>
+        <source>GMT</source>
+        <translation>GMT</translation>
+    </message>
+    <message>
+        <source>Minimizar</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximizar</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -885,11 +922,6 @@ para esta data</translation>
         <source>no se pone en todo el día</source>
         <translation>não se põe em todo o dia</translation>
     </message>
-    <message>
-        <source>%1 y %2</source>
-        <extracomment>Two events of one kind in a day: &quot;0hs 5min por el ENE y 23hs 58min por el NE&quot;.</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
 </context>
 <context>
     <name>Terminal</name>
@@ -959,10 +991,6 @@ para esta data</translation>
         <translation>argumento desconhecido: %1; veja selvora --help</translation>
     </message>
     <message>
-        <source> y </source>
-        <translation> e </translation>
-    </message>
-    <message>
         <source>sobra el argumento %1 tras %2</source>
         <translation>argumento a mais %1 depois de %2</translation>
     </message>
@@ -1002,32 +1030,8 @@ para esta data</translation>
 <context>
     <name>VentanaConsulta</name>
     <message>
-        <source>Próximas cuatro fases</source>
-        <translation>Próximas quatro fases</translation>
-    </message>
-    <message>
-        <source>Luna</source>
-        <translation>Lua</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Hora</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Fecha (dd/mm/aaaa):</source>
         <translation>Data (dd/mm/aaaa):</translation>
-    </message>
-    <message>
-        <source>Ajuste horario según</source>
-        <translation>Fuso horário de</translation>
-    </message>
-    <message>
-        <source>GMT</source>
-        <translation>GMT</translation>
     </message>
     <message>
         <source>Diseño y programación: el equipo de Selvora</source>
@@ -1042,48 +1046,13 @@ para esta data</translation>
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Minimizar</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Maximizar</source>
-        <translation>Maximizar</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>La Luna el </source>
-        <translation>A Lua em </translation>
+        <source>La Luna el %1</source>
+        <extracomment>The Moon picture&apos;s name: %1 the date as typed.</extracomment>
+        <translation>A Lua em %1</translation>
     </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
-    <message>
-        <source>Luna</source>
-        <translation>Lua</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Hora</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Ajuste horario según</source>
-        <translation>Fuso horário de</translation>
-    </message>
-    <message>
-        <source>GMT</source>
-        <translation>GMT</translation>
-    </message>
-    <message>
-        <source>Próximas cuatro fases</source>
-        <translation>Próximas quatro fases</translation>
-    </message>
     <message>
         <source>La Luna hoy</source>
         <translation>A Lua hoje</translation>
@@ -1095,18 +1064,6 @@ para esta data</translation>
     <message>
         <source>Ayuda</source>
         <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Minimizar</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Maximizar</source>
-        <translation>Maximizar</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Acerca de...</source>

@@ -76,15 +76,14 @@ void VentanaConsulta::CrearPaneles() {
 
 void VentanaConsulta::CrearTabla() {
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    tituloTabla_ =
-        CrearEtiqueta(this, Twips(240, 840, 3855, 255),
-                      QCoreApplication::translate("VentanaConsulta", "Próximas cuatro fases"), cabecera);
+    tituloTabla_ = CrearEtiqueta(this, Twips(240, 840, 3855, 255),
+                                 QCoreApplication::translate("Panel", "Próximas cuatro fases"), cabecera);
     cabeceras_[0] = CrearEtiqueta(this, Twips(240, 1080, 1215, 255),
-                                  QCoreApplication::translate("VentanaConsulta", "Luna"), cabecera);
+                                  QCoreApplication::translate("Panel", "Luna"), cabecera);
     cabeceras_[1] = CrearEtiqueta(this, Twips(1440, 1080, 1335, 255),
-                                  QCoreApplication::translate("VentanaConsulta", "Fecha"), cabecera);
+                                  QCoreApplication::translate("Panel", "Fecha"), cabecera);
     cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1080, 1335, 255),
-                                  QCoreApplication::translate("VentanaConsulta", "Hora"), cabecera);
+                                  QCoreApplication::translate("Panel", "Hora"), cabecera);
     const Estilo celda{kNegro, kCian, SansSerif(), true};
     for (int k = 0; k < 4; ++k) {
         const int arriba = 1320 + 240 * k;
@@ -108,27 +107,25 @@ void VentanaConsulta::CrearEntradas() {
                                  QCoreApplication::translate("VentanaConsulta", "Fecha (dd/mm/aaaa):"),
                                  {kNegro, kVerde, SansSerif()});
     cajaFecha = CrearCajaTexto(this, Twips(2160, 2880, 1215, 285), kCianClaro);
-    Nombrar(cajaFecha, QCoreApplication::translate("VentanaConsulta", "Fecha (dd/mm/aaaa):"));
+    Nombrar(cajaFecha, rotuloFecha_->text());
     cajaFecha->setMaxLength(kLargoMaximo);
     cajaFecha->setFont(SansSerif());
     TomarRaton(cajaFecha);
 
-    rotuloPais_ =
-        CrearEtiqueta(this, Twips(240, 3285, 1815, 255),
-                      QCoreApplication::translate("VentanaConsulta", "Ajuste horario según"),
-                      {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
+    rotuloPais_ = CrearEtiqueta(
+        this, Twips(240, 3285, 1815, 255), QCoreApplication::translate("Panel", "Ajuste horario según"),
+        {Qt::transparent, kVerdeClaro, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
     selectorPais = CrearSelectorPais(this, Twips(2040, 3240, 1215, 315));
-    Nombrar(selectorPais, QCoreApplication::translate("VentanaConsulta", "Ajuste horario según"));
+    Nombrar(selectorPais, rotuloPais_->text());
     TomarRaton(selectorPais);
     connect(selectorPais, &QComboBox::activated, this, &VentanaConsulta::SeleccionarPais);
 
-    rotuloHuso_ =
-        CrearEtiqueta(this, Twips(3270, 3285, 495, 255),
-                      QCoreApplication::translate("VentanaConsulta", "GMT"), {kNegro, kVerde, SansSerif()});
+    rotuloHuso_ = CrearEtiqueta(this, Twips(3270, 3285, 495, 255),
+                                QCoreApplication::translate("Panel", "GMT"), {kNegro, kVerde, SansSerif()});
     // Wide enough for "+12"; it grows to the right, short of the panel's edge.
     cajaHuso = CrearCajaHuso(this, Twips(3675, 3240, 510, 315));
     husoPanel_.emplace(cajaHuso, servicios_.zonas);
-    Nombrar(cajaHuso, QCoreApplication::translate("VentanaConsulta", "GMT"));
+    Nombrar(cajaHuso, rotuloHuso_->text());
     cajaHuso->setMaxLength(kLargoMaximo);
     TomarRaton(cajaHuso);
 
@@ -171,13 +168,13 @@ void VentanaConsulta::CrearBotones() {
     // Left to right, so each glyph's hot area lies above the lit picture of
     // the glyph to its left, which overlaps it by a pixel.
     botonMinimizar =
-        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Minimizar"), Twips(5040, 120, 270, 270),
+        AgregarBoton(QCoreApplication::translate("Panel", "Minimizar"), Twips(5040, 120, 270, 270),
                      Twips(4995, 75, 345, 345), "glifo_minimizar_luz");
     botonMaximizar =
-        AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Maximizar"), Twips(5340, 120, 270, 270),
+        AgregarBoton(QCoreApplication::translate("Panel", "Maximizar"), Twips(5340, 120, 270, 270),
                      Twips(5310, 75, 345, 345), "glifo_maximizar_luz");
-    botonCerrar = AgregarBoton(QCoreApplication::translate("VentanaConsulta", "Cerrar"),
-                               Twips(5640, 120, 270, 270), Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
+    botonCerrar = AgregarBoton(QCoreApplication::translate("Panel", "Cerrar"), Twips(5640, 120, 270, 270),
+                               Twips(5610, 75, 345, 345), "glifo_cerrar_luz");
 
     AlPulsar(botonCalcular, [this] { Calcular(); });
     // Enter in the date or the offset box is a click on "Calcular", sound and all.
@@ -258,8 +255,9 @@ void VentanaConsulta::Calcular() {
     // The picture stands for the whole day: it and its numbers are those of
     // the day's local noon, half a day from either end.
     const double mediodia = JulianoDeHoraLocal(*fecha, std::chrono::hours(12), *huso);
+    //: The Moon picture's name: %1 the date as typed.
     MostrarLuna(lunaSur, lunaNorte, hemisferio_, CasillaDelInstante(mediodia),
-                QCoreApplication::translate("VentanaConsulta", "La Luna el ") + escrita);
+                QCoreApplication::translate("VentanaConsulta", "La Luna el %1").arg(escrita));
     PonerConsejoLuna(lunaSur, lunaNorte, mediodia);
     DescribirLuna(lunaSur, lunaNorte, mediodia);
 }

@@ -72,19 +72,17 @@ void VentanaPrincipal::CrearPaneles() {
     Decorativo(CrearEtiqueta(this, Twips(240, 2640, 5535, 855), "", panel));
     Decorativo(CrearEtiqueta(this, Twips(240, 840, 3855, 1695), "", panel));
     const Estilo cabecera{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    cabeceras_[0] =
-        CrearEtiqueta(this, Twips(360, 1200, 1215, 255),
-                      QCoreApplication::translate("VentanaPrincipal", "Luna"), cabecera);  // fechaConsultada
+    cabeceras_[0] = CrearEtiqueta(this, Twips(360, 1200, 1215, 255),
+                                  QCoreApplication::translate("Panel", "Luna"), cabecera);  // fechaConsultada
     cabeceras_[1] = CrearEtiqueta(this, Twips(1560, 1200, 1215, 255),
-                                  QCoreApplication::translate("VentanaPrincipal", "Fecha"), cabecera);
+                                  QCoreApplication::translate("Panel", "Fecha"), cabecera);
     cabeceras_[2] = CrearEtiqueta(this, Twips(2760, 1200, 1215, 255),
-                                  QCoreApplication::translate("VentanaPrincipal", "Hora"), cabecera);
+                                  QCoreApplication::translate("Panel", "Hora"), cabecera);
     rotuloPais_ = CrearEtiqueta(this, Twips(840, 2805, 1815, 255),
-                                QCoreApplication::translate("VentanaPrincipal", "Ajuste horario según"),
+                                QCoreApplication::translate("Panel", "Ajuste horario según"),
                                 {kNegro, kVerde, Fuente("Arial", 8.25, true), false, Qt::AlignHCenter});
-    rotuloHuso_ =
-        CrearEtiqueta(this, Twips(4080, 2805, 495, 255),
-                      QCoreApplication::translate("VentanaPrincipal", "GMT"), {kNegro, kVerde, SansSerif()});
+    rotuloHuso_ = CrearEtiqueta(this, Twips(4080, 2805, 495, 255),
+                                QCoreApplication::translate("Panel", "GMT"), {kNegro, kVerde, SansSerif()});
     lineaFecha = CrearEtiqueta(this, Twips(240, 480, 5535, 255), "",
                                {kNegro, kVerdeClaro, Fuente("Verdana", 8.25, true), true, Qt::AlignHCenter});
 }
@@ -100,9 +98,8 @@ void VentanaPrincipal::CrearTabla() {
             *columnas[c][k] = CrearEtiqueta(this, Twips(izquierdas[c], 1440 + 240 * k, 1215, 255), "",
                                             {kNegro, kCian, SansSerif(), true});
     const Estilo titulo{kNegro, kVerde, SansSerif(), true, Qt::AlignHCenter};
-    tituloTabla_ =
-        CrearEtiqueta(this, Twips(360, 960, 3615, 255),
-                      QCoreApplication::translate("VentanaPrincipal", "Próximas cuatro fases"), titulo);
+    tituloTabla_ = CrearEtiqueta(this, Twips(360, 960, 3615, 255),
+                                 QCoreApplication::translate("Panel", "Próximas cuatro fases"), titulo);
     tituloLuna_ = CrearEtiqueta(this, Twips(4200, 840, 1560, 255),
                                 QCoreApplication::translate("VentanaPrincipal", "La Luna hoy"), titulo);
 }
@@ -117,13 +114,13 @@ void VentanaPrincipal::CrearBotones() {
                               Twips(2400, 3600, 1335, 495), lugar7, "boton_ayuda_luz", lugar7, &ayuda);
 
     botonMinimizar =
-        AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Minimizar"), Twips(5040, 120, 255, 255),
+        AgregarBoton(QCoreApplication::translate("Panel", "Minimizar"), Twips(5040, 120, 255, 255),
                      Twips(5000, 82, 345, 345), "glifo_minimizar_luz");
     botonMaximizar =
-        AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Maximizar"), Twips(5350, 120, 255, 255),
+        AgregarBoton(QCoreApplication::translate("Panel", "Maximizar"), Twips(5350, 120, 255, 255),
                      Twips(5310, 82, 345, 345), "glifo_maximizar_luz");
-    botonCerrar = AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Cerrar"),
-                               Twips(5650, 120, 255, 255), Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
+    botonCerrar = AgregarBoton(QCoreApplication::translate("Panel", "Cerrar"), Twips(5650, 120, 255, 255),
+                               Twips(5610, 82, 345, 345), "glifo_cerrar_luz");
     const QRect lugar4 = Twips(4440, 3600, 1365, 450);
     const QPixmap acerca = Arte("boton_acerca");
     botonAcerca = AgregarBoton(QCoreApplication::translate("VentanaPrincipal", "Acerca de..."),
@@ -157,9 +154,9 @@ void VentanaPrincipal::CrearControles() {
         if (segundero) Refrescar();  // once the window is built
     });
 
-    Nombrar(cajaHuso, QCoreApplication::translate("VentanaPrincipal", "GMT"));
+    Nombrar(cajaHuso, rotuloHuso_->text());
     selectorPais = CrearSelectorPais(this, Twips(2760, 2760, 1215, 315));
-    Nombrar(selectorPais, QCoreApplication::translate("VentanaPrincipal", "Ajuste horario según"));
+    Nombrar(selectorPais, rotuloPais_->text());
     TomarRaton(selectorPais);
     connect(selectorPais, &QComboBox::activated, this, &VentanaPrincipal::SeleccionarPais);
 

@@ -48,8 +48,7 @@ std::string TextoEdad(DiasYHoras edad) {
     const std::string horas = Horas(edad.horas);
     if (edad.dias == 0) return horas;
     if (edad.horas == 0) return dias;
-    //: An age: "4 días y 6 horas".
-    return Completar(Traducir("Edad", "%1 y %2"), {dias, horas});
+    return Enumerar({dias, horas});
 }
 
 }  // namespace selvora

@@ -17,15 +17,6 @@ std::string FormaDeLaFecha() {
     return Completar(Traducir("Avisos", "día/mes/año %1"), {AniosDeConsulta()});
 }
 
-// "a, b, c y d": the last two joined as the language joins them.
-std::string Enumerados(const std::vector<std::string>& partes) {
-    std::string lista;
-    for (size_t i = 0; i + 1 < partes.size(); ++i) lista += (i == 0 ? "" : ", ") + partes[i];
-    if (partes.size() < 2) return partes.empty() ? lista : partes.front();
-    //: The last two of a list: "Cuba, Perú y España".
-    return Completar(Traducir("Avisos", "%1 y %2"), {lista, partes.back()});
-}
-
 }  // namespace
 
 std::string AniosDeConsulta() {
@@ -45,13 +36,13 @@ std::string FormaDelHuso() {
 std::string NombresDePaises() {
     std::vector<std::string> nombres;
     for (const Pais& pais : kPaises) nombres.push_back(NombreMostrado(pais));
-    return Enumerados(nombres);
+    return Enumerar(nombres);
 }
 
 std::string NombresDeCapitales() {
     std::vector<std::string> nombres;
     for (const Pais& pais : kPaises) nombres.push_back(CapitalMostrada(pais.capital));
-    return Enumerados(nombres);
+    return Enumerar(nombres);
 }
 
 std::string AvisoFechaIlegible() {
@@ -113,7 +104,7 @@ std::string AvisoHusoDeLasFases(std::string_view pais, int32_t ahora, const std:
     std::vector<std::string> desfases;
     for (const int32_t segundos : distintos) desfases.push_back(TextoDesfase(segundos));
     return Completar(Traducir("Avisos", "Hora de %1 en esas fechas: GMT %2"),
-                     {std::string(pais), Enumerados(desfases)});
+                     {std::string(pais), Enumerar(desfases)});
 }
 
 }  // namespace selvora

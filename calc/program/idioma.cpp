@@ -16,8 +16,10 @@ std::pair<std::string, std::string> LenguaYRegion(std::string_view pedido) {
     pedido = pedido.substr(0, pedido.find_first_of(".@"));
     std::vector<std::string> partes(1);
     for (const char c : pedido) {
-        if (c == '-' || c == '_') partes.emplace_back();
-        else partes.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '-' || c == '_')
+            partes.emplace_back();
+        else
+            partes.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     for (size_t i = 1; i < partes.size(); ++i)
         if (partes[i].size() != 4) return {partes[0], partes[i]};

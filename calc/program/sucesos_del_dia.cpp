@@ -66,10 +66,7 @@ std::vector<std::string> LineasDelDia(const std::vector<SucesoLuna>& sucesos, co
         std::vector<std::string> partes;
         for (const SucesoLuna& s : sucesos)
             if (s.tipo == t.tipo) partes.push_back(Donde(s, huso));
-        std::string texto = partes.empty() ? t.ninguno : partes.front();
-        //: Two events of one kind in a day: "0hs 5min por el ENE y 23hs 58min por el NE".
-        if (partes.size() > 1) texto = Completar(Traducir("Salidas", "%1 y %2"), {partes[0], partes[1]});
-        lineas.push_back(Completar(t.rotulo, {texto}));
+        lineas.push_back(Completar(t.rotulo, {partes.empty() ? t.ninguno : Enumerar(partes)}));
     }
     return lineas;
 }

@@ -30,10 +30,19 @@ std::string Traducir(const char* contexto, const char* texto, const char* desamb
     if (resultado.empty()) resultado = texto;
     if (n >= 0) {
         const std::string numero = std::to_string(n);
-        for (size_t i = resultado.find("%n"); i != std::string::npos; i = resultado.find("%n", i + numero.size()))
+        for (size_t i = resultado.find("%n"); i != std::string::npos;
+             i = resultado.find("%n", i + numero.size()))
             resultado.replace(i, 2, numero);
     }
     return resultado;
+}
+
+std::string Enumerar(const std::vector<std::string>& partes) {
+    if (partes.size() < 2) return partes.empty() ? std::string() : partes.front();
+    std::string lista = partes.front();
+    for (size_t i = 1; i + 1 < partes.size(); ++i) lista += ", " + partes[i];
+    //: The last two of a list: "Cuba, Perú y España", "4 días y 6 horas".
+    return Completar(Traducir("Lista", "%1 y %2"), {lista, partes.back()});
 }
 
 std::string Completar(std::string_view formato, std::initializer_list<std::string_view> valores) {

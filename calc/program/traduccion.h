@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Marks a Spanish text in a table for the translation tools (`lupdate`
 /// reads it as QT_TRANSLATE_NOOP); the text itself is left as it is.
@@ -19,8 +20,8 @@ namespace selvora {
 /// disambiguation, and a count for the texts whose form follows a number
 /// (-1 for the others), its form chosen for that count and "%n" left in it.
 /// Empty when the text has no translation.
-using Traductor = std::function<std::string(const char* contexto, const char* texto,
-                                            const char* desambiguacion, int n)>;
+using Traductor =
+    std::function<std::string(const char* contexto, const char* texto, const char* desambiguacion, int n)>;
 
 /// Sets the translator for the rest of the program's run; an empty one goes
 /// back to Spanish.
@@ -34,6 +35,9 @@ bool HayTraductor();
 /// passed is already the form for n, since Spanish chooses it in the code.
 std::string Traducir(const char* contexto, const char* texto, const char* desambiguacion = nullptr,
                      int n = -1);
+
+/// `partes` as the language lists them: "a, b, c y d", "a y b", "a".
+std::string Enumerar(const std::vector<std::string>& partes);
 
 /// `formato` with each "%1" to "%9" replaced by the matching value, in one
 /// pass: a value that holds "%2" is not read again.
