@@ -16,6 +16,7 @@
 #include "calc/program/traduccion.h"
 #include "picture/casilla.h"
 #include "picture/casilla_por_luz.h"
+#include "services/lugares/lugar_escrito.h"
 #include "services/settings/ajustes.h"
 #include "services/settings/archivos.h"
 #include "services/timezones/eleccion_horaria.h"
@@ -53,9 +54,12 @@ std::vector<std::string> Lineas(const std::string& parrafo) {
     return lineas;
 }
 
-// No place given: as the main window, the saved country, else kHusoSinPais.
+// No place given: as the main window, the saved country, else kHusoSinPais,
+// and the place of one's own saved.
 LugarElegido LugarGuardado(const Contexto& contexto) {
-    return LugarDeEleccion(contexto.guardada, contexto.zonas, kHusoSinPais);
+    LugarElegido lugar = LugarDeEleccion(contexto.guardada, contexto.zonas, kHusoSinPais);
+    if (contexto.ubicacion) lugar.ubicacion = contexto.ubicacion;
+    return lugar;
 }
 
 // The sub-options' handlers: each reads its value, or says why it cannot.
@@ -70,14 +74,14 @@ std::optional<std::string> LeerPais(const std::string& valor, const Contexto& co
 std::optional<std::string> LeerGmt(const std::string& valor, const Contexto&, Leido& leido) {
     const std::optional<int16_t> huso = LeerHuso(valor);
     if (!huso) return LineaHusoIlegible(valor);
-    leido.lugar = LugarElegido{std::nullopt, Huso(*huso), Hemisferio::kNorte, {}};
+    leido.lugar = LugarElegido{std::nullopt, Huso(*huso), Hemisferio::kNorte, {}, std::nullopt};
     return std::nullopt;
 }
 
 std::optional<std::string> LeerZona(const std::string& valor, const Contexto& contexto, Leido& leido) {
     std::shared_ptr<const ZonaHoraria> zona = contexto.zonas ? contexto.zonas->Abrir(valor) : nullptr;
     if (!zona) return LineaZonaDesconocida(valor);
-    leido.lugar = LugarElegido{std::nullopt, Huso(std::move(zona)), Hemisferio::kNorte, valor};
+    leido.lugar = LugarElegido{std::nullopt, Huso(std::move(zona)), Hemisferio::kNorte, valor, std::nullopt};
     return std::nullopt;
 }
 
@@ -87,17 +91,16 @@ std::optional<std::string> LeerSalida(const std::string& valor, const Contexto&,
     return std::nullopt;
 }
 
-std::optional<std::string> LeerSitio(const std::string& valor, const Contexto&, Leido& leido) {
-    const std::optional<Pais> pais = PaisDeCapital(valor);
-    if (!pais)
-        return Completar(Traducir("Terminal", "lugar desconocido: %1; los lugares son las capitales: %2"),
-                         {Citado(valor), NombresDeCapitales()});
-    leido.sitio = pais->capital.lugar;
+std::optional<std::string> LeerSitio(const std::string& valor, const Contexto& contexto, Leido& leido) {
+    const LugarEscrito lugar = ReconocerLugar(valor, BuscarPais(contexto.guardada.pais), contexto.ciudades);
+    if (!lugar.ubicacion) return LineaLugarDesconocido(valor, lugar);
+    leido.sitio = lugar.ubicacion;
     return std::nullopt;
 }
 
 std::optional<std::string> LeerCoordenadasDeSitio(const std::string& valor, const Contexto&, Leido& leido) {
-    leido.sitio = LeerCoordenadas(valor);
+    const std::optional<Coordenadas> coordenadas = LeerCoordenadas(valor);
+    if (coordenadas) leido.sitio = Ubicacion{TextoCoordenadas(*coordenadas), *coordenadas};
     if (!leido.sitio)
         return Completar(Traducir("Terminal",
                                   "coordenadas no entendidas: %1 (latitud y longitud en grados, "
@@ -113,7 +116,7 @@ constexpr std::array kSubopciones{
     Subopcion{"--gmt", TRADUCIBLE("Ayuda", "HORAS"), Grupo::kLugar, LeerGmt},
     Subopcion{"--zona", TRADUCIBLE("Ayuda", "ZONA"), Grupo::kLugar, LeerZona},
     Subopcion{"--salida", TRADUCIBLE("Ayuda", "ARCHIVO"), Grupo::kSalida, LeerSalida},
-    Subopcion{"--lugar", TRADUCIBLE("Ayuda", "CAPITAL"), Grupo::kSitio, LeerSitio},
+    Subopcion{"--lugar", TRADUCIBLE("Ayuda", "LUGAR"), Grupo::kSitio, LeerSitio},
     Subopcion{"--coordenadas", TRADUCIBLE("Ayuda", "LAT,LON"), Grupo::kSitio, LeerCoordenadasDeSitio},
 };
 
@@ -231,13 +234,12 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     respuesta.salida += Completar(Traducir("Terminal", "Próxima fase: %1, %2 %3"),
                                   {NombreDeFase(proxima->fase), textos.fecha, textos.hora}) +
                         "\n";
-    // The day's rise, transit and set where asked, else at the country's
-    // capital; with an offset or a zone alone there is no place to ask.
-    const std::optional<Coordenadas> sitio = leido.sitio  ? leido.sitio
-                                             : lugar.pais ? std::optional(lugar.pais->capital.lugar)
-                                                          : std::nullopt;
+    // The day's rise, transit and set where asked, else at the chosen
+    // place; with an offset or a zone alone there is no place to ask.
+    const std::optional<Ubicacion> sitio = leido.sitio ? leido.sitio : lugar.ubicacion;
     if (sitio)
-        for (const std::string& linea : LineasDelDia(SucesosDelDia(*sitio, fecha, lugar.huso), lugar.huso))
+        for (const std::string& linea :
+             LineasDelDia(SucesosDelDia(sitio->coordenadas, fecha, lugar.huso), lugar.huso))
             respuesta.salida += linea + "\n";
     return respuesta;
 }
@@ -295,9 +297,10 @@ const std::vector<Orden>& Ordenes() {
                                   "sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
                                   "en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
                                   "Luna Nueva y la próxima fase principal; y la salida, la culminación\n"
-                                  "y la puesta de la Luna ese día, a esa hora, en la capital del país,\n"
-                                  "en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,\n"
-                                  "norte y este positivos: -34.6,-58.4 o 34°36'S 58°23'O)")),
+                                  "y la puesta de la Luna ese día, a esa hora, en el lugar guardado o\n"
+                                  "la capital del país; en LUGAR, una ciudad de la lista del escritorio\n"
+                                  "o una capital; o en las coordenadas LAT,LON (grados, norte y este\n"
+                                  "positivos: -34.6,-58.4 o 34°36'S 58°23'O)")),
          .responder = Luna},
         {.nombre = "--help",
          .corto = "-h",

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc/phases/calendario.h"
+#include "calc/program/coordenadas.h"
+#include "services/lugares/ciudades.h"
 #include "services/timezones/eleccion_horaria.h"
 #include "services/timezones/zonas.h"
 
@@ -29,7 +31,9 @@ struct Contexto {
     Fecha hoy;
     EleccionHoraria guardada;
     std::chrono::sys_seconds ahora{};
-    const ZonasHorarias* zonas = nullptr;  ///< none: every country at its fixed offset, no --zona
+    const ZonasHorarias* zonas = nullptr;       ///< none: every country at its fixed offset, no --zona
+    std::optional<Ubicacion> ubicacion{};       ///< the place of one's own saved; none: the country's capital
+    const ListaDeCiudades* ciudades = nullptr;  ///< none: --lugar takes capitals and coordinates only
 };
 
 /// True when the arguments ask for a terminal run: any of them is not one of

@@ -25,7 +25,7 @@ struct Leido {
     std::optional<std::chrono::minutes> hora;  ///< the time of day after the date, if the command takes one
     std::optional<LugarElegido> lugar;         ///< --pais, --gmt or --zona
     std::optional<std::string> salida;
-    std::optional<Coordenadas> sitio;  ///< --lugar or --coordenadas: where the Moon rises and sets
+    std::optional<Ubicacion> sitio;  ///< --lugar or --coordenadas: where the Moon rises and sets
 };
 
 /// Sub-options of one group exclude each other; a command takes whole groups.

@@ -14,10 +14,12 @@
 #include "platform/reloj.h"
 #include "services/autostart/inicio_sesion.h"
 #include "services/idioma/traduccion_qt.h"
+#include "services/lugares/ciudades_escritorio.h"
 #include "services/settings/ajustes.h"
 #include "services/settings/carpeta.h"
 #include "services/sound/sonidos.h"
 #include "services/timezones/eleccion_horaria.h"
+#include "services/timezones/lugar_elegido.h"
 #include "services/timezones/zonas_qt.h"
 #include "terminal/linea_ordenes.h"
 #include "ui/aplicacion.h"
@@ -34,10 +36,15 @@ int main(int argc, char* argv[]) {
     if (selvora::EsOrdenDeTerminal(opciones)) {
         const selvora::RelojDelSistema reloj;
         const selvora::ZonasDelSistema zonas;
-        const selvora::Contexto contexto{
-            selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
-            selvora::LeerEleccionHoraria(selvora::AjustesDelPrograma(), zonas, reloj.AhoraUniversal()),
-            reloj.AhoraUniversal(), &zonas};
+        const selvora::CiudadesDelEscritorio ciudades(
+            selvora::kListaDeCiudades, selvora::CatalogoDeCiudades(selvora::IdiomaDelPrograma()));
+        const selvora::Ajustes ajustes = selvora::AjustesDelPrograma();
+        const selvora::Contexto contexto{selvora::Fecha{std::chrono::floor<std::chrono::days>(reloj.Ahora())},
+                                         selvora::LeerEleccionHoraria(ajustes, zonas, reloj.AhoraUniversal()),
+                                         reloj.AhoraUniversal(),
+                                         &zonas,
+                                         selvora::UbicacionGuardada(ajustes),
+                                         &ciudades};
         const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
         std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);
         // A full disk or a closed pipe is a failure, not an answer.
@@ -72,10 +79,21 @@ int main(int argc, char* argv[]) {
     selvora::NotificacionesDBus notificaciones;
     selvora::RelojDelSistema reloj;
     selvora::ZonasDelSistema zonas;
+    const selvora::CiudadesDelEscritorio ciudades(selvora::kListaDeCiudades,
+                                                  selvora::CatalogoDeCiudades(selvora::IdiomaDelPrograma()));
     selvora::MensajesQt mensajes;
     selvora::LanzadorQt lanzador;
-    selvora::Servicios servicios{sonidos, inicio,   bandeja,  notificaciones, reloj,
-                                 zonas,   mensajes, lanzador, carpeta,        selvora::AjustesDelPrograma()};
+    selvora::Servicios servicios{sonidos,
+                                 inicio,
+                                 bandeja,
+                                 notificaciones,
+                                 reloj,
+                                 zonas,
+                                 ciudades,
+                                 mensajes,
+                                 lanzador,
+                                 carpeta,
+                                 selvora::AjustesDelPrograma()};
 
     selvora::Ventanas ventanas(servicios);
     QObject::connect(&ventanas, &selvora::Ventanas::SinVentanas, &app, &QApplication::quit);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/lugares/ciudades.h"
 #include "services/settings/ajustes.h"
 #include "services/timezones/zonas.h"
 
@@ -42,7 +43,8 @@ struct Servicios {
     Bandeja& bandeja;                ///< the program's icon in the notification area
     Notificaciones& notificaciones;  ///< the desktop's notifications
     const Reloj& reloj;
-    const ZonasHorarias& zonas;  ///< the system's time-zone database
+    const ZonasHorarias& zonas;       ///< the system's time-zone database
+    const ListaDeCiudades& ciudades;  ///< the desktop's list of cities
     Mensajes& mensajes;
     Lanzador& lanzador;
     std::string carpeta;  ///< the program folder, with its trailing "/"

@@ -13,6 +13,7 @@ namespace selvora {
 struct Coordenadas {
     double latitud;
     double longitud;
+    bool operator==(const Coordenadas&) const = default;
 };
 
 /// The Moon's centre as seen from a place, without refraction: altitude

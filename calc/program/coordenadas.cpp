@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/program/traduccion.h"
+
 namespace selvora {
 
 namespace {
@@ -34,7 +36,8 @@ std::optional<double> Sexagesimal(std::string_view texto, bool latitud) {
     const char letra = static_cast<char>(texto.back() & ~0x20);  // upper case
     double signo = 0;
     if (latitud && (letra == 'N' || letra == 'S')) signo = letra == 'N' ? 1 : -1;
-    if (!latitud && (letra == 'E' || letra == 'O' || letra == 'W')) signo = letra == 'E' ? 1 : -1;
+    if (!latitud && (letra == 'E' || letra == 'L' || letra == 'O' || letra == 'W'))
+        signo = letra == 'E' || letra == 'L' ? 1 : -1;
     if (signo == 0) return std::nullopt;
     texto.remove_suffix(1);
     static constexpr std::string_view kGrado = "\u00b0";
@@ -98,6 +101,15 @@ std::optional<Coordenadas> LeerCoordenadas(std::string_view texto) {
     if (p.size() != 2) return std::nullopt;
     const char coma = texto.find('.') != std::string_view::npos ? '.' : ',';
     return Par(Numero(p[0], coma), Numero(p[1], coma));
+}
+
+std::string TextoCoordenadas(Coordenadas lugar) {
+    const auto texto = [](double grados, const char* positivo, const char* negativo) {
+        const long minutos = std::lround(std::abs(grados) * 60);
+        return std::to_string(minutos / 60) + "\u00b0" + std::to_string(minutos % 60) + "'" +
+               Traducir("Rumbo", grados < 0 && minutos > 0 ? negativo : positivo);
+    };
+    return texto(lugar.latitud, "N", "S") + " " + texto(lugar.longitud, "E", "O");
 }
 
 }  // namespace selvora

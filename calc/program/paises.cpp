@@ -9,8 +9,8 @@ namespace {
 // plain one (Æ, ß), which are kept as written.
 constexpr std::string_view kSinAcento = "aaaaaa*ceeeeiiii*nooooo**uuuuy**aaaaaa*ceeeeiiii*nooooo**uuuuy*y";
 
-// The name in lowercase, without accents, and without the combining accents
-// (U+0300 to U+036F) a keyboard can type after a letter.
+}  // namespace
+
 std::string Plegado(std::string_view nombre) {
     std::string plegado;
     for (size_t i = 0; i < nombre.size(); ++i) {
@@ -28,8 +28,6 @@ std::string Plegado(std::string_view nombre) {
     }
     return plegado;
 }
-
-}  // namespace
 
 std::string NombreMostrado(const Pais& pais) {
     return Traducir("País", pais.mostrado.data());

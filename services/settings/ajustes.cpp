@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,27 @@ const Ajuste<bool> kAjusteHoraOficial{"Ajuste-Horario", "HoraOficial", false,
                                           return std::optional<bool>();
                                       },
                                       ComoUnoOCero};
+
+const Ajuste<std::optional<Coordenadas>> kAjusteLugarCoordenadas{
+    "Lugar", "Coordenadas", std::nullopt,
+    [](const std::string& texto) -> std::optional<std::optional<Coordenadas>> {
+        if (const std::optional<Coordenadas> lugar = LeerCoordenadas(texto)) return lugar;
+        return std::nullopt;
+    },
+    [](const std::optional<Coordenadas>& lugar) {
+        if (!lugar) return std::string();
+        // A point for the decimals whatever the session's locale.
+        const auto grados = [](double valor) {
+            char texto[24];
+            const auto fin = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 4);
+            return std::string(texto, fin.ptr);
+        };
+        return grados(lugar->latitud) + "," + grados(lugar->longitud);
+    }};
+
+const Ajuste<std::string> kAjusteLugarNombre{
+    "Lugar", "Nombre", "", [](const std::string& texto) { return std::optional<std::string>(texto); },
+    [](const std::string& nombre) { return nombre; }};
 
 const Ajuste<bool> kAjusteInicio{"Inicio", "Activado", false,
                                  [](const std::string& texto) {

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "calc/program/alertas.h"
+#include "calc/program/coordenadas.h"
 
 namespace selvora {
 
@@ -74,6 +75,15 @@ extern const Ajuste<bool> kAjusteAvisarDiaAntes;
 /// it: "2026-12-24T01:30Z Llena AlLlegar", "... Llena DiaAntes". None when
 /// absent or not exactly that form.
 extern const Ajuste<std::optional<AlertaDada>> kAjusteUltimaAlerta;
+
+/// Section "Lugar", key "Coordenadas": the place of one's own the Moon
+/// rises and sets at, "-32.9468,-60.6393" (degrees, north and east
+/// positive); none when absent or unreadable, and then the chosen
+/// country's capital is the place. Choosing another country clears it.
+extern const Ajuste<std::optional<Coordenadas>> kAjusteLugarCoordenadas;
+/// Section "Lugar", key "Nombre": that place's name as it was chosen
+/// ("Rosario"); empty for coordinates typed, which are then named by them.
+extern const Ajuste<std::string> kAjusteLugarNombre;
 
 class Ajustes {
   public:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/phases/huso.h"
+#include "calc/program/coordenadas.h"
 #include "calc/program/hemisferio.h"
 #include "calc/program/paises.h"
 #include "services/settings/ajustes.h"
@@ -24,6 +25,9 @@ struct LugarElegido {
     /// The place as people read it: the country's shown name ("México D.F."),
     /// a zone's name ("Europe/Madrid"), or empty for an offset alone.
     std::string nombre;
+    /// Where the Moon rises and sets for the user: the place of one's own
+    /// saved, else the country's capital; none without either.
+    std::optional<Ubicacion> ubicacion;
 };
 
 /// The place of the choice `eleccion`: its country as LugarDelPais makes it.
@@ -33,7 +37,8 @@ struct LugarElegido {
 LugarElegido LugarDeEleccion(const EleccionHoraria& eleccion, const ZonasHorarias* zonas,
                              int16_t husoSinPais);
 
-/// The same for the choice saved in `ajustes` now (LeerEleccionHoraria).
+/// The same for the choice saved in `ajustes` now (LeerEleccionHoraria),
+/// with the place of one's own saved there, when there is one.
 LugarElegido LeerLugarElegido(const Ajustes& ajustes, const ZonasHorarias& zonas,
                               std::chrono::sys_seconds ahora, int16_t husoSinPais);
 
@@ -41,5 +46,14 @@ LugarElegido LeerLugarElegido(const Ajustes& ajustes, const ZonasHorarias& zonas
 /// `horaOficial` and `zonas` has its zone, else at its fixed offset; null
 /// `zonas` (no database at hand) is the fixed offset.
 LugarElegido LugarDelPais(const Pais& pais, bool horaOficial, const ZonasHorarias* zonas);
+
+/// The place of one's own saved in `ajustes`; none when none is saved or
+/// its coordinates cannot be read. Named by its coordinates when saved
+/// without a name.
+std::optional<Ubicacion> UbicacionGuardada(const Ajustes& ajustes);
+
+/// Saves `ubicacion` as the place of one's own; none clears it, and the
+/// country's capital is the place again.
+void GuardarUbicacion(const Ajustes& ajustes, const std::optional<Ubicacion>& ubicacion);
 
 }  // namespace selvora

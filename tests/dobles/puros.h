@@ -1,6 +1,6 @@
 // Test doubles with no Qt, for the suites of the calculation and the terminal
 // as well as the windows': a time zone of one known change of offset, a
-// database of such zones, and a clock the test sets.
+// database of such zones, a clock the test sets and a short list of cities.
 #pragma once
 
 #include <chrono>
@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/phases/huso.h"
 #include "platform/reloj.h"
+#include "services/lugares/ciudades.h"
 #include "services/timezones/zonas.h"
 
 namespace selvora {
@@ -54,6 +56,23 @@ class ZonasDePrueba : public ZonasHorarias {
 
   private:
     std::map<std::string, std::shared_ptr<const ZonaHoraria>> zonas_;
+};
+
+/// A few cities of the desktop's list, as a test sets them; on request, no
+/// list at all.
+class CiudadesDoble : public ListaDeCiudades {
+  public:
+    std::optional<std::vector<Ciudad>> DelPais(std::string_view iso) const override {
+        if (sinLista) return std::nullopt;
+        const auto hallado = porPais.find(std::string(iso));
+        return hallado == porPais.end() ? std::vector<Ciudad>{} : hallado->second;
+    }
+    std::map<std::string, std::vector<Ciudad>> porPais{
+        {"AR", {{"Córdoba", {-31.3167, -64.2167}}, {"Rosario", {-32.9167, -60.7833}}}},
+        {"MX", {{"La Paz", {24.0667, -110.3667}}, {"Monterrey", {25.7833, -100.1}}}},
+        {"ES", {{"Córdoba", {37.85, -4.85}}, {"Sevilla", {37.4167, -5.9}}}},
+    };
+    bool sinLista = false;
 };
 
 }  // namespace prueba

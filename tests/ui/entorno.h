@@ -37,6 +37,7 @@ struct Entorno {
     NotificacionesDoble notificaciones;
     RelojDoble reloj{Momento(2004, 1, 1, 12, 0, 0)};
     ZonasDoble zonas;
+    CiudadesDoble ciudades;
     MensajesDoble mensajes;
     LanzadorDoble lanzador;
     Servicios servicios{sonidos,
@@ -45,6 +46,7 @@ struct Entorno {
                         notificaciones,
                         reloj,
                         zonas,
+                        ciudades,
                         mensajes,
                         lanzador,
                         carpeta.path().toStdString() + "/",
