@@ -153,6 +153,11 @@ void ControlLuna::paintEvent(QPaintEvent*) {
         // store, or the picture a window is grabbed into.
         p.drawPixmap(kBorde, kBorde, Imagen(casilla, p.paintEngine()->paintDevice()->devicePixelRatioF()));
     }
+    // A picture that opens something when pressed shows where the keyboard is.
+    if (hasFocus()) {
+        p.setPen(QColor(255, 255, 64));
+        p.drawRect(caja.adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace selvora

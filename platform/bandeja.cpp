@@ -37,6 +37,8 @@ bool BandejaQt::Mostrar(const QIcon& icono, const std::string& consejo) {
             menu_->addSeparator();
             connect(menu_->addAction(QCoreApplication::translate("Bandeja", "Mostrar Selvora")),
                     &QAction::triggered, this, [this] { Avisar(&Bandeja::MostrarPedido); });
+            connect(menu_->addAction(QCoreApplication::translate("Menu", "La Luna hoy")), &QAction::triggered,
+                    this, [this] { Avisar(&Bandeja::LunaHoyPedida); });
             antesDeSalir_ = menu_->addSeparator();
             connect(menu_->addAction(QCoreApplication::translate("Bandeja", "Salir")), &QAction::triggered,
                     this, [this] { Avisar(&Bandeja::SalirPedido); });

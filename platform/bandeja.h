@@ -1,7 +1,7 @@
 // The program's icon in the notification area: one picture with a tool-tip,
 // a left click that brings the program back, and a menu that opens with the
-// tool-tip's text (greyed) above "Mostrar Selvora", the program's check items
-// and "Salir".
+// tool-tip's text (greyed) above "Mostrar Selvora", "La Luna hoy", the
+// program's check items and "Salir".
 #pragma once
 
 #include <QObject>
@@ -54,6 +54,8 @@ class Bandeja : public QObject {
     void Pulsada();
     /// "Mostrar Selvora" in the icon's menu, once the menu has returned.
     void MostrarPedido();
+    /// "La Luna hoy" in the icon's menu, once the menu has returned.
+    void LunaHoyPedida();
     /// "Salir" in the icon's menu, once the menu has returned.
     void SalirPedido();
     /// Check item `indice` of the menu ticked or unticked, once the menu has returned.

@@ -168,31 +168,12 @@ Respuesta Calendario(const Leido& leido, const Contexto& contexto) {
     return {};
 }
 
-using MinutoUtc = std::chrono::sys_time<std::chrono::minutes>;
-
-// The universal minute a phase table shows `local` at: its local minute
-// taken back by the offset it was shown at.
-MinutoUtc MinutoUniversal(const HoraLocal& l) {
-    return std::chrono::round<std::chrono::minutes>(InstanteUniversal(l));
-}
-
 // The asked instant `juliano` to the minute, rounded as the table rounds a
 // phase's: a phase at or before the instant is never shown after its minute.
 MinutoUtc MinutoPedido(double juliano) {
     // To the nearest second first: a time typed as hh:mm is a whole minute,
     // which the Julian day carries only to within a rounding error.
     return std::chrono::round<std::chrono::minutes>(InstanteDeJuliano(juliano + 0.5 / 86400));
-}
-
-// The first principal phase the table shows after `minuto`, of the table of
-// the local date `fecha` at `huso`: only a phase of that same date can be
-// past. A phase shown at the asked minute itself has come, not yet to come.
-std::optional<ColumnaFase> Proxima(MinutoUtc minuto, Fecha fecha, const Huso& huso) {
-    for (const ColumnaFase& columna : CalcularTablaFases(fecha, huso)) {
-        if (!columna.local) return std::nullopt;
-        if (MinutoUniversal(*columna.local) > minuto) return columna;
-    }
-    return std::nullopt;
 }
 
 // Days from the new moon the table shows at or before `minuto` to `juliano`:
@@ -220,7 +201,7 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
         juliano = JulianoDeHoraLocal(fecha, leido.hora.value_or(kMediodia), lugar.huso);
     }
     const MinutoUtc minuto = MinutoPedido(juliano);
-    const std::optional<ColumnaFase> proxima = Proxima(minuto, fecha, lugar.huso);
+    const std::optional<ColumnaFase> proxima = FaseTrasElMinuto(minuto, fecha, lugar.huso);
     if (!proxima) return Error(Traducir("Terminal", kFueraDelCalendario));
     Respuesta respuesta;
     // In the words a screen reader hears for the windows' picture of that instant.

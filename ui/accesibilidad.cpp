@@ -15,6 +15,7 @@
 #include "picture/control_luna.h"
 #include "ui/ayuda.h"
 #include "ui/consejo_luna.h"
+#include "ui/luna_pulsable.h"
 #include "ui/ventana_sin_borde.h"
 
 namespace selvora {
@@ -71,6 +72,13 @@ class Imagen : public QAccessibleWidget {
         QAccessible::State estado = QAccessibleWidget::state();
         if (widget()->accessibleName().isEmpty()) estado.invisible = true;
         return estado;
+    }
+    // The main window's picture opens "La Luna hoy": its press action.
+    QStringList actionNames() const override {
+        return AbreAlPulsar(widget()) ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& nombre) override {
+        if (nombre != pressAction() || !PulsarLuna(widget())) QAccessibleWidget::doAction(nombre);
     }
 };
 

@@ -36,6 +36,7 @@ AnfitrionBandeja::AnfitrionBandeja(Ventanas& ventanas, Servicios& servicios)
     // menu reach nobody.
     connect(&servicios_.bandeja, &Bandeja::Pulsada, this, &AnfitrionBandeja::IconoPulsado);
     connect(&servicios_.bandeja, &Bandeja::MostrarPedido, this, [this] { ventanas_.TraerAlFrente(); });
+    connect(&servicios_.bandeja, &Bandeja::LunaHoyPedida, this, [this] { ventanas_.MostrarLunaHoy(); });
     connect(&servicios_.bandeja, &Bandeja::SalirPedido, this, [this] { ventanas_.Salir(); });
     connect(&servicios_.bandeja, &Bandeja::OpcionCambiada, this, [this](int indice, bool marcada) {
         OpcionesDelMenu().at(static_cast<size_t>(indice)).guardar(servicios_, marcada);

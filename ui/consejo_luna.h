@@ -6,6 +6,8 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -24,8 +26,9 @@ void DescribirLuna(ControlLuna* sur, ControlLuna* norte, double juliano);
 /// for the universal instant `ahora` gives then: a picture of today is
 /// described at the very moment it is looked at.
 /// The description a screen reader is given is worked out the same way, when
-/// it asks.
-void ConsejoAlMomento(ControlLuna* sur, ControlLuna* norte, std::function<std::chrono::sys_seconds()> ahora);
+/// it asks. `salidas`, when given, adds the day's rise and set then.
+void ConsejoAlMomento(ControlLuna* sur, ControlLuna* norte, std::function<std::chrono::sys_seconds()> ahora,
+                      std::function<std::vector<std::string>()> salidas = {});
 
 /// The description of `luna` for the instant it is asked for, as
 /// ConsejoAlMomento answers it; empty for a control without it.

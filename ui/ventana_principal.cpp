@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "calc/program/avisos.h"
+#include "calc/program/luna_hoy.h"
 #include "calc/program/paises.h"
+#include "calc/program/sucesos_del_dia.h"
 #include "calc/program/textos.h"
 #include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
@@ -26,6 +28,7 @@
 #include "ui/controles.h"
 #include "ui/eleccion_guardada.h"
 #include "ui/fuentes.h"
+#include "ui/luna_pulsable.h"
 #include "ui/opciones_menu.h"
 #include "ui/panel.h"
 #include "ui/twips.h"
@@ -45,8 +48,9 @@ VentanaPrincipal::VentanaPrincipal(Ventanas& ventanas, Servicios& servicios)
     CrearTabla();
     CrearBotones();
     CrearControles();
-    OrdenDeTabulacion({selectorPais, cajaHuso, casillaInicio, botonCalcular.zona, botonAyuda.zona,
-                       botonAcerca.zona, botonMinimizar.zona, botonMaximizar.zona, botonCerrar.zona});
+    OrdenDeTabulacion({lunaSur, lunaNorte, selectorPais, cajaHuso, casillaInicio, botonCalcular.zona,
+                       botonAyuda.zona, botonAcerca.zona, botonMinimizar.zona, botonMaximizar.zona,
+                       botonCerrar.zona});
     // As the eye goes: the date line, the table row by row, today's Moon, the
     // boxes below them and the buttons.
     OrdenDeLectura({lineaFecha,          tituloTabla_,        cabeceras_[0],   cabeceras_[1],
@@ -187,7 +191,11 @@ void VentanaPrincipal::CrearControles() {
     TomarRaton(lunaNorte);
     // The Moon now, as the pointer comes to rest on it: a tick a second
     // would rewrite a tool-tip nobody is reading.
-    ConsejoAlMomento(lunaSur, lunaNorte, [this] { return servicios_.reloj.AhoraUniversal(); });
+    ConsejoAlMomento(
+        lunaSur, lunaNorte, [this] { return servicios_.reloj.AhoraUniversal(); },
+        [this] { return SalidasDeHoy(); });
+    // Pressed, it opens today's Moon at the user's place.
+    AbrirAlPulsar(lunaSur, lunaNorte, [this] { ventanas_.MostrarLunaHoy(); });
 }
 
 void VentanaPrincipal::Cargar() {
@@ -220,7 +228,11 @@ void VentanaPrincipal::SeleccionarPais() {
         hemisferio_ = *hemisferio;
     entradaCambiada_ = true;
     if (segundero) Refrescar();  // the hemisphere may change with the same offset
+    // A place of one's own lies in the country it was chosen in: another
+    // country brings its capital.
+    if (servicios_.ajustes.Leer(kAjustePais) != nombre) GuardarUbicacion(servicios_.ajustes, std::nullopt);
     servicios_.ajustes.Guardar(kAjustePais, nombre);
+    ventanas_.LugarCambiado();
     ventanas_.avisos().Revisar();
 }
 
@@ -261,8 +273,23 @@ void VentanaPrincipal::AbrirMenu(QWidget* sobre, const QPoint& donde) {
     // the program's choices below a line.
     std::unique_ptr<QMenu> menu(sobre == cajaHuso ? cajaHuso->createStandardContextMenu() : new QMenu(this));
     if (sobre == cajaHuso) menu->addSeparator();
+    connect(menu->addAction(QCoreApplication::translate("Menu", "La Luna hoy")), &QAction::triggered, this,
+            [this] { ventanas_.MostrarLunaHoy(); });
+    menu->addSeparator();
     AgregarOpciones(*menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
     menu->exec(donde);
+}
+
+std::vector<std::string> VentanaPrincipal::SalidasDeHoy() const {
+    // At the place saved and the clock shown here, on that clock's day.
+    const std::optional<Ubicacion> lugar = LugarGuardado(servicios_, kHusoSinPais).ubicacion;
+    if (!lugar) return {};
+    const std::chrono::sys_seconds ahora = servicios_.reloj.AhoraUniversal();
+    const Fecha fecha{
+        std::chrono::floor<std::chrono::days>(ahora + std::chrono::seconds(husoActual_.SegundosEn(ahora)))};
+    const std::vector<std::string> frases =
+        FrasesDelDia(SucesosDelDia(lugar->coordenadas, fecha, husoActual_), husoActual_);
+    return {frases[0], frases[2]};
 }
 
 void VentanaPrincipal::CambiarInicioAutomatico() {

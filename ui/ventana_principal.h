@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/phases/calendario.h"
 #include "calc/phases/huso.h"
@@ -96,8 +97,9 @@ class VentanaPrincipal : public VentanaSinBorde, private ControlesPrincipales {
     void CrearControles();
     void Cargar();
 
-    void SeleccionarPais();          // a country picked in the selector
-    void CambiarInicioAutomatico();  // the start-at-login box ticked or unticked
+    void SeleccionarPais();                         // a country picked in the selector
+    std::vector<std::string> SalidasDeHoy() const;  // the day's rise and set for the picture's tool-tip
+    void CambiarInicioAutomatico();                 // the start-at-login box ticked or unticked
     void AbrirCalcular();
     // The menu of the program's choices, at `donde` on the screen, asked for
     // over `sobre`: the offset box's own edit menu comes with them.

@@ -21,6 +21,7 @@
 #include "ui/ayuda.h"
 #include "ui/lugares.h"
 #include "ui/ventana_consulta.h"
+#include "ui/ventana_luna_hoy.h"
 #include "ui/ventana_principal.h"
 
 #include <QScreen>
@@ -56,8 +57,21 @@ void Ventanas::TraerAlFrente() {
     ventana->activateWindow();
 }
 
+VentanaLunaHoy* Ventanas::MostrarLunaHoy() {
+    VentanaLunaHoy* ventana = Mostrar<VentanaLunaHoy>(Sitio::JuntoAlPanel);
+    ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
+    ventana->raise();
+    ventana->activateWindow();
+    return ventana;
+}
+
+void Ventanas::LugarCambiado() {
+    if (VentanaLunaHoy* luna = Cargada<VentanaLunaHoy>()) luna->TomarLugar();
+}
+
 void Ventanas::EleccionCambiada() {
     if (VentanaPrincipal* panel = Cargada<VentanaPrincipal>()) panel->TomarEleccion();
+    LugarCambiado();
     if (AnfitrionBandeja* anfitrion = Cargada<AnfitrionBandeja>()) anfitrion->TomarPais();
     avisos_->Revisar();
 }
@@ -83,16 +97,26 @@ void Ventanas::Colocar(QWidget& ventana, Sitio sitio) {
             if (lugarDelPanel_) ventana.move(*lugarDelPanel_);
             return;
         case Sitio::AlLadoDelPanel:
-            // Where that window, always on top, does not cover it; and
-            // belonging to it, so that it can come in front.
+        case Sitio::JuntoAlPanel:
+            // Where that window, always on top, does not cover it; beside
+            // it, belonging to it so that it can come in front, or as a
+            // window of its own, which the taskbar lists.
             if (!panel || ventana.isVisible()) return;
-            ventana.winId();
-            ventana.windowHandle()->setTransientParent(panel->windowHandle());
+            if (sitio == Sitio::AlLadoDelPanel) {
+                ventana.winId();
+                ventana.windowHandle()->setTransientParent(panel->windowHandle());
+            }
             if (const QScreen* pantalla = panel->screen()) {
                 const int titulo = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight);
                 const QRect lugar = AlLadoDe(panel->frameGeometry(), ventana.size() + QSize(0, titulo),
                                              pantalla->availableGeometry());
                 ventana.setGeometry(lugar.adjusted(0, titulo, 0, 0));
+                // With no room beside it, a window of its own goes over the
+                // panel, and has to belong to it to come in front.
+                if (sitio == Sitio::JuntoAlPanel && lugar.intersects(panel->frameGeometry())) {
+                    ventana.winId();
+                    ventana.windowHandle()->setTransientParent(panel->windowHandle());
+                }
             }
             return;
     }

@@ -19,13 +19,15 @@ class AnfitrionBandeja;
 class AvisosDeFase;
 class VentanaAyuda;
 class VentanaConsulta;
+class VentanaLunaHoy;
 class VentanaPrincipal;
 
 /// The program's windows: each is built as V(Ventanas&, Servicios&) and
 /// keeps the program running while it is loaded. A new window is one more
 /// entry here; the order is the order they go in when the program ends.
-using VentanasDelPrograma = std::tuple<QPointer<AcercaDe>, QPointer<VentanaPrincipal>,
-                                       QPointer<VentanaConsulta>, QPointer<AnfitrionBandeja>>;
+using VentanasDelPrograma =
+    std::tuple<QPointer<AcercaDe>, QPointer<VentanaLunaHoy>, QPointer<VentanaPrincipal>,
+               QPointer<VentanaConsulta>, QPointer<AnfitrionBandeja>>;
 
 /// Where a window asks to be shown, by the panel on the screen.
 enum class Sitio {
@@ -33,6 +35,7 @@ enum class Sitio {
     EnLugarDelPanel,     ///< on the open panel's place, which is kept for the return
     DondeEstabaElPanel,  ///< where the panel was when a window last took its place in this run
     AlLadoDelPanel,      ///< beside the open panel, not under it, and belonging to it
+    JuntoAlPanel,        ///< beside the open panel, not under it, as a window of its own on the taskbar
 };
 
 class Ventanas : public QObject {
@@ -94,6 +97,11 @@ class Ventanas : public QObject {
     VentanaAyuda* MostrarAyuda();
     /// The help window while it is open.
     VentanaAyuda* ayuda() const;
+
+    /// Shows "La Luna hoy" beside the panel, in front, loading it when needed.
+    VentanaLunaHoy* MostrarLunaHoy();
+    /// A place of one's own was chosen or cleared: the windows that show it take it.
+    void LugarCambiado();
 
     /// Loads the tray host, hidden, when it is not loaded yet; a loaded one
     /// takes the saved country again. Null when its load gave up at once

@@ -38,4 +38,16 @@ void OrdenarTablaFases(TablaFases& tabla) {
             if (Anterior(tabla[j], tabla[i])) std::swap(tabla[j], tabla[i]);
 }
 
+MinutoUtc MinutoUniversal(const HoraLocal& local) {
+    return std::chrono::round<std::chrono::minutes>(InstanteUniversal(local));
+}
+
+std::optional<ColumnaFase> FaseTrasElMinuto(MinutoUtc minuto, Fecha fecha, const Huso& huso) {
+    for (const ColumnaFase& columna : CalcularTablaFases(fecha, huso)) {
+        if (!columna.local) return std::nullopt;
+        if (MinutoUniversal(*columna.local) > minuto) return columna;
+    }
+    return std::nullopt;
+}
+
 }  // namespace selvora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,19 @@ TablaFases CalcularTablaFases(Fecha fecha, const Huso& huso);
 /// or later, in phase order (new moon first), not sorted. A phase the search
 /// cannot give keeps its place with no date and time.
 TablaFases LasCuatroFases(Fecha fecha, const Huso& huso, const BuscarFase& buscar = BuscarFaseReal);
+
+/// A minute of universal time, as a phase table shows a phase to the minute.
+using MinutoUtc = std::chrono::sys_time<std::chrono::minutes>;
+
+/// The universal minute a phase table shows `local` at: its local minute
+/// taken back by the offset it was shown at.
+MinutoUtc MinutoUniversal(const HoraLocal& local);
+
+/// The first principal phase the table of the local date `fecha` at `huso`
+/// shows after `minuto`: only a phase of that same date can be past. A phase
+/// shown at the minute itself has come, not yet to come. None when a search
+/// has no answer.
+std::optional<ColumnaFase> FaseTrasElMinuto(MinutoUtc minuto, Fecha fecha, const Huso& huso);
 
 /// Sorts the columns by their date with the table's own double loop: for every
 /// j and every i, columns j and i are exchanged when the date of j is earlier

@@ -1,0 +1,289 @@
+#include "ui/ventana_luna_hoy.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calc/moon/luz_y_edad.h"
+#include "calc/phases/fase.h"
+#include "calc/phases/hora_local.h"
+#include "calc/phases/tabla_fases.h"
+#include "calc/program/avisos.h"
+#include "calc/program/luna_hoy.h"
+#include "calc/program/sucesos_del_dia.h"
+#include "calc/program/traduccion.h"
+#include "picture/casilla_por_luz.h"
+#include "picture/control_luna.h"
+#include "platform/reloj.h"
+#include "platform/timer_segundos.h"
+#include "services/lugares/lugar_escrito.h"
+#include "ui/accesibilidad.h"
+#include "ui/controles.h"
+#include "ui/eleccion_guardada.h"
+#include "ui/fuentes.h"
+#include "ui/panel.h"
+#include "ui/ventana_principal.h"
+#include "ui/ventanas.h"
+#include "ui/vista_fases.h"
+
+namespace selvora {
+
+namespace {
+
+QString Texto(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+QString Titulo() {
+    return QCoreApplication::translate("VentanaPrincipal", "La Luna hoy");
+}
+
+}  // namespace
+
+VentanaLunaHoy::VentanaLunaHoy(Ventanas& ventanas, Servicios& servicios)
+    : QWidget(nullptr, Qt::Window), ventanas_(ventanas), servicios_(servicios) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Titulo());
+    CrearControles();
+    // Esc closes it, as any window of its kind.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    TomarLugar();
+    segundero_ = new TimerDeSegundos(this, servicios_.reloj, [this] { Refrescar(); });
+}
+
+void VentanaLunaHoy::CrearControles() {
+    // The program's look: green and cyan on black, yellow where the focus is.
+    setStyleSheet(
+        QString("QWidget#lunaHoy, QLabel { background-color: %1; color: %2; }"
+                "QLabel#valor { color: %3; }"
+                "QComboBox { background-color: %1; color: %3; border: 1px solid %4; padding: 1px 3px; }"
+                "QComboBox:focus { border: 1px solid %5; }"
+                "QComboBox QAbstractItemView { background-color: %1; color: %3; "
+                "selection-background-color: %6; selection-color: %7; }"
+                "QPushButton { background-color: %1; color: %2; border: 1px solid %2; padding: 3px 14px; }"
+                "QPushButton:focus { border: 1px solid %5; color: %5; }"
+                "QPushButton:pressed { background-color: %8; }")
+            .arg(kNegro.name(), kVerde.name(), kCian.name(), kGris.name(), kAmarillo.name(), kAzul.name(),
+                 kBlanco.name(), QColor(0, 64, 0).name()));
+    setObjectName("lunaHoy");
+    setFont(SansSerif(false));
+
+    const auto etiqueta = [this](bool valor) {
+        auto* l = new QLabel(this);
+        if (valor) l->setObjectName("valor");
+        l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        TextoVariable(l);
+        return l;
+    };
+    lunaSur = new ControlLuna(Hemisferio::kSur, this);
+    lunaNorte = new ControlLuna(Hemisferio::kNorte, this);
+    lunaSur->setFixedSize(lunaSur->sizeHint());
+    lunaNorte->setFixedSize(lunaNorte->sizeHint());
+    lineaLugar = etiqueta(false);
+    lineaLugar->setFont(SansSerif(true));
+    lineaLuz = etiqueta(true);
+    for (QLabel*& linea : lineaSuceso) linea = etiqueta(true);
+    lineaProxima = etiqueta(true);
+    lineaFaltan = etiqueta(true);
+
+    auto* rotuloLugar = new QLabel(QCoreApplication::translate("LunaHoy", "&Lugar:"), this);
+    rotuloLugar->setFont(SansSerif(true));
+    selectorLugar = new QComboBox(this);
+    selectorLugar->setEditable(true);
+    selectorLugar->setInsertPolicy(QComboBox::NoInsert);
+    selectorLugar->setView(new QListView(selectorLugar));
+    selectorLugar->setMaxVisibleItems(15);
+    selectorLugar->setMinimumContentsLength(16);
+    selectorLugar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    selectorLugar->lineEdit()->setPlaceholderText(
+        QCoreApplication::translate("LunaHoy", "Ciudad, capital o coordenadas"));
+    rotuloLugar->setBuddy(selectorLugar);
+    selectorLugar->setAccessibleName(QCoreApplication::translate("LunaHoy", "Lugar"));
+    selectorLugar->setToolTip(QCoreApplication::translate(
+        "LunaHoy", "Una ciudad de la lista, una capital o coordenadas como -34,6 -58,4 o 34°36'S 58°23'O"));
+    connect(selectorLugar, &QComboBox::activated, this, &VentanaLunaHoy::ElegirLugar);
+    connect(selectorLugar->lineEdit(), &QLineEdit::returnPressed, this, &VentanaLunaHoy::ElegirLugar);
+
+    lineaAviso = new QLabel(this);
+    lineaAviso->setWordWrap(true);
+    lineaAviso->setStyleSheet(QString("color: %1;").arg(kAmarillo.name()));
+    Aviso(lineaAviso);
+    lineaAviso->hide();
+
+    botonCerrar = new QPushButton(QCoreApplication::translate("LunaHoy", "&Cerrar"), this);
+    botonCerrar->setAutoDefault(false);
+    connect(botonCerrar, &QPushButton::clicked, this, &QWidget::close);
+
+    // The picture on the left, its words beside it; the day's events, the
+    // next phase and the place below.
+    auto* luna = new QGridLayout;
+    luna->addWidget(lunaSur, 0, 0);
+    luna->addWidget(lunaNorte, 0, 0);
+    auto* cabecera = new QVBoxLayout;
+    cabecera->addWidget(lineaLugar);
+    cabecera->addWidget(lineaLuz);
+    cabecera->addStretch();
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(luna);
+    arriba->addSpacing(10);
+    arriba->addLayout(cabecera, 1);
+
+    auto* lugar = new QHBoxLayout;
+    lugar->addWidget(rotuloLugar);
+    lugar->addWidget(selectorLugar, 1);
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(botonCerrar);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(14, 14, 14, 12);
+    todo->setSpacing(6);
+    todo->addLayout(arriba);
+    todo->addSpacing(6);
+    for (QLabel* linea : lineaSuceso) todo->addWidget(linea);
+    todo->addSpacing(6);
+    todo->addWidget(lineaProxima);
+    todo->addWidget(lineaFaltan);
+    todo->addSpacing(8);
+    todo->addLayout(lugar);
+    todo->addWidget(lineaAviso);
+    todo->addSpacing(4);
+    todo->addLayout(abajo);
+
+    OrdenDeLectura({lineaLugar, lunaSur, lunaNorte, lineaLuz, lineaSuceso[0], lineaSuceso[1], lineaSuceso[2],
+                    lineaProxima, lineaFaltan, rotuloLugar, selectorLugar, lineaAviso, botonCerrar});
+    setTabOrder(selectorLugar, botonCerrar);
+    selectorLugar->setFocus();
+    // Narrow enough to stand beside the panel on a small screen; the lines
+    // wrap, and the window is as tall as they need at that width.
+    for (QWidget* control : findChildren<QWidget*>()) control->ensurePolished();
+    ensurePolished();
+    layout()->activate();
+    const int ancho = std::max(minimumSizeHint().width(), 300);
+    resize(ancho, std::max(layout()->totalHeightForWidth(ancho), minimumSizeHint().height()));
+}
+
+void VentanaLunaHoy::TomarLugar() {
+    const LugarElegido lugar = LugarGuardado(servicios_, kHusoSinPais);
+    const std::optional<Ubicacion> propia = UbicacionGuardada(servicios_.ajustes);
+    pais_ = lugar.pais;
+    husoGuardado_ = lugar.huso;
+    ubicacion_ = propia ? propia : lugar.ubicacion;
+    LlenarSelector();
+    mostrado_.reset();
+    minutoMostrado_.reset();
+    Refrescar();
+}
+
+void VentanaLunaHoy::LlenarSelector() {
+    // The capital first, then the country's cities of the desktop's list.
+    selectorLugar->clear();
+    if (pais_) {
+        selectorLugar->addItem(Texto(CapitalMostrada(pais_->capital)));
+        if (const auto ciudades = servicios_.ciudades.DelPais(pais_->iso))
+            for (const Ciudad& ciudad : *ciudades)
+                if (selectorLugar->findText(Texto(ciudad.nombre), Qt::MatchFixedString) < 0)
+                    selectorLugar->addItem(Texto(ciudad.nombre));
+    }
+    const QString actual = ubicacion_ ? Texto(ubicacion_->nombre) : QString();
+    const int indice = selectorLugar->findText(actual, Qt::MatchFixedString);
+    selectorLugar->setCurrentIndex(indice);
+    selectorLugar->setEditText(actual);
+}
+
+void VentanaLunaHoy::ElegirLugar() {
+    const std::string escrito = selectorLugar->currentText().trimmed().toStdString();
+    const LugarEscrito reconocido = ReconocerLugar(escrito, pais_, &servicios_.ciudades);
+    if (!reconocido.ubicacion) {
+        // Nothing is saved: the last good place stays, and the line says why.
+        const std::string linea =
+            escrito.empty()
+                ? Traducir("LunaHoy",
+                           "Escriba un lugar: una ciudad, una capital o coordenadas como -34,6 -58,4")
+            : reconocido.sinLista
+                ? Completar(Traducir("LunaHoy",
+                                     "Lugar desconocido: %1. Sin la lista de ciudades del escritorio, "
+                                     "escriba una capital o coordenadas como -34,6 -58,4"),
+                            {Citado(escrito)})
+                : Completar(Traducir("LunaHoy",
+                                     "Lugar desconocido: %1. Escriba una ciudad de la lista, una capital "
+                                     "o coordenadas como -34,6 -58,4"),
+                            {Citado(escrito)});
+        PonerTexto(lineaAviso, Texto(linea));
+        Anunciar(lineaAviso);
+        return;
+    }
+    lineaAviso->hide();
+    // The country's capital is no place of one's own: it follows the country.
+    const bool capital = pais_ && reconocido.ubicacion->coordenadas == pais_->capital.lugar;
+    GuardarUbicacion(servicios_.ajustes, capital ? std::nullopt : reconocido.ubicacion);
+    ventanas_.LugarCambiado();
+}
+
+void VentanaLunaHoy::Refrescar() {
+    using namespace std::chrono;
+    const sys_seconds ahora = servicios_.reloj.AhoraUniversal();
+    // The main window's clock while it is open (it may show an offset typed
+    // there), else the one saved.
+    const VentanaPrincipal* panel = ventanas_.Cargada<VentanaPrincipal>();
+    const Huso huso = panel ? panel->HusoActual() : husoGuardado_;
+    // The country's own calendar day, not the computer's.
+    const Fecha fecha{floor<days>(ahora + seconds(huso.SegundosEn(ahora)))};
+
+    const Mostrado ahoraMostrado{fecha, huso, ubicacion_};
+    if (mostrado_ != ahoraMostrado) {
+        mostrado_ = ahoraMostrado;
+        const std::string dia = TextoFecha(fecha);
+        PonerTexto(
+            lineaLugar,
+            Texto(ubicacion_ ? Completar(Traducir("LunaHoy", "%1 en %2"), {dia, ubicacion_->nombre}) : dia));
+        if (ubicacion_) {
+            const std::vector<std::string> frases =
+                FrasesDelDia(SucesosDelDia(ubicacion_->coordenadas, fecha, huso), huso);
+            for (size_t i = 0; i < lineaSuceso.size(); ++i) PonerTexto(lineaSuceso[i], Texto(frases[i]));
+        } else {
+            PonerTexto(lineaSuceso[0],
+                       Texto(Traducir("LunaHoy", "Elija un lugar para ver la salida y la puesta")));
+            PonerTexto(lineaSuceso[1], {});
+            PonerTexto(lineaSuceso[2], {});
+        }
+        minutoMostrado_.reset();
+    }
+
+    const auto minuto = floor<minutes>(ahora);
+    if (minutoMostrado_ == minuto) return;
+    minutoMostrado_ = minuto;
+    // The picture, its light and age, and the time left move by the minute.
+    const double juliano = JulianoDeInstante(ahora);
+    const Hemisferio hemisferio =
+        ubicacion_ ? (ubicacion_->coordenadas.latitud < 0 ? Hemisferio::kSur : Hemisferio::kNorte)
+        : pais_    ? pais_->hemisferio
+                   : Hemisferio::kNorte;
+    MostrarLuna(lunaSur, lunaNorte, hemisferio, CasillaDelInstante(juliano), Titulo());
+    PonerTexto(lineaLuz, Texto(ConsejoLuna(juliano)));
+    lunaSur->setAccessibleDescription(Texto(DescripcionLuna(juliano)));
+    lunaNorte->setAccessibleDescription(lunaSur->accessibleDescription());
+
+    const std::optional<ColumnaFase> proxima = FaseTrasElMinuto(minuto, fecha, huso);
+    if (!proxima || !proxima->local) {
+        PonerTexto(lineaProxima, {});
+        PonerTexto(lineaFaltan, {});
+        return;
+    }
+    //: %1 the phase, %2 its date, %3 its time.
+    PonerTexto(lineaProxima, Texto(Completar(Traducir("LunaHoy", "Próxima fase: %1, el %2 a las %3"),
+                                             {NombreDeFase(proxima->fase), TextoFecha(*proxima->local),
+                                              HoraDeReloj(*proxima->local)})));
+    PonerTexto(lineaFaltan, Texto(TextoFaltan(InstanteUniversal(*proxima->local) - ahora)));
+}
+
+}  // namespace selvora
+
+#include "moc_ventana_luna_hoy.cpp"  // Qt's meta-object code, compiled here rather than apart
