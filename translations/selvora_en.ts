@@ -261,29 +261,31 @@ standard output</translation>
         <translation>&lt;h2&gt;Selvora Help&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; was not found.&lt;/p&gt;&lt;p&gt;The program goes on working normally.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>CAPITAL</source>
-        <translation>CAPITAL</translation>
-    </message>
-    <message>
         <source>LAT,LON</source>
         <translation>LAT,LON</translation>
+    </message>
+    <message>
+        <source>LUGAR</source>
+        <translation>PLACE</translation>
     </message>
     <message>
         <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
 sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
 en --fases: la fase en palabras, la parte iluminada, la edad desde la
 Luna Nueva y la próxima fase principal; y la salida, la culminación
-y la puesta de la Luna ese día, a esa hora, en la capital del país,
-en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,
-norte y este positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+y la puesta de la Luna ese día, a esa hora, en el lugar guardado o
+la capital del país; en LUGAR, una ciudad de la lista del escritorio
+o una capital; o en las coordenadas LAT,LON (grados, norte y este
+positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
         <extracomment>Lines of at most 72 columns.</extracomment>
         <translation>writes the Moon on DATE at local TIME (hh:mm, from 0:00 to 23:59;
 without TIME, at 12:00; without DATE, now), at the place chosen as
 for --fases: the phase in words, the lit part, the age since the
 New Moon and the next principal phase; and the Moon&apos;s rise, transit
-and set that day, at that clock, at the country&apos;s capital, at the
-capital CAPITAL of another or at the coordinates LAT,LON (degrees,
-north and east positive: -34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
+and set that day, at that clock, at the saved place or the country&apos;s
+capital; at PLACE, a city of the desktop&apos;s list or a capital; or at
+the coordinates LAT,LON (degrees, north and east positive:
+-34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
     </message>
 </context>
 <context>
@@ -508,6 +510,50 @@ for this date</translation>
     </message>
 </context>
 <context>
+    <name>Faltan</name>
+    <message numerus="yes">
+        <source>%n hora</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n horas</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minuto</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutos</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Falta menos de un minuto</source>
+        <translation>Less than a minute to go</translation>
+    </message>
+    <message>
+        <source>Falta %1</source>
+        <extracomment>%1 the time left until the next phase: &quot;2 días y 14 horas&quot;.</extracomment>
+        <translation>%1 to go</translation>
+    </message>
+    <message>
+        <source>Faltan %1</source>
+        <translation>%1 to go</translation>
+    </message>
+</context>
+<context>
     <name>Fase</name>
     <message>
         <source>Nueva</source>
@@ -584,6 +630,94 @@ for this date</translation>
     </message>
 </context>
 <context>
+    <name>LunaHoy</name>
+    <message>
+        <source>a las %1 a %2° de altura</source>
+        <extracomment>A transit: %1 its time, %2 the Moon&apos;s altitude in whole degrees.</extracomment>
+        <translation>at %1, %2° high</translation>
+    </message>
+    <message>
+        <source>a las %1 por el %2</source>
+        <extracomment>A rise or a set: %1 its time, %2 the point of the compass.</extracomment>
+        <translation>at %1 in the %2</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <extracomment>%1 the hour (0 to 23), %2 the minutes, always two digits.</extracomment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Sale %1</source>
+        <extracomment>%1 one or two &quot;a las 21:14 por el ENE&quot;.</extracomment>
+        <translation>Rises %1</translation>
+    </message>
+    <message>
+        <source>Hoy no sale</source>
+        <translation>Does not rise today</translation>
+    </message>
+    <message>
+        <source>Culmina %1</source>
+        <translation>Transits %1</translation>
+    </message>
+    <message>
+        <source>Hoy no culmina</source>
+        <translation>Does not transit today</translation>
+    </message>
+    <message>
+        <source>Se pone %1</source>
+        <translation>Sets %1</translation>
+    </message>
+    <message>
+        <source>Hoy no se pone</source>
+        <translation>Does not set today</translation>
+    </message>
+    <message>
+        <source>&amp;Lugar:</source>
+        <translation>&amp;Place:</translation>
+    </message>
+    <message>
+        <source>Ciudad, capital o coordenadas</source>
+        <translation>City, capital or coordinates</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Una ciudad de la lista, una capital o coordenadas como -34,6 -58,4 o 34°36&apos;S 58°23&apos;O</source>
+        <translation>A city of the list, a capital or coordinates such as -34.6,-58.4 or 34°36&apos;S 58°23&apos;W</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Escriba un lugar: una ciudad, una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Type a place: a city, a capital or coordinates such as -34.6,-58.4</translation>
+    </message>
+    <message>
+        <source>Lugar desconocido: %1. Sin la lista de ciudades del escritorio, escriba una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Unknown place: %1. Without the desktop&apos;s list of cities, type a capital or coordinates such as -34.6,-58.4</translation>
+    </message>
+    <message>
+        <source>Lugar desconocido: %1. Escriba una ciudad de la lista, una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Unknown place: %1. Type a city of the list, a capital or coordinates such as -34.6,-58.4</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Elija un lugar para ver la salida y la puesta</source>
+        <translation>Choose a place to see the rise and set</translation>
+    </message>
+    <message>
+        <source>Próxima fase: %1, el %2 a las %3</source>
+        <extracomment>%1 the phase, %2 its date, %3 its time.</extracomment>
+        <translation>Next phase: %1, on %2 at %3</translation>
+    </message>
+</context>
+<context>
     <name>Luz</name>
     <message>
         <source>Iluminada al %1 %</source>
@@ -614,6 +748,10 @@ for this date</translation>
     <message>
         <source>Avisar también el día antes</source>
         <translation>Also notify the day before</translation>
+    </message>
+    <message>
+        <source>La Luna hoy</source>
+        <translation>Moon today</translation>
     </message>
 </context>
 <context>
@@ -1019,12 +1157,16 @@ for this date</translation>
         <translation>could not write to standard output</translation>
     </message>
     <message>
-        <source>lugar desconocido: %1; los lugares son las capitales: %2</source>
-        <translation>unknown place: %1; the places are the capitals: %2</translation>
-    </message>
-    <message>
         <source>coordenadas no entendidas: %1 (latitud y longitud en grados, como -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
         <translation>coordinates not understood: %1 (latitude and longitude in degrees, such as -34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1; sin la lista de ciudades del escritorio, los lugares son las capitales (%2) o coordenadas como -34.6,-58.4</source>
+        <translation>unknown place: %1; without the desktop&apos;s list of cities, the places are the capitals (%2) or coordinates such as -34.6,-58.4</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1 (una ciudad de la lista del escritorio, una capital o coordenadas como -34.6,-58.4)</source>
+        <translation>unknown place: %1 (a city of the desktop&apos;s list, a capital or coordinates such as -34.6,-58.4)</translation>
     </message>
 </context>
 <context>

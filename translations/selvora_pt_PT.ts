@@ -261,29 +261,31 @@ senão na saída padrão</translation>
         <translation>&lt;h2&gt;Ajuda do Selvora&lt;/h2&gt;&lt;p&gt;O ficheiro de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.&lt;/p&gt;&lt;p&gt;O programa continua a funcionar normalmente.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>CAPITAL</source>
-        <translation>CAPITAL</translation>
-    </message>
-    <message>
         <source>LAT,LON</source>
         <translation>LAT,LON</translation>
+    </message>
+    <message>
+        <source>LUGAR</source>
+        <translation>LUGAR</translation>
     </message>
     <message>
         <source>escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;
 sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como
 en --fases: la fase en palabras, la parte iluminada, la edad desde la
 Luna Nueva y la próxima fase principal; y la salida, la culminación
-y la puesta de la Luna ese día, a esa hora, en la capital del país,
-en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,
-norte y este positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
+y la puesta de la Luna ese día, a esa hora, en el lugar guardado o
+la capital del país; en LUGAR, una ciudad de la lista del escritorio
+o una capital; o en las coordenadas LAT,LON (grados, norte y este
+positivos: -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
         <extracomment>Lines of at most 72 columns.</extracomment>
         <translation>escreve a Lua em DATA à HORA local (hh:mm, de 0:00 a 23:59;
 sem HORA, às 12:00; sem DATA, agora), no lugar escolhido como
 em --fases: a fase em palavras, a parte iluminada, a idade desde a
 Lua Nova e a próxima fase principal; e o nascer, a culminação e o
-ocaso da Lua nesse dia, a essa hora, na capital do país, na capital
-CAPITAL de outro ou nas coordenadas LAT,LON (graus, norte e leste
-positivos: -34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
+ocaso da Lua nesse dia, a essa hora, no lugar guardado ou na capital
+do país; em LUGAR, uma cidade da lista do ambiente de trabalho ou uma
+capital; ou nas coordenadas LAT,LON (graus, norte e leste positivos:
+-34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
     </message>
 </context>
 <context>
@@ -508,6 +510,50 @@ para esta data</translation>
     </message>
 </context>
 <context>
+    <name>Faltan</name>
+    <message numerus="yes">
+        <source>%n hora</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n horas</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minuto</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutos</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Falta menos de un minuto</source>
+        <translation>Falta menos de um minuto</translation>
+    </message>
+    <message>
+        <source>Falta %1</source>
+        <extracomment>%1 the time left until the next phase: &quot;2 días y 14 horas&quot;.</extracomment>
+        <translation>Falta %1</translation>
+    </message>
+    <message>
+        <source>Faltan %1</source>
+        <translation>Faltam %1</translation>
+    </message>
+</context>
+<context>
     <name>Fase</name>
     <message>
         <source>Nueva</source>
@@ -584,6 +630,94 @@ para esta data</translation>
     </message>
 </context>
 <context>
+    <name>LunaHoy</name>
+    <message>
+        <source>a las %1 a %2° de altura</source>
+        <extracomment>A transit: %1 its time, %2 the Moon&apos;s altitude in whole degrees.</extracomment>
+        <translation>às %1 a %2° de altura</translation>
+    </message>
+    <message>
+        <source>a las %1 por el %2</source>
+        <extracomment>A rise or a set: %1 its time, %2 the point of the compass.</extracomment>
+        <translation>às %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <extracomment>%1 the hour (0 to 23), %2 the minutes, always two digits.</extracomment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Sale %1</source>
+        <extracomment>%1 one or two &quot;a las 21:14 por el ENE&quot;.</extracomment>
+        <translation>Nasce %1</translation>
+    </message>
+    <message>
+        <source>Hoy no sale</source>
+        <translation>Hoje não nasce</translation>
+    </message>
+    <message>
+        <source>Culmina %1</source>
+        <translation>Culmina %1</translation>
+    </message>
+    <message>
+        <source>Hoy no culmina</source>
+        <translation>Hoje não culmina</translation>
+    </message>
+    <message>
+        <source>Se pone %1</source>
+        <translation>Se põe %1</translation>
+    </message>
+    <message>
+        <source>Hoy no se pone</source>
+        <translation>Hoje não se põe</translation>
+    </message>
+    <message>
+        <source>&amp;Lugar:</source>
+        <translation>&amp;Lugar:</translation>
+    </message>
+    <message>
+        <source>Ciudad, capital o coordenadas</source>
+        <translation>Cidade, capital ou coordenadas</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Una ciudad de la lista, una capital o coordenadas como -34,6 -58,4 o 34°36&apos;S 58°23&apos;O</source>
+        <translation>Uma cidade da lista, uma capital ou coordenadas como -34,6 -58,4 ou 34°36&apos;S 58°23&apos;O</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Escriba un lugar: una ciudad, una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Escreva um lugar: uma cidade, uma capital ou coordenadas como -34,6 -58,4</translation>
+    </message>
+    <message>
+        <source>Lugar desconocido: %1. Sin la lista de ciudades del escritorio, escriba una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Lugar desconhecido: %1. Sem a lista de cidades do ambiente de trabalho, escreva uma capital ou coordenadas como -34,6 -58,4</translation>
+    </message>
+    <message>
+        <source>Lugar desconocido: %1. Escriba una ciudad de la lista, una capital o coordenadas como -34,6 -58,4</source>
+        <translation>Lugar desconhecido: %1. Escreva uma cidade da lista, uma capital ou coordenadas como -34,6 -58,4</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>Elija un lugar para ver la salida y la puesta</source>
+        <translation>Escolha um lugar para ver o nascer e o ocaso</translation>
+    </message>
+    <message>
+        <source>Próxima fase: %1, el %2 a las %3</source>
+        <extracomment>%1 the phase, %2 its date, %3 its time.</extracomment>
+        <translation>Próxima fase: %1, a %2 às %3</translation>
+    </message>
+</context>
+<context>
     <name>Luz</name>
     <message>
         <source>Iluminada al %1 %</source>
@@ -614,6 +748,10 @@ para esta data</translation>
     <message>
         <source>Avisar también el día antes</source>
         <translation>Avisar também no dia anterior</translation>
+    </message>
+    <message>
+        <source>La Luna hoy</source>
+        <translation>A Lua hoje</translation>
     </message>
 </context>
 <context>
@@ -1019,12 +1157,16 @@ para esta data</translation>
         <translation>não foi possível escrever na saída padrão</translation>
     </message>
     <message>
-        <source>lugar desconocido: %1; los lugares son las capitales: %2</source>
-        <translation>lugar desconhecido: %1; os lugares são as capitais: %2</translation>
-    </message>
-    <message>
         <source>coordenadas no entendidas: %1 (latitud y longitud en grados, como -34.6,-58.4 o 34°36&apos;S 58°23&apos;O)</source>
         <translation>coordenadas não reconhecidas: %1 (latitude e longitude em graus, como -34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1; sin la lista de ciudades del escritorio, los lugares son las capitales (%2) o coordenadas como -34.6,-58.4</source>
+        <translation>lugar desconhecido: %1; sem a lista de cidades do ambiente de trabalho, os lugares são as capitais (%2) ou coordenadas como -34.6,-58.4</translation>
+    </message>
+    <message>
+        <source>lugar desconocido: %1 (una ciudad de la lista del escritorio, una capital o coordenadas como -34.6,-58.4)</source>
+        <translation>lugar desconhecido: %1 (uma cidade da lista do ambiente de trabalho, uma capital ou coordenadas como -34.6,-58.4)</translation>
     </message>
 </context>
 <context>

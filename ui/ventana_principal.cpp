@@ -273,10 +273,10 @@ void VentanaPrincipal::AbrirMenu(QWidget* sobre, const QPoint& donde) {
     // the program's choices below a line.
     std::unique_ptr<QMenu> menu(sobre == cajaHuso ? cajaHuso->createStandardContextMenu() : new QMenu(this));
     if (sobre == cajaHuso) menu->addSeparator();
+    AgregarOpciones(*menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
+    menu->addSeparator();
     connect(menu->addAction(QCoreApplication::translate("Menu", "La Luna hoy")), &QAction::triggered, this,
             [this] { ventanas_.MostrarLunaHoy(); });
-    menu->addSeparator();
-    AgregarOpciones(*menu, servicios_, [this] { ventanas_.EleccionCambiada(); });
     menu->exec(donde);
 }
 

@@ -12,6 +12,7 @@
 
 #include "calc/phases/hora_local.h"
 #include "calc/program/coordenadas.h"
+#include "calc/program/luna_hoy.h"
 #include "tests/dobles/puros.h"
 
 namespace selvora {
@@ -33,6 +34,8 @@ TEST(LeerCoordenadas, TheWaysAPlaceIsWritten) {
         {"34°36'S 58°23'W", Coordenadas{-(34 + 36 / 60.0), -(58 + 23 / 60.0)}},
         {"40°25'N 3°42'E", Coordenadas{40 + 25 / 60.0, 3 + 42 / 60.0}},
         {"38°43'n 9°8'30\"o", Coordenadas{38 + 43 / 60.0, -(9 + 8 / 60.0 + 30 / 3600.0)}},
+        {"23°33'S 46°38'O", Coordenadas{-(23 + 33 / 60.0), -(46 + 38 / 60.0)}},
+        {"15°47'S 47°52'L", Coordenadas{-(15 + 47 / 60.0), 47 + 52 / 60.0}},  // Portuguese east
         {"90,0 180,0", Coordenadas{90, 180}},
         {"90.1,0", std::nullopt},           // beyond the pole
         {"0,180.5", std::nullopt},          // beyond the antimeridian
@@ -52,6 +55,28 @@ TEST(LeerCoordenadas, TheWaysAPlaceIsWritten) {
         if (!leidas) continue;
         EXPECT_NEAR(leidas->latitud, c.leidas->latitud, 1e-9) << c.texto;
         EXPECT_NEAR(leidas->longitud, c.leidas->longitud, 1e-9) << c.texto;
+    }
+}
+
+// A place is named by its coordinates to the minute, in a form read back to
+// within half a minute; a value rounding to 0' has no southern or western sign.
+TEST(TextoCoordenadas, ToTheMinuteAndReadBack) {
+    const struct {
+        Coordenadas lugar;
+        const char* texto;
+    } casos[] = {
+        {{-34.6037, -58.3816}, "34°36'S 58°23'O"},
+        {{40.4168, -3.7038}, "40°25'N 3°42'O"},
+        {{-0.004, 0.004}, "0°0'N 0°0'E"},
+        {{-33.99999, 179.99999}, "34°0'S 180°0'E"},
+        {{90, -180}, "90°0'N 180°0'O"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoCoordenadas(c.lugar), c.texto);
+        const std::optional<Coordenadas> leidas = LeerCoordenadas(TextoCoordenadas(c.lugar));
+        ASSERT_TRUE(leidas) << c.texto;
+        EXPECT_NEAR(leidas->latitud, c.lugar.latitud, 0.5 / 60 + 1e-9) << c.texto;
+        EXPECT_NEAR(leidas->longitud, c.lugar.longitud, 0.5 / 60 + 1e-9) << c.texto;
     }
 }
 
@@ -95,6 +120,7 @@ TEST(SucesosDelDia, TheDayOfTheClockAlsoWhenItChanges) {
     }
 }
 
+// The terminal's lines and the window's sentences for the same days.
 TEST(LineasDelDia, NoneOneAndTwoOfAKind) {
     const Huso huso(-3);
     // 14/12/2026 at GMT -3: 10hs 20min, 17hs 11min, 23hs 53min.
@@ -105,18 +131,57 @@ TEST(LineasDelDia, NoneOneAndTwoOfAKind) {
         c{TipoSuceso::kCulminacion, culminacion, 0, 67.7}, p{TipoSuceso::kPuesta, puesta, 256.4, -0.8};
     const struct {
         std::vector<SucesoLuna> sucesos;
-        std::vector<std::string> lineas;
+        std::vector<std::string> lineas, frases;
     } casos[] = {
         {{s, c, p},
-         {"Salida: 10hs 20min por el ESE", "Culminación: 17hs 11min a 68°", "Puesta: 23hs 53min por el OSO"}},
+         {"Salida: 10hs 20min por el ESE", "Culminación: 17hs 11min a 68°", "Puesta: 23hs 53min por el OSO"},
+         {"Sale a las 10:20 por el ESE", "Culmina a las 17:11 a 68° de altura",
+          "Se pone a las 23:53 por el OSO"}},
         {{},
          {"Salida: no sale en todo el día", "Culminación: no culmina en todo el día",
-          "Puesta: no se pone en todo el día"}},
+          "Puesta: no se pone en todo el día"},
+         {"Hoy no sale", "Hoy no culmina", "Hoy no se pone"}},
         {{s, c, p, SucesoLuna{TipoSuceso::kSalida, salida + 0.55, 60, -0.8}},
          {"Salida: 10hs 20min por el ESE y 23hs 32min por el ENE", "Culminación: 17hs 11min a 68°",
-          "Puesta: 23hs 53min por el OSO"}},
+          "Puesta: 23hs 53min por el OSO"},
+         {"Sale a las 10:20 por el ESE y a las 23:32 por el ENE", "Culmina a las 17:11 a 68° de altura",
+          "Se pone a las 23:53 por el OSO"}},
+        // Minutes under ten keep their two digits on a clock.
+        {{SucesoLuna{TipoSuceso::kPuesta, 2461388.5 + 3.0 / 24 + 5.0 / 1440, 250, -0.8}},
+         {"Salida: no sale en todo el día", "Culminación: no culmina en todo el día",
+          "Puesta: 0hs 5min por el OSO"},
+         {"Hoy no sale", "Hoy no culmina", "Se pone a las 0:05 por el OSO"}},
     };
-    for (const auto& caso : casos) EXPECT_EQ(LineasDelDia(caso.sucesos, huso), caso.lineas);
+    for (const auto& caso : casos) {
+        EXPECT_EQ(LineasDelDia(caso.sucesos, huso), caso.lineas);
+        EXPECT_EQ(FrasesDelDia(caso.sucesos, huso), caso.frases);
+    }
+}
+
+// The countdown to the next phase: days to the hour, hours and minutes
+// under a day, one of a unit in the singular.
+TEST(TextoFaltan, EachSpanInItsUnits) {
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    const struct {
+        seconds faltan;
+        const char* texto;
+    } casos[] = {
+        {seconds(0), "Falta menos de un minuto"},
+        {seconds(59), "Falta menos de un minuto"},
+        {minutes(1), "Falta 1 minuto"},
+        {minutes(12) + seconds(59), "Faltan 12 minutos"},
+        {hours(1), "Falta 1 hora"},
+        {hours(2), "Faltan 2 horas"},
+        {hours(5) + minutes(3), "Faltan 5 horas y 3 minutos"},
+        {hours(23) + minutes(59), "Faltan 23 horas y 59 minutos"},
+        {hours(24), "Falta 1 día"},
+        {hours(24) + minutes(29), "Falta 1 día"},
+        {hours(24) + minutes(30), "Faltan 1 día y 1 hora"},
+        {hours(57) + minutes(40), "Faltan 2 días y 10 horas"},
+        {hours(29 * 24 + 23) + minutes(31), "Faltan 30 días"},
+        {seconds(-5), "Falta menos de un minuto"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TextoFaltan(c.faltan), c.texto) << c.faltan.count();
 }
 
 }  // namespace

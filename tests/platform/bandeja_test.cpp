@@ -87,6 +87,7 @@ TEST(BandejaQt, TheMenuNamesTheToolTipShowsAndQuits) {
     std::vector<std::string> ordenes;
     QObject::connect(&bandeja, &Bandeja::MostrarPedido, [&] { ordenes.push_back("mostrar"); });
     QObject::connect(&bandeja, &Bandeja::SalirPedido, [&] { ordenes.push_back("salir"); });
+    QObject::connect(&bandeja, &Bandeja::LunaHoyPedida, [&] { ordenes.push_back("luna"); });
     QSignalSpy pulsada(&bandeja, &Bandeja::Pulsada);
     bandeja.Mostrar(Icono(Qt::yellow), "17/12/2026  Cuarto Creciente");
     QMenu* menu = bandeja.IconoQt()->contextMenu();
@@ -94,17 +95,20 @@ TEST(BandejaQt, TheMenuNamesTheToolTipShowsAndQuits) {
     std::vector<QAction*> acciones;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) acciones.push_back(a);
-    ASSERT_EQ(acciones.size(), 3u);
+    ASSERT_EQ(acciones.size(), 4u);
     EXPECT_EQ(acciones[0]->text(), "17/12/2026  Cuarto Creciente");
     EXPECT_FALSE(acciones[0]->isEnabled());
     EXPECT_EQ(acciones[1]->text(), "Mostrar Selvora");
-    EXPECT_EQ(acciones[2]->text(), "Salir");
+    EXPECT_EQ(acciones[2]->text(), "La Luna hoy");
+    EXPECT_EQ(acciones[3]->text(), "Salir");
+    // Each is told once the menu has returned.
+    acciones[3]->trigger();
     acciones[2]->trigger();
     EXPECT_TRUE(ordenes.empty());
     QCoreApplication::processEvents();
     acciones[1]->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(ordenes, (std::vector<std::string>{"salir", "mostrar"}));
+    EXPECT_EQ(ordenes, (std::vector<std::string>{"salir", "luna", "mostrar"}));
     EXPECT_EQ(pulsada.count(), 0);
 
     // The line follows the tool-tip, and a tray that comes back after the

@@ -105,12 +105,11 @@ TEST(LineaOrdenes, ABadArgumentIsNamedOnOneLine) {
          "coordenadas no entendidas: \"-34.6\" (latitud y longitud en grados, como -34.6,-58.4 o 34°36'S "
          "58°23'O)"},
         {{"--luna", "--lugar", "Narnia"},
-         "lugar desconocido: \"Narnia\"; los lugares son las capitales: Buenos Aires, Brasília, Montevideo, "
-         "Asunción, La Paz, Santiago, Caracas, San Juan, La Habana, Santo Domingo, Lima, Bogotá, Panamá, "
-         "Puerto "
-         "Príncipe, Ciudad de México, Ciudad de Guatemala, Managua, Tegucigalpa, San Salvador, San José, "
-         "Madrid y "
-         "Lisboa"},
+         "lugar desconocido: \"Narnia\"; sin la lista de ciudades del escritorio, los lugares son las "
+         "capitales (Buenos Aires, Brasília, Montevideo, Asunción, La Paz, Santiago, Caracas, San Juan, La "
+         "Habana, Santo Domingo, Lima, Bogotá, Panamá, Puerto Príncipe, Ciudad de México, Ciudad de "
+         "Guatemala, Managua, Tegucigalpa, San Salvador, San José, Madrid y Lisboa) o coordenadas como "
+         "-34.6,-58.4"},
         {{"--luna", "--lugar", "Lima", "--coordenadas", "0,0"},
          "--lugar y --coordenadas no van juntos: elija uno"},
         {{"--fases", "--lugar", "Lima"}, "opción desconocida: \"--lugar\""},
@@ -405,6 +404,24 @@ TEST(LineaOrdenes, TheMoonsRiseTransitAndSet) {
               "Salida: 13hs 8min por el ESE\nCulminación: 18hs 26min a 35°\nPuesta: 23hs 52min por el OSO\n");
     EXPECT_EQ(dia({"--luna", "14/12/2026", "--pais", "Argentina", "--lugar", "Madrid"}),
               "Salida: 8hs 8min por el ESE\nCulminación: 13hs 26min a 35°\nPuesta: 18hs 52min por el OSO\n");
+    // A city of the desktop's list, the saved country's first; one it lacks.
+    prueba::CiudadesDoble ciudades;
+    Contexto conLista{Fecha{}, {"Espa\u00f1a"}};
+    conLista.ciudades = &ciudades;
+    const Respuesta cordoba =
+        Responder({"--luna", "14/12/2026", "--gmt", "-3", "--lugar", "cordoba"}, conLista);
+    EXPECT_EQ(cordoba.salida,
+              Responder({"--luna", "14/12/2026", "--gmt", "-3", "--coordenadas", "37.85,-4.85"}, {}).salida);
+    const Respuesta narnia = Responder({"--luna", "--lugar", "Narnia"}, conLista);
+    EXPECT_EQ(narnia.estado, 2);
+    EXPECT_EQ(narnia.errores,
+              "selvora: lugar desconocido: \"Narnia\" (una ciudad de la lista del escritorio, una capital o "
+              "coordenadas como -34.6,-58.4)\n");
+    // The place saved in the settings, unless one is given.
+    Contexto guardado{Fecha{}, {"Argentina"}};
+    guardado.ubicacion = Ubicacion{"Madrid", {40.4168, -3.7038}};
+    EXPECT_EQ(Responder({"--luna", "14/12/2026", "--pais", "Argentina", "--lugar", "Madrid"}, {}).salida,
+              Responder({"--luna", "14/12/2026"}, guardado).salida);
     // The Moon always up for a day, 78° north.
     EXPECT_EQ(
         dia({"--luna", "1/1/2026", "--gmt", "1", "--coordenadas", "78°13'N 15°39'E"}),
@@ -438,14 +455,15 @@ TEST(LineaOrdenes, TheHelpWordForWord) {
               "        importarlo en cualquier calendario; en ARCHIVO si se da --salida,\n"
               "        si no en la salida estándar\n"
               "  --luna [FECHA [HORA]] [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
-              "                        [--lugar CAPITAL | --coordenadas LAT,LON]\n"
+              "                        [--lugar LUGAR | --coordenadas LAT,LON]\n"
               "        escribe la Luna en FECHA a la HORA local (hh:mm, de 0:00 a 23:59;\n"
               "        sin HORA, a las 12:00; sin FECHA, ahora), en el lugar elegido como\n"
               "        en --fases: la fase en palabras, la parte iluminada, la edad desde la\n"
               "        Luna Nueva y la próxima fase principal; y la salida, la culminación\n"
-              "        y la puesta de la Luna ese día, a esa hora, en la capital del país,\n"
-              "        en la capital CAPITAL de otro o en las coordenadas LAT,LON (grados,\n"
-              "        norte y este positivos: -34.6,-58.4 o 34°36'S 58°23'O)\n"
+              "        y la puesta de la Luna ese día, a esa hora, en el lugar guardado o\n"
+              "        la capital del país; en LUGAR, una ciudad de la lista del escritorio\n"
+              "        o una capital; o en las coordenadas LAT,LON (grados, norte y este\n"
+              "        positivos: -34.6,-58.4 o 34°36'S 58°23'O)\n"
               "  -h, --help     muestra esta ayuda y termina\n"
               "  -v, --version  muestra la versión y termina\n"
               "\n"

@@ -147,7 +147,8 @@ TEST(AvisosDeFase, TheMenusTurnThemOnAndOff) {
     QContextMenuEvent clic(QContextMenuEvent::Keyboard, QPoint(10, 200), f->mapToGlobal(QPoint(10, 200)));
     QApplication::sendEvent(f, &clic);
     EXPECT_EQ(textos, (QStringList{"Hora oficial del pa\u00eds (con horario de verano)",
-                                   "Avisar al llegar cada fase", "Avisar tambi\u00e9n el d\u00eda antes"}));
+                                   "Avisar al llegar cada fase", "Avisar tambi\u00e9n el d\u00eda antes", "",
+                                   "La Luna hoy"}));
     EXPECT_EQ(marcadas, QStringList{"Avisar al llegar cada fase"});
     EXPECT_FALSE(e.servicios.ajustes.Leer(kAjusteAvisarAlLlegar));
     EXPECT_FALSE(e.bandeja.opciones[1].marcada) << "the tray's menu follows";

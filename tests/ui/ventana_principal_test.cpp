@@ -437,7 +437,7 @@ TEST(VentanaPrincipal, TabReachesEveryControlInOrder) {
     EXPECT_EQ(Recorrido(f->Controles().selectorPais),
               (std::vector<std::string>{"lista", "caja", "Ejecutar automáticamente al iniciar la sesión",
                                         "Calcular Fase...", "Ayuda", "Acerca de...", "Minimizar", "Maximizar",
-                                        "Cerrar"}));
+                                        "Cerrar", "selvora::ControlLuna"}));
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
     EXPECT_EQ(Recorrido(consulta->Controles().cajaFecha),
               (std::vector<std::string>{"caja", "lista", "caja", "Calcular", "Salir", "Minimizar",
