@@ -7,11 +7,12 @@ set -euo pipefail
 # What building and running the program needs, and all run.sh installs: the
 # compiler and build tools, Qt (its Wayland platform, its own buttons in our
 # languages, and the translation tools lupdate and lrelease), the
-# sound libraries and the bell's sound theme, and the fonts the windows draw in.
+# sound libraries and the bell's sound theme, the fonts the windows draw in,
+# and the desktop's list of the world's cities (the Moon's place).
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-wayland qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libcanberra-dev libasound2-dev libxcb1-dev sound-theme-freedesktop
-  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 tzdata
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35 tzdata libgweather-4-common
 )
 # What the test suites and the benchmarks add, for test.sh and the scripts that
 # drive the program on a private display: the test and benchmark libraries,

@@ -751,7 +751,7 @@ for this date</translation>
     </message>
     <message>
         <source>La Luna hoy</source>
-        <translation>Moon today</translation>
+        <translation>The Moon today</translation>
     </message>
 </context>
 <context>

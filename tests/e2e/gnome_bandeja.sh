@@ -168,7 +168,7 @@ for _ in $(seq 30); do [ "$(menu | head -n 1 | cut -d'|' -f1)" = open ] && break
 elementos=$(menu)
 [ "$(head -n 1 <<<"$elementos" | cut -d'|' -f1)" = open ] || fallar "a single click did not open the icon's menu: $elementos"
 # GNOME's tray shows no tool-tip: the menu's first line carries its text.
-[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "$tip,$MENU_MOSTRAR,${MENU_OPCIONES//|/,},$MENU_SALIR," ] ||
+[ "$(tail -n +2 <<<"$elementos" | cut -d'|' -f1 | tr '\n' ',')" = "$tip,$MENU_MOSTRAR,$MENU_LUNA_HOY,${MENU_OPCIONES//|/,},$MENU_SALIR," ] ||
   fallar "the icon's menu holds: $(tail -n +2 <<<"$elementos" | tr '\n' ' ')"
 ventana "$PATRON_PRINCIPAL" >/dev/null && fallar "a single click on the icon brought the main window back"
 IFS='|' read -r _ sx sy sw sh < <(grep "^$MENU_SALIR|" <<<"$elementos")

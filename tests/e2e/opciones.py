@@ -5,8 +5,9 @@ reader and a keyboard user do.
   opciones.py PID bandeja +X+Y        the tray icon's menu, the icon at +X+Y
 
 Environment: CFG (luna.cfg), OPCIONES (the items' captions, "|" between
-them), MOSTRAR and SALIR (the tray menu's own entries), and the windows'
-titles as accesible.py takes them. A pop-up menu is not among the
+them), MOSTRAR, LUNA_HOY and SALIR (the tray menu's own entries), and the
+windows' titles as accesible.py takes them. "La Luna hoy" is opened from the
+main window's Moon picture by its press action, and from the tray menu. A pop-up menu is not among the
 application's children on the accessibility bus: it is found, as a screen
 reader finds it, by the event of its showing.
 Run it with /usr/bin/python3 (python3-pyatspi).
@@ -18,7 +19,7 @@ import time
 
 import pyatspi
 
-from accesible import Falta, aplicacion, ejecutar, Oyente, esperar
+from accesible import Falta, acciones, aplicacion, ejecutar, esperar, Oyente, recorrer, ventana
 
 OPCIONES = os.environ["OPCIONES"].split("|")
 CLAVES = ["HoraOficial", "AlLlegar", "DiaAntes"]
@@ -93,6 +94,38 @@ def pulsar(menu, nombre):
     raise Falta(f"no item '{nombre}'")
 
 
+def luna_hoy(pid, abrir, como):
+    """Opens "La Luna hoy" with abrir() and reads it as a screen reader
+    does: a frame with the day's rise, transit and set and the place's
+    combo box; Escape closes it."""
+    titulo = os.environ["LUNA_HOY"]
+    abrir()
+    app = aplicacion(pid)
+    v = esperar(lambda: ventana(app, titulo), f"the window '{titulo}' after {como}")
+    textos = [o.name for o in recorrer(v) if o.getRole() == pyatspi.ROLE_LABEL]
+    sucesos = [t for t in textos if t.startswith(("Sale", "Hoy no sale", "Culmina", "Hoy no culmina",
+                                                  "Se pone", "Hoy no se pone"))]
+    # The place's box, read after its label, holds the place the window names.
+    todos = list(recorrer(v))
+    lugar = [o for i, o in enumerate(todos) if o.getRole() == pyatspi.ROLE_COMBO_BOX and i > 0
+             and todos[i - 1].name == "Lugar:" and textos[0].endswith(" en " + o.name)]
+    print(f"'{titulo}' after {como}: {sucesos}; the place box: {[o.name for o in lugar]}")
+    if len(sucesos) != 3 or len(lugar) != 1:
+        raise Falta(f"'{titulo}' reads {textos}")
+    xdotool("key", "Escape")
+    esperar(lambda: ventana(aplicacion(pid), titulo) is None, f"Escape to close '{titulo}'")
+
+
+def imagen_de_la_luna(pid):
+    """The main window's Moon picture that is showing, with its press action."""
+    app = aplicacion(pid)
+    for o in recorrer(app):
+        if o.getRole() == pyatspi.ROLE_IMAGE and o.getState().contains(pyatspi.STATE_SHOWING):
+            if "Press" in acciones(o):
+                return o
+    raise Falta("no Moon picture with a Press action")
+
+
 def en_la_ventana(pid, ventana):
     """Shift+F10 opens the menu; the arrows and Enter tick; Toggle unticks."""
     xdotool("windowactivate", "--sync", ventana)
@@ -109,6 +142,10 @@ def en_la_ventana(pid, ventana):
     esperar(lambda: ajuste("DiaAntes") == "0", "DiaAntes=0 in luna.cfg after its Toggle")
     xdotool("key", "Escape")
 
+    imagen = imagen_de_la_luna(pid)
+    luna_hoy(pid, lambda: imagen.queryAction().doAction(acciones(imagen).index("Press")),
+             "the Moon picture's press action")
+
 
 def en_la_bandeja(pid, posicion):
     """A right click on the icon opens the menu; Toggle unticks."""
@@ -117,12 +154,22 @@ def en_la_bandeja(pid, posicion):
     menu = menu_al(pid, lambda: xdotool("click", "3"), "the tray icon's menu to show")
     filas = items(menu)
     nombres = [f[0] for f in filas if f[1] != "separator"]
-    if nombres[1:] != [os.environ["MOSTRAR"], *OPCIONES, os.environ["SALIR"]]:
+    if nombres[1:] != [os.environ["MOSTRAR"], os.environ["LUNA_HOY"], *OPCIONES, os.environ["SALIR"]]:
         raise Falta(f"the tray menu holds {nombres}")
     comprobar_casillas(filas, [False, True, False], "the tray icon's menu")
     pulsar(menu, OPCIONES[1])
     esperar(lambda: ajuste("AlLlegar") == "0", "AlLlegar=0 in luna.cfg after its Toggle in the tray menu")
     xdotool("key", "Escape")
+
+    def elegir_luna_hoy():
+        menu = menu_al(pid, lambda: xdotool("click", "3"), "the tray icon's menu to show again")
+        for i in range(menu.get_child_count()):
+            item = menu.get_child_at_index(i)
+            if item.get_name() == os.environ["LUNA_HOY"]:
+                item.queryAction().doAction(0)
+                return
+        raise Falta(f"no item '{os.environ['LUNA_HOY']}' in the tray menu")
+    luna_hoy(pid, elegir_luna_hoy, "its item in the tray menu")
 
 
 def main():

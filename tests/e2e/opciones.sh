@@ -22,7 +22,7 @@ VENTANA=$(esperar_ventana "$PATRON_PRINCIPAL")
 
 opciones() {
   TITULO_PRINCIPAL=$TITULO_PRINCIPAL TITULO_CONSULTA=$TITULO_CONSULTA TITULO_AYUDA=$TITULO_AYUDA \
-    CFG="$CARPETA/luna.cfg" OPCIONES="$MENU_OPCIONES" MOSTRAR="$MENU_MOSTRAR" SALIR="$MENU_SALIR" \
+    CFG="$CARPETA/luna.cfg" OPCIONES="$MENU_OPCIONES" MOSTRAR="$MENU_MOSTRAR" LUNA_HOY="$MENU_LUNA_HOY" SALIR="$MENU_SALIR" \
     /usr/bin/python3 "$(dirname "$0")/opciones.py" "$VOREL" "$@"
 }
 estado=0
@@ -36,4 +36,4 @@ if [ "$estado" != 0 ]; then
   echo "the menus' check items are not what a screen reader or the keyboard should find"
   exit 1
 fi
-echo "both menus' check items read, ticked and unticked by keyboard and through AT-SPI"
+echo "both menus' check items read, ticked and unticked by keyboard and through AT-SPI; \"La Luna hoy\" opened from the Moon picture's press action and from the tray menu"

@@ -7,7 +7,7 @@
 #   whose tool-tip names the next principal phase as the Moon's ephemeris
 #   gives it for the saved country, whose icon comes in every size from 16 to
 #   64 pixels, and whose context menu holds the tool-tip's text, greyed, then
-#   "Mostrar Selvora", the program's check items and "Salir".
+#   "Mostrar Selvora", "La Luna hoy", the program's check items and "Salir".
 # - A watcher that restarts gets the item back; one that starts after the
 #   program, before or after the main window closed, gets it too.
 # - Activate and "Mostrar Selvora" bring the main window back; a country
@@ -116,7 +116,7 @@ IconPixmap=16 22 24 32 44 48 64"
   { echo "the item is"; echo "$descripcion"; echo "expected"; echo "$esperado"; exit 1; }
 # In this order: the tool-tip's line, greyed, first.
 menu=$(sed -n 's/^Menu=//p' <<<"$descripcion")
-[ "$menu" = "$ESPANA|$MENU_MOSTRAR|$MENU_OPCIONES|$MENU_SALIR" ] || { echo "the context menu holds '$menu'"; exit 1; }
+[ "$menu" = "$ESPANA|$MENU_MOSTRAR|$MENU_LUNA_HOY|$MENU_OPCIONES|$MENU_SALIR" ] || { echo "the context menu holds '$menu'"; exit 1; }
 inactivas=$(sed -n 's/^MenuInactivas=//p' <<<"$descripcion")
 [ "$inactivas" = "$ESPANA" ] || { echo "the context menu's greyed entries are '$inactivas'"; exit 1; }
 echo "item $item: $ESPANA, menu $menu, greyed $inactivas"
@@ -139,7 +139,7 @@ cerrar_ventana
 item=$(esperar_elementos 1)
 esperar_tip "$item" "$GUATEMALA"
 menu=$(vigia describir "$item" | sed -n 's/^Menu=//p' | sin_hora)
-[ "$menu" = "$GUATEMALA|$MENU_MOSTRAR|$MENU_OPCIONES|$MENU_SALIR" ] || { echo "after Guatemala the context menu holds '$menu'"; exit 1; }
+[ "$menu" = "$GUATEMALA|$MENU_MOSTRAR|$MENU_LUNA_HOY|$MENU_OPCIONES|$MENU_SALIR" ] || { echo "after Guatemala the context menu holds '$menu'"; exit 1; }
 echo "after Guatemala was picked: $GUATEMALA, in the tool-tip and the menu"
 
 vigia menu "$item" "$MENU_MOSTRAR"

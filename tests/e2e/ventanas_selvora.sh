@@ -52,6 +52,7 @@ ACERCA_ACEPTAR_X=330 ACERCA_ACEPTAR_Y=219                    # its OK button, Tw
 # The tray icon (platform/bandeja.cpp).
 NOMBRE_PROGRAMA=Selvora            # the item's Id and Title: the application name set in ui/aplicacion.cpp
 MENU_MOSTRAR='Mostrar Selvora'     # the icon's menu, first choice, under the tool-tip's greyed line
+MENU_LUNA_HOY='La Luna hoy'        # the icon's menu after it; the main window's menu, last
 MENU_OPCIONES='Hora oficial del país (con horario de verano)|Avisar al llegar cada fase|Avisar también el día antes'
                                    # its check items, "|" between them:
                                    # OpcionesDelMenu() in ui/opciones_menu.cpp
