@@ -716,6 +716,22 @@ for this date</translation>
         <extracomment>%1 the phase, %2 its date, %3 its time.</extracomment>
         <translation>Next phase: %1, on %2 at %3</translation>
     </message>
+    <message>
+        <source>&amp;Usar la ubicación del escritorio</source>
+        <translation>&amp;Use the desktop&apos;s location</translation>
+    </message>
+    <message>
+        <source>El escritorio no tiene un servicio de ubicación: elija el lugar en la lista</source>
+        <translation>The desktop has no location service: choose the place in the list</translation>
+    </message>
+    <message>
+        <source>El escritorio no dio permiso para conocer la ubicación</source>
+        <translation>The desktop did not allow the location to be known</translation>
+    </message>
+    <message>
+        <source>El escritorio no supo decir dónde está: elija el lugar en la lista</source>
+        <translation>The desktop could not tell where it is: choose the place in the list</translation>
+    </message>
 </context>
 <context>
     <name>Luz</name>

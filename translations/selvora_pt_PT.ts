@@ -716,6 +716,22 @@ para esta data</translation>
         <extracomment>%1 the phase, %2 its date, %3 its time.</extracomment>
         <translation>Próxima fase: %1, a %2 às %3</translation>
     </message>
+    <message>
+        <source>&amp;Usar la ubicación del escritorio</source>
+        <translation>&amp;Usar a localização do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>El escritorio no tiene un servicio de ubicación: elija el lugar en la lista</source>
+        <translation>O ambiente de trabalho não tem serviço de localização: escolha o lugar na lista</translation>
+    </message>
+    <message>
+        <source>El escritorio no dio permiso para conocer la ubicación</source>
+        <translation>O ambiente de trabalho não deu permissão para saber a localização</translation>
+    </message>
+    <message>
+        <source>El escritorio no supo decir dónde está: elija el lugar en la lista</source>
+        <translation>O ambiente de trabalho não soube dizer onde está: escolha o lugar na lista</translation>
+    </message>
 </context>
 <context>
     <name>Luz</name>

@@ -21,6 +21,7 @@
 #include "picture/control_luna.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
+#include "platform/ubicacion_escritorio.h"
 #include "services/lugares/lugar_escrito.h"
 #include "ui/accesibilidad.h"
 #include "ui/controles.h"
@@ -110,6 +111,27 @@ void VentanaLunaHoy::CrearControles() {
     connect(selectorLugar, &QComboBox::activated, this, &VentanaLunaHoy::ElegirLugar);
     connect(selectorLugar->lineEdit(), &QLineEdit::returnPressed, this, &VentanaLunaHoy::ElegirLugar);
 
+    botonUbicacion =
+        new QPushButton(QCoreApplication::translate("LunaHoy", "&Usar la ubicación del escritorio"), this);
+    botonUbicacion->setAutoDefault(false);
+    connect(botonUbicacion, &QPushButton::clicked, this, &VentanaLunaHoy::UsarUbicacionDelEscritorio);
+    ubicacionEscritorio_ = new UbicacionDelEscritorio(this);
+    connect(ubicacionEscritorio_, &UbicacionDelEscritorio::Hallada, this,
+            [this](double latitud, double longitud) {
+                botonUbicacion->setEnabled(true);
+                TomarUbicacion(LugarCercano({latitud, longitud}, &servicios_.ciudades));
+            });
+    connect(ubicacionEscritorio_, &UbicacionDelEscritorio::Fallida, this, [this](FalloUbicacion fallo) {
+        botonUbicacion->setEnabled(true);
+        Avisar(
+            fallo == FalloUbicacion::kSinServicio
+                ? Traducir("LunaHoy",
+                           "El escritorio no tiene un servicio de ubicación: elija el lugar en la lista")
+            : fallo == FalloUbicacion::kDenegada
+                ? Traducir("LunaHoy", "El escritorio no dio permiso para conocer la ubicación")
+                : Traducir("LunaHoy", "El escritorio no supo decir dónde está: elija el lugar en la lista"));
+    });
+
     lineaAviso = new QLabel(this);
     lineaAviso->setWordWrap(true);
     lineaAviso->setStyleSheet(QString("color: %1;").arg(kAmarillo.name()));
@@ -138,6 +160,10 @@ void VentanaLunaHoy::CrearControles() {
     lugar->addWidget(rotuloLugar);
     lugar->addWidget(selectorLugar, 1);
 
+    auto* desdeElEscritorio = new QHBoxLayout;
+    desdeElEscritorio->addWidget(botonUbicacion);
+    desdeElEscritorio->addStretch();
+
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
     abajo->addWidget(botonCerrar);
@@ -153,13 +179,16 @@ void VentanaLunaHoy::CrearControles() {
     todo->addWidget(lineaFaltan);
     todo->addSpacing(8);
     todo->addLayout(lugar);
+    todo->addLayout(desdeElEscritorio);
     todo->addWidget(lineaAviso);
     todo->addSpacing(4);
     todo->addLayout(abajo);
 
     OrdenDeLectura({lineaLugar, lunaSur, lunaNorte, lineaLuz, lineaSuceso[0], lineaSuceso[1], lineaSuceso[2],
-                    lineaProxima, lineaFaltan, rotuloLugar, selectorLugar, lineaAviso, botonCerrar});
-    setTabOrder(selectorLugar, botonCerrar);
+                    lineaProxima, lineaFaltan, rotuloLugar, selectorLugar, lineaAviso, botonUbicacion,
+                    botonCerrar});
+    setTabOrder(selectorLugar, botonUbicacion);
+    setTabOrder(botonUbicacion, botonCerrar);
     selectorLugar->setFocus();
     // Narrow enough to stand beside the panel on a small screen; the lines
     // wrap, and the window is as tall as they need at that width.
@@ -203,28 +232,40 @@ void VentanaLunaHoy::ElegirLugar() {
     const LugarEscrito reconocido = ReconocerLugar(escrito, pais_, &servicios_.ciudades);
     if (!reconocido.ubicacion) {
         // Nothing is saved: the last good place stays, and the line says why.
-        const std::string linea =
-            escrito.empty()
-                ? Traducir("LunaHoy",
-                           "Escriba un lugar: una ciudad, una capital o coordenadas como -34,6 -58,4")
-            : reconocido.sinLista
-                ? Completar(Traducir("LunaHoy",
-                                     "Lugar desconocido: %1. Sin la lista de ciudades del escritorio, "
-                                     "escriba una capital o coordenadas como -34,6 -58,4"),
-                            {Citado(escrito)})
-                : Completar(Traducir("LunaHoy",
-                                     "Lugar desconocido: %1. Escriba una ciudad de la lista, una capital "
-                                     "o coordenadas como -34,6 -58,4"),
-                            {Citado(escrito)});
-        PonerTexto(lineaAviso, Texto(linea));
-        Anunciar(lineaAviso);
+        Avisar(escrito.empty()
+                   ? Traducir("LunaHoy",
+                              "Escriba un lugar: una ciudad, una capital o coordenadas como -34,6 -58,4")
+               : reconocido.sinLista
+                   ? Completar(Traducir("LunaHoy",
+                                        "Lugar desconocido: %1. Sin la lista de ciudades del escritorio, "
+                                        "escriba una capital o coordenadas como -34,6 -58,4"),
+                               {Citado(escrito)})
+                   : Completar(Traducir("LunaHoy",
+                                        "Lugar desconocido: %1. Escriba una ciudad de la lista, una capital "
+                                        "o coordenadas como -34,6 -58,4"),
+                               {Citado(escrito)}));
         return;
     }
+    TomarUbicacion(*reconocido.ubicacion);
+}
+
+void VentanaLunaHoy::UsarUbicacionDelEscritorio() {
+    botonUbicacion->setEnabled(false);
+    lineaAviso->hide();
+    ubicacionEscritorio_->Pedir();
+}
+
+void VentanaLunaHoy::TomarUbicacion(const Ubicacion& ubicacion) {
     lineaAviso->hide();
     // The country's capital is no place of one's own: it follows the country.
-    const bool capital = pais_ && reconocido.ubicacion->coordenadas == pais_->capital.lugar;
-    GuardarUbicacion(servicios_.ajustes, capital ? std::nullopt : reconocido.ubicacion);
+    const bool capital = pais_ && ubicacion.coordenadas == pais_->capital.lugar;
+    GuardarUbicacion(servicios_.ajustes, capital ? std::nullopt : std::optional(ubicacion));
     ventanas_.LugarCambiado();
+}
+
+void VentanaLunaHoy::Avisar(const std::string& linea) {
+    PonerTexto(lineaAviso, Texto(linea));
+    Anunciar(lineaAviso);
 }
 
 void VentanaLunaHoy::Refrescar() {

@@ -22,6 +22,7 @@ namespace selvora {
 
 class ControlLuna;
 class TimerDeSegundos;
+class UbicacionDelEscritorio;
 class Ventanas;
 
 /// The window's controls, for the tests that work them.
@@ -32,7 +33,8 @@ struct ControlesLunaHoy {
     QLabel* lineaProxima = nullptr;        // the next principal phase
     QLabel* lineaFaltan = nullptr;         // the time left until it
     QComboBox* selectorLugar = nullptr;
-    QLabel* lineaAviso = nullptr;  // a place that cannot be taken, in yellow
+    QPushButton* botonUbicacion = nullptr;  // "Usar la ubicación del escritorio"
+    QLabel* lineaAviso = nullptr;           // a place that cannot be taken, in yellow
     QPushButton* botonCerrar = nullptr;
     ControlLuna* lunaSur = nullptr;
     ControlLuna* lunaNorte = nullptr;
@@ -57,10 +59,14 @@ class VentanaLunaHoy : public QWidget, private ControlesLunaHoy {
     void CrearControles();
     void LlenarSelector();
     void ElegirLugar();  // the place typed or picked in the selector
+    void UsarUbicacionDelEscritorio();
+    void TomarUbicacion(const Ubicacion& ubicacion);  // saved as the place, unless it is the capital
+    void Avisar(const std::string& linea);            // the yellow line, spoken
 
     Ventanas& ventanas_;
     Servicios& servicios_;
     TimerDeSegundos* segundero_ = nullptr;
+    UbicacionDelEscritorio* ubicacionEscritorio_ = nullptr;
 
     std::optional<Pais> pais_;
     std::optional<Ubicacion> ubicacion_;

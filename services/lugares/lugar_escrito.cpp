@@ -1,5 +1,8 @@
 #include "services/lugares/lugar_escrito.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calc/program/avisos.h"
 #include "calc/program/traduccion.h"
 
@@ -25,6 +28,34 @@ LugarEscrito ReconocerLugar(std::string_view escrito, const std::optional<Pais>&
             if (Plegado(ciudad.nombre) == buscado) return {Ubicacion{ciudad.nombre, ciudad.coordenadas}};
     }
     return {};
+}
+
+Ubicacion LugarCercano(Coordenadas donde, const ListaDeCiudades* ciudades, double radioKm) {
+    // The distance on the sphere (haversine), in kilometres.
+    const auto distancia = [](Coordenadas a, Coordenadas b) {
+        constexpr double kRad = 3.14159265358979323846 / 180, kRadioTierra = 6371.0;
+        const double dlat = (b.latitud - a.latitud) * kRad, dlon = (b.longitud - a.longitud) * kRad;
+        const double h =
+            std::sin(dlat / 2) * std::sin(dlat / 2) +
+            std::cos(a.latitud * kRad) * std::cos(b.latitud * kRad) * std::sin(dlon / 2) * std::sin(dlon / 2);
+        return 2 * kRadioTierra * std::asin(std::min(1.0, std::sqrt(h)));
+    };
+    std::optional<Ubicacion> cercana;
+    double menor = radioKm;
+    const auto considerar = [&](const std::string& nombre, Coordenadas lugar) {
+        if (const double d = distancia(donde, lugar);
+            d < menor) {  // the first of equals: a capital before its city
+            menor = d;
+            cercana = Ubicacion{nombre, lugar};
+        }
+    };
+    for (const Pais& pais : kPaises) {
+        considerar(CapitalMostrada(pais.capital), pais.capital.lugar);
+        if (!ciudades) continue;
+        if (const std::optional<std::vector<Ciudad>> lista = ciudades->DelPais(pais.iso))
+            for (const Ciudad& ciudad : *lista) considerar(ciudad.nombre, ciudad.coordenadas);
+    }
+    return cercana ? *cercana : Ubicacion{TextoCoordenadas(donde), donde};
 }
 
 std::string LineaLugarDesconocido(std::string_view escrito, const LugarEscrito& reconocido) {

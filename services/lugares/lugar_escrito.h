@@ -25,6 +25,11 @@ struct LugarEscrito {
 LugarEscrito ReconocerLugar(std::string_view escrito, const std::optional<Pais>& pais,
                             const ListaDeCiudades* ciudades);
 
+/// The place the desktop's location `donde` stands for: the nearest city of
+/// `ciudades` or capital of the table's countries, when one lies within
+/// `radioKm`; otherwise `donde` itself, named by its coordinates.
+Ubicacion LugarCercano(Coordenadas donde, const ListaDeCiudades* ciudades, double radioKm = 100);
+
 /// The line that says `escrito` is no place known, in the program's
 /// language, with what is known instead.
 std::string LineaLugarDesconocido(std::string_view escrito, const LugarEscrito& reconocido);

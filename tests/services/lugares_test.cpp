@@ -210,5 +210,29 @@ TEST(ReconocerLugar, CoordinatesCapitalsAndCitiesChosenCountryFirst) {
     EXPECT_NE(LineaLugarDesconocido("Rosario", rosario).find("sin la lista"), std::string::npos);
 }
 
+// The desktop's location is snapped to the nearest listed place within 100
+// km: a city, a capital before a city at the same spot, else the coordinates.
+TEST(LugarCercano, TheNearestListedPlaceOrTheCoordinates) {
+    prueba::CiudadesDoble ciudades;
+    ciudades.porPais["AR"].push_back({"Buenos Aires (centro)", {-34.6037, -58.3816}});
+    const struct {
+        Coordenadas donde;
+        bool conLista;
+        const char* nombre;
+    } casos[] = {
+        {{-32.95, -60.66}, true, "Rosario"},
+        {{-31.40, -64.18}, true, "Córdoba"},           // Argentina's, 20 km away; Spain's is an ocean off
+        {{-34.6037, -58.3816}, true, "Buenos Aires"},  // the capital before a city at its spot
+        {{-33.50, -70.70}, true, "Santiago"},
+        {{52.52, 13.40}, true, "52°31'N 13°24'E"},     // no listed place near Berlin
+        {{-32.95, -60.66}, false, "32°57'S 60°40'O"},  // without the list, Buenos Aires is 280 km off
+        {{-34.70, -58.50}, false, "Buenos Aires"},
+    };
+    for (const auto& c : casos) {
+        const Ubicacion u = LugarCercano(c.donde, c.conLista ? &ciudades : nullptr);
+        EXPECT_EQ(u.nombre, c.nombre) << c.donde.latitud << "," << c.donde.longitud;
+    }
+}
+
 }  // namespace
 }  // namespace selvora
