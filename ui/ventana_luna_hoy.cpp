@@ -295,6 +295,8 @@ void VentanaLunaHoy::Refrescar() {
             PonerTexto(lineaSuceso[1], {});
             PonerTexto(lineaSuceso[2], {});
         }
+        // Without a place one line says so; no blank lines stand below it.
+        for (QLabel* linea : lineaSuceso) linea->setVisible(!linea->text().isEmpty());
         minutoMostrado_.reset();
     }
 

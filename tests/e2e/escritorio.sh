@@ -216,6 +216,27 @@ comprobar_escritorio() {
   esperar_ventana "$PATRON_PRINCIPAL"
   esperar_sin_ventana "$PATRON_CONSULTA"
   echo "the date window opened in its place, and \"Salir\" brought the main window back at $X,$Y"
+
+  # A click on the Moon opens "La Luna hoy": an ordinary window, on the
+  # taskbar and not kept above, beside the panel, active; Esc closes it.
+  local panel_x=$X panel_y=$Y panel_ancho=$ANCHO panel_alto=$ALTO
+  pulsar_en $((X + PRINCIPAL_LUNA_X)) $((Y + PRINCIPAL_LUNA_Y))
+  esperar_ventana "$PATRON_LUNA_HOY"
+  [ "$SIN_BARRA" = false ] || fallar "\"La Luna hoy\" is not on the taskbar"
+  [ "$ENCIMA" = false ] || fallar "\"La Luna hoy\" is kept above the other windows"
+  { [ $((X + ANCHO)) -le "$panel_x" ] || [ "$X" -ge $((panel_x + panel_ancho)) ] ||
+    [ $((Y + ALTO)) -le "$panel_y" ] || [ "$Y" -ge $((panel_y + panel_alto)) ]; } ||
+    fallar "\"La Luna hoy\" at $X,$Y ${ANCHO}x$ALTO lies over the panel at $panel_x,$panel_y"
+  for _ in $(seq 25); do
+    esperar_ventana "$PATRON_LUNA_HOY"
+    [ "$ACTIVA" = true ] && break
+    sleep 0.2
+  done
+  [ "$ACTIVA" = true ] || fallar "\"La Luna hoy\" did not become the active window"
+  [ -n "$CAPTURA" ] && capturar "${CAPTURA%.png}_luna_hoy.png"
+  xdotool key Escape
+  esperar_sin_ventana "$PATRON_LUNA_HOY"
+  echo "\"La Luna hoy\" opened ${ANCHO}x$ALTO at $X,$Y beside the panel, on the taskbar, active; Esc closed it"
 }
 
 # Where the main window overlaps the other one, the screen shows the main

@@ -31,6 +31,8 @@ TAMANO_CONSULTA=405x282   # QSize(Px(6075), Px(4230)) in ui/ventana_consulta.cpp
 PRINCIPAL_FRANJA_X=100 PRINCIPAL_FRANJA_Y=10                 # the bare title strip, above lineaFecha's Twips(240, 480, ...): a drag grabs the window here
 PRINCIPAL_CALCULAR_FASE_X=60 PRINCIPAL_CALCULAR_FASE_Y=256   # "Calcular Fase...", Twips(240, 3600, 1335, 495), its middle
 PRINCIPAL_ACERCA_X=340 PRINCIPAL_ACERCA_Y=256                # "Acerca de...", Twips(4440, 3600, 1335, 495), its middle
+PRINCIPAL_LUNA_X=332 PRINCIPAL_LUNA_Y=120                    # today's Moon, Twips(4200, 1080, 1575, 1455), its middle
+PATRON_LUNA_HOY='^La Luna hoy$'                              # the window the Moon picture opens
 PRINCIPAL_PAIS_X=224 PRINCIPAL_PAIS_Y=194                    # the country list, Twips(2760, 2760, 1215, 315), its middle
 PRINCIPAL_CASILLA_X=62 PRINCIPAL_CASILLA_Y=218               # the start-at-login check box's square, Twips(840, 3090, 4215, 375)
 PRINCIPAL_CASILLA_CUADRO=20x25+56+206                        # the same check box's square and the gap after it, its top-left at Twips(840, 3090)
