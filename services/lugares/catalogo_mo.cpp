@@ -49,20 +49,25 @@ std::optional<std::string> Cadena(const std::string& datos, const Palabras& pala
 
 CatalogoMo::CatalogoMo(const std::string& archivo) {
     std::ifstream entrada(archivo, std::ios::binary);
-    const std::string datos{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    *this = DeLosBytes({std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()});
+}
+
+CatalogoMo CatalogoMo::DeLosBytes(const std::string& datos) {
+    CatalogoMo catalogo;
     const Palabras palabras(datos);
-    if (!palabras.Valido()) return;
+    if (!palabras.Valido()) return catalogo;
     const std::optional<uint32_t> cuantas = palabras.En(8), originales = palabras.En(12),
                                   traducidas = palabras.En(16);
-    if (!cuantas || !originales || !traducidas) return;
+    if (!cuantas || !originales || !traducidas) return catalogo;
     std::unordered_map<std::string, std::string> leidas;
     for (uint32_t i = 0; i < *cuantas; ++i) {
         const std::optional<std::string> original = Cadena(datos, palabras, *originales + 8ull * i),
                                          traducida = Cadena(datos, palabras, *traducidas + 8ull * i);
-        if (!original || !traducida) return;  // cut short: none of it is trusted
+        if (!original || !traducida) return catalogo;  // cut short: none of it is trusted
         if (!original->empty() && !traducida->empty()) leidas.emplace(*original, *traducida);
     }
-    traducciones_ = std::move(leidas);
+    catalogo.traducciones_ = std::move(leidas);
+    return catalogo;
 }
 
 std::string CatalogoMo::Traducir(std::string_view contexto, std::string_view texto) const {

@@ -14,6 +14,10 @@ class CatalogoMo {
     /// is no catalogue or is cut short.
     explicit CatalogoMo(const std::string& archivo);
 
+    /// The catalogue the bytes `datos` of a ".mo" file hold; an empty one
+    /// for bytes that are no catalogue or are cut short.
+    static CatalogoMo DeLosBytes(const std::string& datos);
+
     /// The translation of `texto` said in the context `contexto` (empty for
     /// none); `texto` itself when the catalogue has none.
     std::string Traducir(std::string_view contexto, std::string_view texto) const;
@@ -21,6 +25,7 @@ class CatalogoMo {
     bool Vacio() const { return traducciones_.empty(); }
 
   private:
+    CatalogoMo() = default;
     std::unordered_map<std::string, std::string> traducciones_;
 };
 
