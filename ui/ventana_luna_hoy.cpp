@@ -225,6 +225,8 @@ void VentanaLunaHoy::LlenarSelector() {
     const int indice = selectorLugar->findText(actual, Qt::MatchFixedString);
     selectorLugar->setCurrentIndex(indice);
     selectorLugar->setEditText(actual);
+    // Selected, so that a place typed replaces it.
+    selectorLugar->lineEdit()->selectAll();
 }
 
 void VentanaLunaHoy::ElegirLugar() {

@@ -4,7 +4,8 @@
 # window; a date typed there and Enter fills the table; Tab to "Salir" and
 # Space brings the main window back; Tab to "Acerca de..." and Enter opens the
 # About box, Enter closes it; "Ayuda" opens the help, Esc closes it. F1 opens
-# the help from either window; Esc in the date window is "Salir". A
+# the help from either window; Esc in the date window is "Salir". The Moon
+# picture opens "La Luna hoy", where a city typed is saved and Esc closes. A
 # screenshot of the date window, filled by keyboard, is kept.
 # Usage: teclado.sh <bin dir> <screenshot.png>
 source "$(dirname "$0")/entorno_x.sh" "$1"
@@ -89,4 +90,19 @@ enfocar "$consulta"
 teclas Escape
 esperar_ventana "$PATRON_PRINCIPAL" >/dev/null
 esperar_sin_ventana "$PATRON_CONSULTA" "Esc in the date window did not bring the main window back"
-echo "both windows, the About box and the help used with the keyboard alone; screenshot in $CAPTURA"
+
+# Back in a new main window the country list has the focus; the Moon is one
+# stop back, and Enter there opens "La Luna hoy", its place box in focus: a
+# city typed and Enter is the place saved. Esc closes it.
+id=$(esperar_ventana "$PATRON_PRINCIPAL")
+enfocar "$id"
+teclas shift+Tab Return
+luna=$(esperar_ventana "$PATRON_LUNA_HOY")
+enfocar "$luna"
+xdotool type --delay 60 "rosario"
+teclas Return
+for _ in $(seq 30); do grep -q $'^Nombre=Rosario\r$' "$CARPETA/luna.cfg" && break; sleep 0.1; done
+grep -q $'^Nombre=Rosario\r$' "$CARPETA/luna.cfg" || { echo "\"rosario\" and Enter in \"La Luna hoy\" saved no place"; cat "$CARPETA/luna.cfg"; exit 1; }
+teclas Escape
+esperar_sin_ventana "$PATRON_LUNA_HOY" "Esc did not close \"La Luna hoy\""
+echo "both windows, the About box, the help and \"La Luna hoy\" used with the keyboard alone; screenshot in $CAPTURA"
