@@ -268,6 +268,15 @@ void VentanaLunaHoy::TomarUbicacion(const Ubicacion& ubicacion) {
 void VentanaLunaHoy::Avisar(const std::string& linea) {
     PonerTexto(lineaAviso, Texto(linea));
     Anunciar(lineaAviso);
+    AjustarAlto();
+}
+
+void VentanaLunaHoy::AjustarAlto() {
+    // Wrapped lines grow downwards: the window takes the height they need at
+    // its width, which a window's minimum size alone does not follow.
+    layout()->activate();
+    const int alto = layout()->totalHeightForWidth(width());
+    if (alto > height()) resize(width(), alto);
 }
 
 void VentanaLunaHoy::Refrescar() {
@@ -299,6 +308,7 @@ void VentanaLunaHoy::Refrescar() {
         }
         // Without a place one line says so; no blank lines stand below it.
         for (QLabel* linea : lineaSuceso) linea->setVisible(!linea->text().isEmpty());
+        AjustarAlto();
         minutoMostrado_.reset();
     }
 

@@ -53,6 +53,9 @@ class VentanaLunaHoy : public QWidget, private ControlesLunaHoy {
     /// clock or the place has changed.
     void Refrescar();
 
+    /// As tall as its wrapped lines need at its width: after a line changes.
+    void AjustarAlto();
+
     const ControlesLunaHoy& Controles() const { return *this; }
 
   private:

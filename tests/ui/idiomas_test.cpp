@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "ui/acerca_de.h"
 #include "ui/aplicacion.h"
 #include "ui/ventana_consulta.h"
+#include "ui/ventana_luna_hoy.h"
 #include "ui/ventana_principal.h"
 
 namespace selvora {
@@ -49,7 +52,10 @@ std::string Cortado(const QWidget& w) {
         if (l->wordWrap()) {
             return l->heightForWidth(sitio.width()) > sitio.height() ? l->text().toStdString() : "";
         }
-        const QStringList lineas = l->text().split('\n');
+        // A label with a keyboard shortcut shows its text without the "&".
+        QString mostrado = l->text();
+        if (l->buddy()) mostrado.remove(QRegularExpression("&(?!&)"));
+        const QStringList lineas = mostrado.split('\n');
         for (const QString& linea : lineas)
             if (l->fontMetrics().horizontalAdvance(linea) > sitio.width()) return linea.toStdString();
         if (lineas.size() * l->fontMetrics().lineSpacing() > sitio.height() + l->fontMetrics().leading())
@@ -109,13 +115,12 @@ class EnIdioma : public testing::TestWithParam<Idiomas> {
 
 const std::set<QString> kNombres = {"GMT", "-3", "Argentina", "Selvora"};
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, EnIdioma,
-                         testing::Values(Idiomas{Idioma::kPortuguesDeBrasil, {"Hora"}, "Cancelar"},
-                                         Idiomas{Idioma::kPortuguesDePortugal, {"Hora"}, "Cancelar"},
-                                         Idiomas{Idioma::kIngles, {}, "Cancel"}),
-                         [](const testing::TestParamInfo<Idiomas>& i) {
-                             return std::string(CodigoDeIdioma(i.param.idioma));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, EnIdioma,
+    testing::Values(Idiomas{Idioma::kPortuguesDeBrasil, {"Hora", "&Lugar:"}, "Cancelar"},
+                    Idiomas{Idioma::kPortuguesDePortugal, {"Hora", "&Lugar:"}, "Cancelar"},
+                    Idiomas{Idioma::kIngles, {}, "Cancel"}),
+    [](const testing::TestParamInfo<Idiomas>& i) { return std::string(CodigoDeIdioma(i.param.idioma)); });
 
 TEST_P(EnIdioma, EveryTextOfTheWindowsFitsItsPlace) {
     Entorno e;
@@ -123,8 +128,9 @@ TEST_P(EnIdioma, EveryTextOfTheWindowsFitsItsPlace) {
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
     VentanaConsulta* consulta = e.ventanas.Mostrar<VentanaConsulta>();
     AcercaDe* acerca = e.ventanas.Mostrar<AcercaDe>();
-    for (const QWidget* ventana :
-         {static_cast<QWidget*>(principal), static_cast<QWidget*>(consulta), static_cast<QWidget*>(acerca)})
+    VentanaLunaHoy* luna = e.ventanas.MostrarLunaHoy();
+    for (const QWidget* ventana : {static_cast<QWidget*>(principal), static_cast<QWidget*>(consulta),
+                                   static_cast<QWidget*>(acerca), static_cast<QWidget*>(luna)})
         EXPECT_EQ(Cortados(*ventana), std::vector<std::string>{}) << ventana->windowTitle().toStdString();
 
     // The date line on the longest day the language writes: every weekday and month.
@@ -145,6 +151,18 @@ TEST_P(EnIdioma, EveryTextOfTheWindowsFitsItsPlace) {
         aviso.setText(QString::fromStdString(texto));
         EXPECT_EQ(Cortado(aviso), "");
     }
+    // "La Luna hoy"'s yellow line, with the longest things it says.
+    QLabel& avisoLuna = *luna->Controles().lineaAviso;
+    for (const char* texto :
+         {"Lugar desconocido: %1. Sin la lista de ciudades del escritorio, escriba una "
+          "capital o coordenadas como -34,6 -58,4",
+          "El escritorio no tiene un servicio de ubicación: elija el lugar en la lista"}) {
+        avisoLuna.setText(
+            QString::fromStdString(Completar(Traducir("LunaHoy", texto), {"\"Ciudad de Guatemala\""})));
+        avisoLuna.show();
+        luna->AjustarAlto();
+        EXPECT_EQ(Cortado(avisoLuna), "") << texto;
+    }
     EXPECT_EQ(PaisesCortados(*principal->Controles().selectorPais), std::vector<std::string>{});
     EXPECT_EQ(PaisesCortados(*consulta->Controles().selectorPais), std::vector<std::string>{});
 }
@@ -156,7 +174,8 @@ TEST_P(EnIdioma, NoTextOfTheWindowsIsLeftInSpanish) {
         e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
         for (const QWidget* ventana : {static_cast<QWidget*>(e.ventanas.Mostrar<VentanaPrincipal>()),
                                        static_cast<QWidget*>(e.ventanas.Mostrar<VentanaConsulta>()),
-                                       static_cast<QWidget*>(e.ventanas.Mostrar<AcercaDe>())})
+                                       static_cast<QWidget*>(e.ventanas.Mostrar<AcercaDe>()),
+                                       static_cast<QWidget*>(e.ventanas.MostrarLunaHoy())})
             for (const QString& t : Textos(*ventana)) salida.push_back(t);
     };
     std::vector<QString> traducidos, espanoles;
