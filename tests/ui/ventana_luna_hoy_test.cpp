@@ -11,6 +11,7 @@
 #include "picture/control_luna.h"
 #include "platform/bandeja.h"
 #include "tests/ui/entorno.h"
+#include "ui/consejo_luna.h"
 #include "ui/ventana_luna_hoy.h"
 #include "ui/ventana_principal.h"
 
@@ -169,6 +170,42 @@ TEST(VentanaLunaHoy, WithoutTheCityList) {
     EXPECT_TRUE(v->Controles().lineaAviso->text().contains("Sin la lista de ciudades"));
     EscribirLugar(v, "Lima");
     EXPECT_EQ(v->Controles().lineaLugar->text().section(" en ", 1), "Lima");
+}
+
+// The main window's picture tells the day's rise and set at the chosen place
+// too, to the pointer and to a screen reader; without a place, only the Moon.
+TEST(VentanaLunaHoy, ThePicturesToolTipHasTheDaysRiseAndSet) {
+    // The rise and set of 14/12/2026 at GMT -3, as the window words them.
+    const auto salidas = [](Coordenadas lugar) {
+        const Huso huso(-3);
+        const std::vector<std::string> f =
+            FrasesDelDia(SucesosDelDia(lugar, Fecha{std::chrono::year{2026} / 12 / 14}, huso), huso);
+        return f[0] + ", " + f[2];
+    };
+    const struct {
+        const char* ajustes;
+        std::string salida;  // empty: no rise or set told
+    } casos[] = {
+        {"[Ajuste-Horario]\r\nPais=Argentina\r\n", salidas(BuscarPais("Argentina")->capital.lugar)},
+        {"[Ajuste-Horario]\r\nPais=Argentina\r\n[Lugar]\r\nNombre=Rosario\r\nCoordenadas=-32.9167,-60."
+         "7833\r\n",
+         salidas({-32.9167, -60.7833})},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        e.Ajustes(c.ajustes);
+        e.reloj.Fijar(Momento(2026, 12, 14, 20, 0, 0));
+        e.reloj.desfase = std::chrono::hours(-3);
+        VentanaPrincipal* f = e.ventanas.Mostrar<VentanaPrincipal>();
+        const QString descripcion = DescripcionAlMomento(LunaVisible(*f));
+        EXPECT_TRUE(descripcion.startsWith("Iluminada al ")) << descripcion.toStdString();
+        if (!c.salida.empty())
+            EXPECT_TRUE(descripcion.endsWith(QString::fromStdString(c.salida))) << descripcion.toStdString();
+        else
+            EXPECT_FALSE(descripcion.contains("Sale") || descripcion.contains("pone"))
+                << descripcion.toStdString();
+    }
 }
 
 }  // namespace
