@@ -5,6 +5,10 @@
 // day's rise, transit and set at a place.
 #include <benchmark/benchmark.h>
 
+#include "calc/moon/eclipse_luna.h"
+#include "calc/phases/fase.h"
+#include "calc/phases/lunacion.h"
+
 #include <iterator>
 
 #include "bench/mezcla.h"
@@ -57,8 +61,8 @@ BENCHMARK(BM_ConsejoLuna);
 
 // A day's rise, transit and set, at places from 55° south to 60° north.
 void BM_SucesosLunaDeUnDia(benchmark::State& state) {
-    constexpr Coordenadas kLugares[] = {
-        {-54.80, -68.30}, {-34.60, -58.38}, {-12.05, -77.04}, {19.43, -99.13}, {40.42, -3.70}, {59.91, 10.75}};
+    constexpr Coordenadas kLugares[] = {{-54.80, -68.30}, {-34.60, -58.38}, {-12.05, -77.04},
+                                        {19.43, -99.13},  {40.42, -3.70},   {59.91, 10.75}};
     size_t i = 0;
     for (auto _ : state) {
         const double desde = Instante(i) - (i % 24) / 24.0;
@@ -67,6 +71,19 @@ void BM_SucesosLunaDeUnDia(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SucesosLunaDeUnDia)->Unit(benchmark::kMicrosecond);
+
+// A year's eclipses of the Moon: its twelve or thirteen full moons, each
+// told apart at once unless it is near the shadow; years 1900 to 2100 in turn.
+void BM_EclipsesDeLunaDeUnAnio(benchmark::State& state) {
+    const int16_t llena = Numero(Fase::kLlena);
+    double k = -1236;  // the first lunation of 1900
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i, ++k)
+            benchmark::DoNotOptimize(EclipseDeLuna(FaseDeLunacion(k + 0.5, llena)));
+        if (k > 1236) k = -1236;
+    }
+}
+BENCHMARK(BM_EclipsesDeLunaDeUnAnio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace selvora

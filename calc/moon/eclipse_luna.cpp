@@ -1,0 +1,126 @@
+#include "calc/moon/eclipse_luna.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/moon/posicion_luna.h"
+#include "calc/moon/posicion_sol.h"
+#include "calc/moon/radianes.h"
+#include "calc/moon/tiempo_dinamico.h"
+
+namespace selvora {
+
+namespace {
+
+constexpr double kRadioTierra = 6378.14;       // km, equatorial
+constexpr double kRadioSol = 696000.0;         // km
+constexpr double kLunaSobreTierra = 0.272488;  // the Moon's radius in the Earth's
+constexpr double kDanjon = 1.01;  // the Earth's radius, flattened to the mean and enlarged by 1/85
+
+// The shadow at one instant, in radians.
+struct Sombra {
+    double distancia;        // from the Moon's centre to the shadow's axis
+    double penumbra, umbra;  // radii
+    double semidiametro;     // the Moon's
+};
+
+Sombra SombraEn(double juliano) {
+    const double jde = JulianoDinamico(juliano);
+    const PosicionEcliptica luna = PosicionLuna(jde), sol = PosicionSol(jde);
+    // The axis points away from the Sun.
+    const double lat1 = luna.latitud * kRad, lat2 = -sol.latitud * kRad;
+    const double dlon = (luna.longitud - sol.longitud - 180) * kRad;
+    const double coseno = std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(dlon);
+    const double P = std::asin(kRadioTierra / luna.distancia), p = std::asin(kRadioTierra / sol.distancia);
+    const double S = std::asin(kRadioSol / sol.distancia);
+    return {std::acos(std::fmax(-1.0, std::fmin(1.0, coseno))), kDanjon * P + S + p, kDanjon * P - S + p,
+            std::asin(kLunaSobreTierra * std::sin(P))};
+}
+
+template <class F>
+double MasCercano(F f, double a, double b) {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double c = b - g * (b - a), d = a + g * (b - a), fc = f(c), fd = f(d);
+    while (b - a > 1e-7) {  // to 9 ms
+        if (fc < fd) {
+            b = d, d = c, fd = fc;
+            c = b - g * (b - a), fc = f(c);
+        } else {
+            a = c, c = d, fc = fd;
+            d = a + g * (b - a), fd = f(d);
+        }
+    }
+    return (a + b) / 2;
+}
+
+// f(a) and f(b) of opposite signs: the root between them, by regula falsi
+// with the Illinois step (a distance that changes smoothly meets its edge in
+// a handful of steps, where halving would take twenty-three).
+template <class F>
+double ContactoEntre(F f, double a, double b) {
+    double fa = f(a), fb = f(b);
+    int lado = 0;
+    for (int paso = 0; paso < 60 && b - a > 1e-7; ++paso) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if (fc == 0) return c;
+        if ((fc < 0) == (fa < 0)) {
+            a = c, fa = fc;
+            if (lado == -1) fb /= 2;
+            lado = -1;
+        } else {
+            b = c, fb = fc;
+            if (lado == 1) fa /= 2;
+            lado = 1;
+        }
+        if (std::abs(fc) < 1e-12) return c;
+    }
+    return (a + b) / 2;
+}
+
+}  // namespace
+
+std::optional<EclipseLuna> EclipseDeLuna(double llena) {
+    if (!std::isfinite(llena)) return std::nullopt;
+    // Far from the shadow at the full moon, it never comes near: the Moon's
+    // path crosses the axis's at about 5°, so its least distance is within
+    // half a percent of this one; no shadow is 1.7° wide with the Moon.
+    if (SombraEn(llena).distancia > 1.75 * kRad) return std::nullopt;
+    const double maximo =
+        MasCercano([](double t) { return SombraEn(t).distancia; }, llena - 0.6, llena + 0.6);
+    const Sombra s = SombraEn(maximo);
+    const double penumbral = (s.penumbra + s.semidiametro - s.distancia) / (2 * s.semidiametro);
+    if (penumbral <= 0) return std::nullopt;
+    const double umbral = (s.umbra + s.semidiametro - s.distancia) / (2 * s.semidiametro);
+
+    EclipseLuna eclipse{umbral >= 1  ? TipoEclipseLuna::kTotal
+                        : umbral > 0 ? TipoEclipseLuna::kParcial
+                                     : TipoEclipseLuna::kPenumbral,
+                        maximo,
+                        penumbral,
+                        umbral,
+                        {}};
+    eclipse.contactos.fill(std::numeric_limits<double>::quiet_NaN());
+    // The instants the Moon's limb touches each edge: outer contacts with
+    // the penumbra and the umbra, inner with the umbra.
+    const struct {
+        size_t antes, despues;
+        double (*borde)(const Sombra&);
+    } bordes[] = {
+        {0, 5, [](const Sombra& x) { return x.penumbra + x.semidiametro; }},
+        {1, 4, [](const Sombra& x) { return x.umbra + x.semidiametro; }},
+        {2, 3, [](const Sombra& x) { return x.umbra - x.semidiametro; }},
+    };
+    for (const auto& b : bordes) {
+        const auto dentro = [&](double t) {
+            const Sombra x = SombraEn(t);
+            return x.distancia - b.borde(x);
+        };
+        if (dentro(maximo) >= 0) continue;
+        eclipse.contactos[b.antes] = ContactoEntre(dentro, maximo - 0.5, maximo);
+        eclipse.contactos[b.despues] = ContactoEntre(dentro, maximo, maximo + 0.5);
+    }
+    return eclipse;
+}
+
+}  // namespace selvora
