@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/moon/eclipse_luna.h"
+#include "calc/moon/eclipse_sol.h"
 #include "calc/phases/fase.h"
 #include "calc/phases/lunacion.h"
 
@@ -72,18 +73,21 @@ void BM_SucesosLunaDeUnDia(benchmark::State& state) {
 }
 BENCHMARK(BM_SucesosLunaDeUnDia)->Unit(benchmark::kMicrosecond);
 
-// A year's eclipses of the Moon: its twelve or thirteen full moons, each
-// told apart at once unless it is near the shadow; years 1900 to 2100 in turn.
-void BM_EclipsesDeLunaDeUnAnio(benchmark::State& state) {
-    const int16_t llena = Numero(Fase::kLlena);
+// A year's eclipses, of the Moon and of the Sun: twelve full moons and twelve
+// new moons, each told apart at once unless it is near a shadow; years 1900
+// to 2100 in turn.
+void BM_EclipsesDeUnAnio(benchmark::State& state) {
+    const int16_t llena = Numero(Fase::kLlena), nueva = Numero(Fase::kNueva);
     double k = -1236;  // the first lunation of 1900
     for (auto _ : state) {
-        for (int i = 0; i < 12; ++i, ++k)
+        for (int i = 0; i < 12; ++i, ++k) {
             benchmark::DoNotOptimize(EclipseDeLuna(FaseDeLunacion(k + 0.5, llena)));
+            benchmark::DoNotOptimize(EclipseDeSol(FaseDeLunacion(k, nueva)));
+        }
         if (k > 1236) k = -1236;
     }
 }
-BENCHMARK(BM_EclipsesDeLunaDeUnAnio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EclipsesDeUnAnio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace selvora

@@ -6,14 +6,13 @@
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"
 #include "calc/moon/radianes.h"
+#include "calc/moon/radios.h"
 #include "calc/moon/tiempo_dinamico.h"
 
 namespace selvora {
 
 namespace {
 
-constexpr double kRadioTierra = 6378.14;       // km, equatorial
-constexpr double kRadioSol = 696000.0;         // km
 constexpr double kLunaSobreTierra = 0.272488;  // the Moon's radius in the Earth's
 constexpr double kDanjon = 1.01;  // the Earth's radius, flattened to the mean and enlarged by 1/85
 

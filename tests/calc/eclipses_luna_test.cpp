@@ -17,9 +17,6 @@
 namespace selvora {
 namespace {
 
-constexpr double kDesde1700 = 2341972.5;  // 1700-01-01 0h
-constexpr double kHasta2201 = 2524958.5;  // 2201-01-01 0h
-
 // Every eclipse the reference lists is found, at its greatest eclipse within a
 // minute and its magnitudes within 0.01, its contacts within a minute, of the
 // same kind (contacts where the limb grazes an edge aside); none is found that it does not list. Only the
@@ -32,10 +29,10 @@ TEST(EclipseDeLuna, EveryEclipseFrom1700To2200AgainstPyEphem) {
 
     std::vector<EclipseLuna> hallados;
     const int16_t llena = Numero(Fase::kLlena);
-    for (double k = std::floor((kDesde1700 - kNuevaMediaCero) / kLunacionMedia) - 1;; ++k) {
+    for (double k = std::floor((prueba::kDesde1700 - kNuevaMediaCero) / kLunacionMedia) - 1;; ++k) {
         const double jde = FaseDeLunacion(k + FraccionDeFase(llena), llena);
-        if (jde >= kHasta2201) break;
-        if (jde < kDesde1700) continue;
+        if (jde >= prueba::kHasta2201) break;
+        if (jde < prueba::kDesde1700) continue;
         if (const std::optional<EclipseLuna> e = EclipseDeLuna(jde)) hallados.push_back(*e);
     }
 

@@ -16,6 +16,9 @@ namespace selvora::prueba {
 // The span of the tables, as Julian days.
 inline constexpr double kDesde1900 = 2415020.5;  // 1900-01-01 0h
 inline constexpr double kHasta2101 = 2488434.5;  // 2101-01-01 0h
+// The eclipse tables' span.
+inline constexpr double kDesde1700 = 2341972.5;  // 1700-01-01 0h
+inline constexpr double kHasta2201 = 2524958.5;  // 2201-01-01 0h
 
 template <size_t N>
 struct TablaCsv {
