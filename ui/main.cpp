@@ -11,6 +11,7 @@
 #include "platform/instancia_unica.h"
 #include "platform/notificaciones.h"
 #include "platform/plataforma.h"
+#include "platform/registros_avx.h"
 #include "platform/reloj.h"
 #include "services/autostart/inicio_sesion.h"
 #include "services/idioma/traduccion_qt.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
                                          &zonas,
                                          selvora::UbicacionGuardada(ajustes),
                                          &ciudades};
+        // The set-up above leaves the AVX registers in use: the calculation runs clean of them.
+        selvora::LimpiarRegistrosAvx();
         const selvora::Respuesta respuesta = selvora::Responder(opciones, contexto);
         std::fwrite(respuesta.salida.data(), 1, respuesta.salida.size(), stdout);
         // A full disk or a closed pipe is a failure, not an answer.
