@@ -9,6 +9,7 @@
 #include "calc/moon/eclipse_sol.h"
 #include "calc/phases/fase.h"
 #include "calc/phases/lunacion.h"
+#include "calc/program/eclipses_del_periodo.h"
 
 #include <iterator>
 
@@ -88,6 +89,17 @@ void BM_EclipsesDeUnAnio(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EclipsesDeUnAnio)->Unit(benchmark::kMicrosecond);
+
+// --eclipses for one year: the year's lunations and the ones at its edges,
+// each eclipse dated at the clock.
+void BM_EclipsesDelPeriodo(benchmark::State& state) {
+    int anio = 1900;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EclipsesDelPeriodo(anio, anio, Huso(0)));
+        anio = anio == 2100 ? 1900 : anio + 1;
+    }
+}
+BENCHMARK(BM_EclipsesDelPeriodo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvora

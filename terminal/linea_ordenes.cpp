@@ -10,6 +10,8 @@
 #include "calc/phases/tabla_fases.h"
 #include "calc/program/avisos.h"
 #include "calc/program/coordenadas.h"
+#include "calc/program/eclipses_del_periodo.h"
+#include "calc/program/fecha_consulta.h"
 #include "calc/program/paises.h"
 #include "calc/program/sucesos_del_dia.h"
 #include "calc/program/textos.h"
@@ -225,6 +227,26 @@ Respuesta Luna(const Leido& leido, const Contexto& contexto) {
     return respuesta;
 }
 
+// The eclipses of a year or of the years DESDE to HASTA, one a line.
+Respuesta Eclipses(const Leido& leido, const Contexto& contexto) {
+    if (leido.fechas.empty()) return Error(Traducir("Terminal", "--eclipses necesita un año"));
+    const auto anio = [](Fecha f) { return static_cast<int>(f.year()); };
+    const int desde = anio(leido.fechas.at(0)),
+              hasta = leido.fechas.size() > 1 ? anio(leido.fechas[1]) : desde;
+    if (hasta < desde)
+        return Error(Completar(Traducir("Terminal", "HASTA (%1) es anterior a AÑO (%2)"),
+                               {std::to_string(hasta), std::to_string(desde)}));
+    if (hasta - desde >= kAniosDelCalendario)
+        return Error(
+            Completar(Traducir("Terminal", "a lo sumo %1 años"), {std::to_string(kAniosDelCalendario)}));
+    const LugarElegido lugar = leido.lugar ? *leido.lugar : LugarGuardado(contexto);
+    const std::optional<Ubicacion> sitio = leido.sitio ? leido.sitio : lugar.ubicacion;
+    Respuesta respuesta;
+    for (const Eclipse& eclipse : EclipsesDelPeriodo(desde, hasta, lugar.huso))
+        respuesta.salida += LineaEclipse(eclipse, lugar.huso, sitio) + "\n";
+    return respuesta;
+}
+
 Respuesta Ayuda(const Leido&, const Contexto&);
 
 Respuesta Version(const Leido&, const Contexto&) {
@@ -283,6 +305,21 @@ const std::vector<Orden>& Ordenes() {
                                   "o una capital; o en las coordenadas LAT,LON (grados, norte y este\n"
                                   "positivos: -34.6,-58.4 o 34°36'S 58°23'O)")),
          .responder = Luna},
+        {.nombre = "--eclipses",
+         .corto = {},
+         .fechas = {TRADUCIBLE("Ayuda", "AÑO [HASTA]"), 2,
+                    TRADUCIBLE("Terminal", "uno o dos años, AÑO y HASTA"), false, true},
+         .grupos = {Grupo::kLugar, Grupo::kSitio},
+         //: Lines of at most 72 columns. %1 the years, %2 the most years.
+         .ayuda =
+             Lineas(Completar(Traducir("Ayuda",
+                                       "escribe cada eclipse de Luna y de Sol del AÑO, o de AÑO a HASTA\n"
+                                       "(%1, a lo sumo %2 años), uno por línea: su clase,\n"
+                                       "la fecha y la hora del máximo como en --fases y, los de Luna, sus\n"
+                                       "magnitudes umbral y penumbral (con la regla de Danjon) y si se ven\n"
+                                       "desde el lugar como en --luna"),
+                              {AniosDeConsulta(), std::to_string(kAniosDelCalendario)})),
+         .responder = Eclipses},
         {.nombre = "--help",
          .corto = "-h",
          .fechas = {},

@@ -1,9 +1,12 @@
 #include "terminal/opciones.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 #include "calc/program/avisos.h"
 #include "calc/program/fecha_consulta.h"
+#include "calc/program/textos.h"
 #include "calc/program/traduccion.h"
 
 namespace selvora {
@@ -69,6 +72,13 @@ std::optional<std::string> LeerArgumentos(const Orden& orden, std::span<const Su
         } else if (leido.fechas.size() == orden.fechas.maximo) {
             return Completar(Traducir("Terminal", "sobra el argumento %1: %2"),
                              {Citado(a), Traducir("Terminal", orden.fechas.cuantas.data())});
+        } else if (orden.fechas.anios) {
+            const std::optional<int16_t> anio = LeerEnteroCorto(a);
+            if (!anio || *anio < kAnioConsultaMinimo || *anio > kAnioConsultaMaximo)
+                return Completar(
+                    Traducir("Terminal", "año no entendido: %1 (de %2 a %3)"),
+                    {Citado(a), std::to_string(kAnioConsultaMinimo), std::to_string(kAnioConsultaMaximo)});
+            leido.fechas.push_back(Fecha{std::chrono::year{*anio} / 1 / 1});
         } else {
             const std::optional<Fecha> fecha = LeerFechaConsulta(a);
             if (!fecha) return LineaFechaIlegible(a);

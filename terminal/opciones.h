@@ -46,6 +46,7 @@ struct FechasDeOrden {
     size_t maximo = 0;         ///< how many at most
     std::string_view cuantas;  ///< said when one is too many: "una sola fecha"
     bool hora = false;         ///< a time of day may follow the last date: "12:30"
+    bool anios = false;        ///< whole years ("2026") rather than dates, each kept as its 1 January
 };
 
 /// A command: the first argument of a terminal run.

@@ -287,6 +287,23 @@ capital; at PLACE, a city of the desktop&apos;s list or a capital; or at
 the coordinates LAT,LON (degrees, north and east positive:
 -34.6,-58.4 or 34°36&apos;S 58°23&apos;W)</translation>
     </message>
+    <message>
+        <source>AÑO [HASTA]</source>
+        <translation>YEAR [TO]</translation>
+    </message>
+    <message>
+        <source>escribe cada eclipse de Luna y de Sol del AÑO, o de AÑO a HASTA
+(%1, a lo sumo %2 años), uno por línea: su clase,
+la fecha y la hora del máximo como en --fases y, los de Luna, sus
+magnitudes umbral y penumbral (con la regla de Danjon) y si se ven
+desde el lugar como en --luna</source>
+        <extracomment>Lines of at most 72 columns. %1 the years, %2 the most years.</extracomment>
+        <translation>writes every eclipse of the Moon and of the Sun of YEAR, or from YEAR
+to TO (%1, at most %2 years), one a line: its kind,
+the date and time of greatest eclipse as in --fases and, for the Moon&apos;s,
+its umbral and penumbral magnitudes (by Danjon&apos;s rule) and whether it
+can be seen from the place as in --luna</translation>
+    </message>
 </context>
 <context>
     <name>Bandeja</name>
@@ -476,6 +493,61 @@ the coordinates LAT,LON (degrees, north and east positive:
 para esta fecha</source>
         <translation>No picture
 for this date</translation>
+    </message>
+</context>
+<context>
+    <name>Eclipses</name>
+    <message>
+        <source>Eclipse total de Luna</source>
+        <translation>Total eclipse of the Moon</translation>
+    </message>
+    <message>
+        <source>Eclipse parcial de Luna</source>
+        <translation>Partial eclipse of the Moon</translation>
+    </message>
+    <message>
+        <source>Eclipse penumbral de Luna</source>
+        <translation>Penumbral eclipse of the Moon</translation>
+    </message>
+    <message>
+        <source>Eclipse total de Sol</source>
+        <translation>Total eclipse of the Sun</translation>
+    </message>
+    <message>
+        <source>Eclipse anular de Sol</source>
+        <translation>Annular eclipse of the Sun</translation>
+    </message>
+    <message>
+        <source>Eclipse híbrido de Sol</source>
+        <translation>Hybrid eclipse of the Sun</translation>
+    </message>
+    <message>
+        <source>Eclipse parcial de Sol</source>
+        <translation>Partial eclipse of the Sun</translation>
+    </message>
+    <message>
+        <source>umbral %1</source>
+        <translation>umbral %1</translation>
+    </message>
+    <message>
+        <source>penumbral %1</source>
+        <translation>penumbral %1</translation>
+    </message>
+    <message>
+        <source>apenas perceptible</source>
+        <translation>barely perceptible</translation>
+    </message>
+    <message>
+        <source>visible desde %1</source>
+        <translation>visible from %1</translation>
+    </message>
+    <message>
+        <source>visible en parte desde %1</source>
+        <translation>partly visible from %1</translation>
+    </message>
+    <message>
+        <source>no visible desde %1</source>
+        <translation>not visible from %1</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1255,26 @@ for this date</translation>
     <message>
         <source>lugar desconocido: %1 (una ciudad de la lista del escritorio, una capital o coordenadas como -34.6,-58.4)</source>
         <translation>unknown place: %1 (a city of the desktop&apos;s list, a capital or coordinates such as -34.6,-58.4)</translation>
+    </message>
+    <message>
+        <source>--eclipses necesita un año</source>
+        <translation>--eclipses needs a year</translation>
+    </message>
+    <message>
+        <source>HASTA (%1) es anterior a AÑO (%2)</source>
+        <translation>TO (%1) is before YEAR (%2)</translation>
+    </message>
+    <message>
+        <source>a lo sumo %1 años</source>
+        <translation>at most %1 years</translation>
+    </message>
+    <message>
+        <source>uno o dos años, AÑO y HASTA</source>
+        <translation>one or two years, YEAR and TO</translation>
+    </message>
+    <message>
+        <source>año no entendido: %1 (de %2 a %3)</source>
+        <translation>year not understood: %1 (from %2 to %3)</translation>
     </message>
 </context>
 <context>

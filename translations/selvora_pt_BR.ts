@@ -287,6 +287,23 @@ país; em LUGAR, uma cidade da lista da área de trabalho ou uma
 capital; ou nas coordenadas LAT,LON (graus, norte e leste positivos:
 -34.6,-58.4 ou 34°36&apos;S 58°23&apos;O)</translation>
     </message>
+    <message>
+        <source>AÑO [HASTA]</source>
+        <translation>ANO [ATÉ]</translation>
+    </message>
+    <message>
+        <source>escribe cada eclipse de Luna y de Sol del AÑO, o de AÑO a HASTA
+(%1, a lo sumo %2 años), uno por línea: su clase,
+la fecha y la hora del máximo como en --fases y, los de Luna, sus
+magnitudes umbral y penumbral (con la regla de Danjon) y si se ven
+desde el lugar como en --luna</source>
+        <extracomment>Lines of at most 72 columns. %1 the years, %2 the most years.</extracomment>
+        <translation>escreve cada eclipse da Lua e do Sol do ANO, ou de ANO a ATÉ
+(%1, no máximo %2 anos), um por linha: seu tipo, a data e
+a hora do máximo como em --fases e, os da Lua, suas magnitudes
+umbral e penumbral (pela regra de Danjon) e se são vistos do
+lugar como em --luna</translation>
+    </message>
 </context>
 <context>
     <name>Bandeja</name>
@@ -476,6 +493,61 @@ capital; ou nas coordenadas LAT,LON (graus, norte e leste positivos:
 para esta fecha</source>
         <translation>Sem imagem
 para esta data</translation>
+    </message>
+</context>
+<context>
+    <name>Eclipses</name>
+    <message>
+        <source>Eclipse total de Luna</source>
+        <translation>Eclipse total da Lua</translation>
+    </message>
+    <message>
+        <source>Eclipse parcial de Luna</source>
+        <translation>Eclipse parcial da Lua</translation>
+    </message>
+    <message>
+        <source>Eclipse penumbral de Luna</source>
+        <translation>Eclipse penumbral da Lua</translation>
+    </message>
+    <message>
+        <source>Eclipse total de Sol</source>
+        <translation>Eclipse total do Sol</translation>
+    </message>
+    <message>
+        <source>Eclipse anular de Sol</source>
+        <translation>Eclipse anular do Sol</translation>
+    </message>
+    <message>
+        <source>Eclipse híbrido de Sol</source>
+        <translation>Eclipse híbrido do Sol</translation>
+    </message>
+    <message>
+        <source>Eclipse parcial de Sol</source>
+        <translation>Eclipse parcial do Sol</translation>
+    </message>
+    <message>
+        <source>umbral %1</source>
+        <translation>umbral %1</translation>
+    </message>
+    <message>
+        <source>penumbral %1</source>
+        <translation>penumbral %1</translation>
+    </message>
+    <message>
+        <source>apenas perceptible</source>
+        <translation>quase imperceptível</translation>
+    </message>
+    <message>
+        <source>visible desde %1</source>
+        <translation>visível de %1</translation>
+    </message>
+    <message>
+        <source>visible en parte desde %1</source>
+        <translation>visível em parte de %1</translation>
+    </message>
+    <message>
+        <source>no visible desde %1</source>
+        <translation>não visível de %1</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1255,26 @@ para esta data</translation>
     <message>
         <source>lugar desconocido: %1 (una ciudad de la lista del escritorio, una capital o coordenadas como -34.6,-58.4)</source>
         <translation>lugar desconhecido: %1 (uma cidade da lista da área de trabalho, uma capital ou coordenadas como -34.6,-58.4)</translation>
+    </message>
+    <message>
+        <source>--eclipses necesita un año</source>
+        <translation>--eclipses precisa de um ano</translation>
+    </message>
+    <message>
+        <source>HASTA (%1) es anterior a AÑO (%2)</source>
+        <translation>ATÉ (%1) é anterior a ANO (%2)</translation>
+    </message>
+    <message>
+        <source>a lo sumo %1 años</source>
+        <translation>no máximo %1 anos</translation>
+    </message>
+    <message>
+        <source>uno o dos años, AÑO y HASTA</source>
+        <translation>um ou dois anos, ANO e ATÉ</translation>
+    </message>
+    <message>
+        <source>año no entendido: %1 (de %2 a %3)</source>
+        <translation>ano não entendido: %1 (de %2 a %3)</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,46 @@ TEST(LineaOrdenes, TheMoonsRiseTransitAndSet) {
         "Salida: no sale en todo el día\nCulminación: 22hs 27min a 39°\nPuesta: no se pone en todo el día\n");
 }
 
+// --eclipses: each eclipse of the years on a line, at the clock given, with
+// whether the place sees the Moon's; the year's limits and its errors.
+TEST(LineaOrdenes, TheEclipsesOfAYear) {
+    // The Five Millennium Canons (Espenak and Meeus, NASA) give for 2013: 25/4
+    // partial, greatest 20:07:30 UT, magnitudes 0.0148 and 0.9882; 10/5
+    // annular, 00:25:21; 25/5 penumbral, 04:10:00, penumbral 0.0158; 18/10
+    // penumbral, 23:50:17, 0.7649; 3/11 hybrid, 12:46:28.
+    const Respuesta r2013 =
+        Responder({"--eclipses", "2013", "--gmt", "0", "--coordenadas", "40.4168,-3.7038"}, {});
+    EXPECT_EQ(r2013.estado, 0);
+    EXPECT_EQ(
+        r2013.salida,
+        "Eclipse parcial de Luna: 25/4/2013 20hs 8min, umbral 0,015, penumbral 0,987, visible desde "
+        "40°25'N 3°42'O\n"
+        "Eclipse anular de Sol: 10/5/2013 0hs 25min\n"
+        "Eclipse penumbral de Luna: 25/5/2013 4hs 10min, penumbral 0,015, apenas perceptible, visible desde "
+        "40°25'N 3°42'O\n"
+        "Eclipse penumbral de Luna: 18/10/2013 23hs 50min, penumbral 0,766, visible desde 40°25'N 3°42'O\n"
+        "Eclipse híbrido de Sol: 3/11/2013 12hs 46min\n");
+    // At GMT -3 the annular eclipse falls on the evening before.
+    const std::string menosTres = Responder({"--eclipses", "2013", "--gmt", "-3"}, {}).salida;
+    EXPECT_NE(menosTres.find("Eclipse anular de Sol: 9/5/2013 21hs 25min\n"), std::string::npos) << menosTres;
+    const struct {
+        std::vector<std::string> argumentos;
+        std::string linea;
+    } errores[] = {
+        {{"--eclipses"}, "--eclipses necesita un año"},
+        {{"--eclipses", "2027", "2026"}, "HASTA (2026) es anterior a AÑO (2027)"},
+        {{"--eclipses", "1900", "2000"}, "a lo sumo 100 años"},
+        {{"--eclipses", "100"}, "año no entendido: \"100\" (de 101 a 9998)"},
+        {{"--eclipses", "1/1/2026"}, "año no entendido: \"1/1/2026\" (de 101 a 9998)"},
+        {{"--eclipses", "2025", "2026", "2027"}, "sobra el argumento \"2027\": uno o dos años, AÑO y HASTA"},
+    };
+    for (const auto& e : errores) {
+        const Respuesta r = Responder(e.argumentos, {});
+        EXPECT_EQ(r.estado, 2) << e.linea;
+        EXPECT_EQ(r.errores, "selvora: " + e.linea + "\n");
+    }
+}
+
 TEST(LineaOrdenes, TheHelpWordForWord) {
     const Respuesta r = Responder({"--help"}, {});
     EXPECT_EQ(r.estado, 0);
@@ -464,6 +504,13 @@ TEST(LineaOrdenes, TheHelpWordForWord) {
               "        la capital del país; en LUGAR, una ciudad de la lista del escritorio\n"
               "        o una capital; o en las coordenadas LAT,LON (grados, norte y este\n"
               "        positivos: -34.6,-58.4 o 34°36'S 58°23'O)\n"
+              "  --eclipses AÑO [HASTA] [--pais NOMBRE | --gmt HORAS | --zona ZONA]\n"
+              "                         [--lugar LUGAR | --coordenadas LAT,LON]\n"
+              "        escribe cada eclipse de Luna y de Sol del AÑO, o de AÑO a HASTA\n"
+              "        (de 101 a 9998, a lo sumo 100 años), uno por línea: su clase,\n"
+              "        la fecha y la hora del máximo como en --fases y, los de Luna, sus\n"
+              "        magnitudes umbral y penumbral (con la regla de Danjon) y si se ven\n"
+              "        desde el lugar como en --luna\n"
               "  -h, --help     muestra esta ayuda y termina\n"
               "  -v, --version  muestra la versión y termina\n"
               "\n"
