@@ -804,6 +804,16 @@ for this date</translation>
         <source>El escritorio no supo decir dónde está: elija el lugar en la lista</source>
         <translation>The desktop could not tell where it is: choose the place in the list</translation>
     </message>
+    <message>
+        <source>Próximo eclipse: %1, el %2 a las %3</source>
+        <extracomment>%1 the eclipse&apos;s kind (&quot;Eclipse total de Luna&quot;), %2 its date, %3 its time.</extracomment>
+        <translation>Next eclipse: %1, on %2 at %3</translation>
+    </message>
+    <message>
+        <source>Próximo eclipse: %1, el %2 a las %3, %4</source>
+        <extracomment>%1 the eclipse&apos;s kind (&quot;Eclipse total de Luna&quot;), %2 its date, %3 its time, %4 whether the place sees it.</extracomment>
+        <translation>Next eclipse: %1, on %2 at %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>Luz</name>

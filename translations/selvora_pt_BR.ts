@@ -804,6 +804,16 @@ para esta data</translation>
         <source>El escritorio no supo decir dónde está: elija el lugar en la lista</source>
         <translation>A área de trabalho não soube dizer onde está: escolha o lugar na lista</translation>
     </message>
+    <message>
+        <source>Próximo eclipse: %1, el %2 a las %3</source>
+        <extracomment>%1 the eclipse&apos;s kind (&quot;Eclipse total de Luna&quot;), %2 its date, %3 its time.</extracomment>
+        <translation>Próximo eclipse: %1, em %2 às %3</translation>
+    </message>
+    <message>
+        <source>Próximo eclipse: %1, el %2 a las %3, %4</source>
+        <extracomment>%1 the eclipse&apos;s kind (&quot;Eclipse total de Luna&quot;), %2 its date, %3 its time, %4 whether the place sees it.</extracomment>
+        <translation>Próximo eclipse: %1, em %2 às %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>Luz</name>

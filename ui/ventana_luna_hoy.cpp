@@ -8,17 +8,20 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "calc/moon/luz_y_edad.h"
 #include "calc/phases/fase.h"
 #include "calc/phases/hora_local.h"
 #include "calc/phases/tabla_fases.h"
 #include "calc/program/avisos.h"
+#include "calc/program/eclipses_del_periodo.h"
 #include "calc/program/luna_hoy.h"
 #include "calc/program/sucesos_del_dia.h"
 #include "calc/program/traduccion.h"
 #include "picture/casilla_por_luz.h"
 #include "picture/control_luna.h"
+#include "platform/registros_avx.h"
 #include "platform/reloj.h"
 #include "platform/timer_segundos.h"
 #include "platform/ubicacion_escritorio.h"
@@ -92,6 +95,7 @@ void VentanaLunaHoy::CrearControles() {
     for (QLabel*& linea : lineaSuceso) linea = etiqueta(true);
     lineaProxima = etiqueta(true);
     lineaFaltan = etiqueta(true);
+    lineaEclipse = etiqueta(true);
 
     auto* rotuloLugar = new QLabel(QCoreApplication::translate("LunaHoy", "&Lugar:"), this);
     rotuloLugar->setFont(SansSerif(true));
@@ -177,6 +181,7 @@ void VentanaLunaHoy::CrearControles() {
     todo->addSpacing(6);
     todo->addWidget(lineaProxima);
     todo->addWidget(lineaFaltan);
+    todo->addWidget(lineaEclipse);
     todo->addSpacing(8);
     todo->addLayout(lugar);
     todo->addLayout(desdeElEscritorio);
@@ -185,8 +190,8 @@ void VentanaLunaHoy::CrearControles() {
     todo->addLayout(abajo);
 
     OrdenDeLectura({lineaLugar, lunaSur, lunaNorte, lineaLuz, lineaSuceso[0], lineaSuceso[1], lineaSuceso[2],
-                    lineaProxima, lineaFaltan, rotuloLugar, selectorLugar, lineaAviso, botonUbicacion,
-                    botonCerrar});
+                    lineaProxima, lineaFaltan, lineaEclipse, rotuloLugar, selectorLugar, lineaAviso,
+                    botonUbicacion, botonCerrar});
     setTabOrder(selectorLugar, botonUbicacion);
     setTabOrder(botonUbicacion, botonCerrar);
     selectorLugar->setFocus();
@@ -265,6 +270,38 @@ void VentanaLunaHoy::TomarUbicacion(const Ubicacion& ubicacion) {
     ventanas_.LugarCambiado();
 }
 
+void VentanaLunaHoy::MostrarProximoEclipse(double juliano, const Huso& huso) {
+    // A search over the coming lunations: once a day, and once an eclipse is past.
+    LimpiarRegistrosAvx();
+    const std::optional<Eclipse> eclipse = ProximoEclipse(juliano);
+    const std::optional<HoraLocal> local = eclipse ? HoraLocalDe(MaximoDe(*eclipse), huso) : std::nullopt;
+    if (!eclipse || !local) {
+        eclipseMostrado_ = INFINITY;
+        PonerTexto(lineaEclipse, {});
+        return;
+    }
+    eclipseMostrado_ = MaximoDe(*eclipse);
+    const std::string nombre = NombreDeEclipse(*eclipse), fecha = TextoFecha(*local),
+                      hora = HoraDeReloj(*local);
+    //: %1 the eclipse's kind ("Eclipse total de Luna"), %2 its date, %3 its time.
+    std::string texto =
+        Completar(Traducir("LunaHoy", "Próximo eclipse: %1, el %2 a las %3"), {nombre, fecha, hora});
+    if (const auto* luna = std::get_if<EclipseLuna>(&*eclipse); luna && ubicacion_) {
+        const Visibilidad v = VisibilidadDesde(*luna, ubicacion_->coordenadas);
+        const std::string visible =
+            Completar(v == Visibilidad::kVisible   ? Traducir("Eclipses", "visible desde %1")
+                      : v == Visibilidad::kEnParte ? Traducir("Eclipses", "visible en parte desde %1")
+                                                   : Traducir("Eclipses", "no visible desde %1"),
+                      {ubicacion_->nombre});
+        //: %1 the eclipse's kind ("Eclipse total de Luna"), %2 its date, %3 its time, %4 whether the place
+        //: sees it.
+        texto = Completar(Traducir("LunaHoy", "Próximo eclipse: %1, el %2 a las %3, %4"),
+                          {nombre, fecha, hora, visible});
+    }
+    PonerTexto(lineaEclipse, Texto(texto));
+    AjustarAlto();
+}
+
 void VentanaLunaHoy::Avisar(const std::string& linea) {
     PonerTexto(lineaAviso, Texto(linea));
     Anunciar(lineaAviso);
@@ -310,7 +347,9 @@ void VentanaLunaHoy::Refrescar() {
         for (QLabel* linea : lineaSuceso) linea->setVisible(!linea->text().isEmpty());
         AjustarAlto();
         minutoMostrado_.reset();
+        eclipseMostrado_ = 0;
     }
+    if (JulianoDeInstante(ahora) > eclipseMostrado_) MostrarProximoEclipse(JulianoDeInstante(ahora), huso);
 
     const auto minuto = floor<minutes>(ahora);
     if (minutoMostrado_ == minuto) return;

@@ -32,6 +32,7 @@ struct ControlesLunaHoy {
     std::array<QLabel*, 3> lineaSuceso{};  // rise, transit, set
     QLabel* lineaProxima = nullptr;        // the next principal phase
     QLabel* lineaFaltan = nullptr;         // the time left until it
+    QLabel* lineaEclipse = nullptr;        // the next eclipse, and whether the place sees it
     QComboBox* selectorLugar = nullptr;
     QPushButton* botonUbicacion = nullptr;  // "Usar la ubicación del escritorio"
     QLabel* lineaAviso = nullptr;           // a place that cannot be taken, in yellow
@@ -65,6 +66,7 @@ class VentanaLunaHoy : public QWidget, private ControlesLunaHoy {
     void UsarUbicacionDelEscritorio();
     void TomarUbicacion(const Ubicacion& ubicacion);  // saved as the place, unless it is the capital
     void Avisar(const std::string& linea);            // the yellow line, spoken
+    void MostrarProximoEclipse(double juliano, const Huso& huso);
 
     Ventanas& ventanas_;
     Servicios& servicios_;
@@ -85,6 +87,7 @@ class VentanaLunaHoy : public QWidget, private ControlesLunaHoy {
     std::optional<Mostrado> mostrado_;
     std::optional<std::chrono::sys_time<std::chrono::minutes>> minutoMostrado_;
     std::optional<std::chrono::sys_seconds> proximaFase_;  // universal instant of the next phase
+    double eclipseMostrado_ = 0;  // greatest eclipse of the one shown, Julian day UT: once past, the next
 };
 
 }  // namespace selvora

@@ -24,7 +24,9 @@ std::string Magnitud(double m) {
            Traducir("Luz", ",") + std::to_string(1000 + milesimas % 1000).substr(1);
 }
 
-std::string Nombre(const Eclipse& eclipse) {
+}  // namespace
+
+std::string NombreDeEclipse(const Eclipse& eclipse) {
     if (const auto* luna = std::get_if<EclipseLuna>(&eclipse)) {
         switch (luna->tipo) {
             case TipoEclipseLuna::kTotal:
@@ -48,7 +50,26 @@ std::string Nombre(const Eclipse& eclipse) {
     return Traducir("Eclipses", "Eclipse parcial de Sol");
 }
 
-}  // namespace
+std::optional<Eclipse> EclipseDeLaFase(Fase fase, double juliano) {
+    if (fase == Fase::kLlena)
+        if (const std::optional<EclipseLuna> e = EclipseDeLuna(juliano)) return Eclipse(*e);
+    if (fase == Fase::kNueva)
+        if (const std::optional<EclipseSol> e = EclipseDeSol(juliano)) return Eclipse(*e);
+    return std::nullopt;
+}
+
+std::optional<Eclipse> ProximoEclipse(double juliano) {
+    if (!std::isfinite(juliano)) return std::nullopt;
+    const int16_t llena = Numero(Fase::kLlena), nueva = Numero(Fase::kNueva);
+    // From the lunation before: its full moon may still be ahead.
+    const double primero = std::floor((juliano - kNuevaMediaCero) / kLunacionMedia) - 1;
+    for (double k = primero; k < primero + 26; ++k)
+        for (const std::optional<Eclipse>& e :
+             {EclipseDeLaFase(Fase::kNueva, FaseDeLunacion(k, nueva)),
+              EclipseDeLaFase(Fase::kLlena, FaseDeLunacion(k + 0.5, llena))})
+            if (e && MaximoDe(*e) > juliano) return e;
+    return std::nullopt;
+}
 
 double MaximoDe(const Eclipse& eclipse) {
     return std::visit([](const auto& e) { return e.maximo; }, eclipse);
@@ -104,7 +125,7 @@ std::string LineaEclipse(const Eclipse& eclipse, const Huso& huso, const std::op
                                        {lugar->nombre}));
         }
     }
-    std::string linea = Nombre(eclipse) + ":";
+    std::string linea = NombreDeEclipse(eclipse) + ":";
     for (size_t i = 0; i < partes.size(); ++i) linea += (i == 0 ? " " : ", ") + partes[i];
     return linea;
 }

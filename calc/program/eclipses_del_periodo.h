@@ -8,6 +8,7 @@
 
 #include "calc/moon/eclipse_luna.h"
 #include "calc/moon/eclipse_sol.h"
+#include "calc/phases/fase.h"
 #include "calc/phases/huso.h"
 #include "calc/program/coordenadas.h"
 
@@ -18,6 +19,18 @@ using Eclipse = std::variant<EclipseLuna, EclipseSol>;
 
 /// Its greatest eclipse, Julian day UT.
 double MaximoDe(const Eclipse& eclipse);
+
+/// The eclipse of a principal phase at the Julian day `juliano` (UT): of
+/// the Moon at a full moon, of the Sun at a new moon; none for the quarters
+/// and for a phase without one.
+std::optional<Eclipse> EclipseDeLaFase(Fase fase, double juliano);
+
+/// The first eclipse whose greatest eclipse comes after `juliano` (UT),
+/// within the next two years; none past the years the phases are computed for.
+std::optional<Eclipse> ProximoEclipse(double juliano);
+
+/// Its kind and body: "Eclipse total de Luna", "Eclipse anular de Sol".
+std::string NombreDeEclipse(const Eclipse& eclipse);
 
 /// Every eclipse whose greatest eclipse falls, at the clock `huso`, on a
 /// local date of the years `desde` to `hasta`, in order.

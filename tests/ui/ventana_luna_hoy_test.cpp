@@ -90,6 +90,18 @@ TEST(VentanaLunaHoy, TheDayAtTheCapitalAndTheCountdown) {
     EXPECT_EQ(v->Controles().lineaProxima->text(),
               "Próxima fase: Cuarto Creciente, el 17/12/2026 a las 2:44");
     EXPECT_EQ(v->Controles().lineaFaltan->text(), "Faltan 2 días y 7 horas");
+    // The next eclipse: the annular eclipse of the Sun of 6/2/2027, greatest at
+    // 16:00:48 UT in the Five Millennium Canon of Solar Eclipses.
+    EXPECT_EQ(v->Controles().lineaEclipse->text(),
+              "Próximo eclipse: Eclipse anular de Sol, el 6/2/2027 a las 13:00");
+    // An eclipse of the Moon says whether the place sees it: on 3/3/2026 the
+    // Moon sets at Buenos Aires during the eclipse.
+    e.reloj.Fijar(Momento(2026, 2, 20, 12, 0, 0));
+    v->Refrescar();
+    EXPECT_EQ(v->Controles().lineaEclipse->text(),
+              "Próximo eclipse: Eclipse total de Luna, el 3/3/2026 a las 8:34, visible en parte desde Buenos "
+              "Aires");
+    e.reloj.Fijar(Momento(2026, 12, 14, 20, 0, 0));
     e.reloj.Avanzar(std::chrono::hours(54) + std::chrono::minutes(30));
     v->Refrescar();
     EXPECT_EQ(v->Controles().lineaFaltan->text(), "Faltan 14 minutos");
