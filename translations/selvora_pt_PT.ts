@@ -549,6 +549,16 @@ para esta data</translation>
         <source>no visible desde %1</source>
         <translation>não visível de %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An eclipse and whether the place sees it: &quot;Eclipse total de Luna, visible desde Madrid&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A row of the phase table that is an eclipse: %1 the phase, %2 the eclipse.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>Edad</name>

@@ -239,7 +239,8 @@ void VentanaConsulta::Calcular() {
     QuitarAviso();
 
     PonerTexto(fechaConsultada, escrita);
-    MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla);
+    MostrarTabla(columnaFase, columnaFecha, columnaHora, tabla,
+                 LugarGuardado(servicios_, kHusoSinPais).ubicacion);
     // The box shows the country's offset now; phases of another season are
     // at another, and the line says which.
     if (husoPanel_->EnZona()) {

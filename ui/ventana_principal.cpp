@@ -246,6 +246,12 @@ void VentanaPrincipal::TomarEleccion() {
     }
 }
 
+void VentanaPrincipal::LugarCambiado() {
+    mostrado_.reset();
+    entradaCambiada_ = true;
+    Refrescar();
+}
+
 void VentanaPrincipal::MenuEnCadaControl() {
     // The right button opens the menu wherever it is pressed: on the table,
     // the Moon, the date line, the panels, the buttons and the boxes, not
@@ -320,7 +326,8 @@ void VentanaPrincipal::Refrescar() {
     const Mostrado ahoraMostrado{fechaHoy_, husoActual_, hemisferio_, luna_};
     if (mostrado_ != ahoraMostrado) {
         if (!mostrado_ || mostrado_->fecha != fechaHoy_ || mostrado_->huso != husoActual_)
-            MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_));
+            MostrarTabla(columnaFase, columnaFecha, columnaHora, CalcularTablaFases(fechaHoy_, husoActual_),
+                         LugarGuardado(servicios_, kHusoSinPais).ubicacion);
         mostrado_ = ahoraMostrado;
         // Its numbers a screen reader asks for are worked out then (ConsejoAlMomento).
         MostrarLuna(lunaSur, lunaNorte, hemisferio_, luna_,

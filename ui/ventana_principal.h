@@ -59,6 +59,8 @@ class VentanaPrincipal : public VentanaSinBorde, private ControlesPrincipales {
     /// The choices of the menus changed (the tray's menu, say): the saved
     /// country is applied again with the clock now chosen.
     void TomarEleccion();
+    /// The place saved changed: the table says again whether it sees each eclipse.
+    void LugarCambiado();
 
     Hemisferio HemisferioActual() const { return hemisferio_; }
     const Huso& HusoActual() const { return husoActual_; }

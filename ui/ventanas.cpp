@@ -67,6 +67,7 @@ VentanaLunaHoy* Ventanas::MostrarLunaHoy() {
 
 void Ventanas::LugarCambiado() {
     if (VentanaLunaHoy* luna = Cargada<VentanaLunaHoy>()) luna->TomarLugar();
+    if (VentanaPrincipal* panel = Cargada<VentanaPrincipal>()) panel->LugarCambiado();
 }
 
 void Ventanas::EleccionCambiada() {

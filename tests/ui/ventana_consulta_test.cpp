@@ -70,7 +70,8 @@ TEST(VentanaConsulta, OpensWithTheSavedCountryAndNothingElse) {
         ASSERT_EQ(f->Controles().selectorPais->count(), static_cast<int>(kPaises.size()));
         // Each country shown as people write it, holding the name the settings keep.
         for (int i = 0; i < f->Controles().selectorPais->count(); ++i) {
-            EXPECT_EQ(f->Controles().selectorPais->itemText(i).toStdString(), kPaises[static_cast<size_t>(i)].mostrado);
+            EXPECT_EQ(f->Controles().selectorPais->itemText(i).toStdString(),
+                      kPaises[static_cast<size_t>(i)].mostrado);
             EXPECT_EQ(f->Controles().selectorPais->itemData(i).toString().toStdString(),
                       kPaises[static_cast<size_t>(i)].nombre);
         }
@@ -143,6 +144,41 @@ TEST(VentanaConsulta, CalcularListsThePhasesAfterTheTypedDateInDateOrder) {
     EXPECT_EQ(Mostrada(*f)[1], (TextosColumna{"Menguante", "15/1/2004", "6hs 48min"}));
 }
 
+// A full or new moon that is an eclipse is marked beside its name, its text
+// unchanged, and its row's tool-tip and description say which and whether
+// the place sees it; the marks go with a table that has none.
+TEST(VentanaConsulta, EclipseRowsAreMarked) {
+    Entorno e;
+    e.Ajustes("[Ajuste-Horario]\r\nPais=Argentina\r\n");
+    VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
+    const auto marcada = [&](size_t fila) {
+        const auto* marca = f->Controles().columnaFase[fila]->findChild<QLabel*>("marcaEclipse");
+        return marca && marca->isVisibleTo(f);
+    };
+    // 3/3/2026: the total eclipse of the Moon sets with the Moon at Buenos Aires.
+    Calcular(f, "1/3/2026", "-3");
+    EXPECT_EQ(Mostrada(*f)[0], (TextosColumna{"Llena", "3/3/2026", "8hs 40min"}));
+    EXPECT_TRUE(marcada(0));
+    for (QLabel* celda :
+         {f->Controles().columnaFase[0], f->Controles().columnaFecha[0], f->Controles().columnaHora[0]}) {
+        EXPECT_EQ(celda->toolTip(),
+                  "Luna Llena · Eclipse total de Luna, visible en parte desde Buenos Aires");
+        EXPECT_EQ(celda->accessibleDescription(), celda->toolTip());
+    }
+    for (size_t fila : {1u, 2u, 3u}) {
+        EXPECT_FALSE(marcada(fila)) << fila;
+        EXPECT_EQ(f->Controles().columnaFase[fila]->toolTip(), "") << fila;
+    }
+    // 17/2/2026: an annular eclipse of the Sun at the new moon, no place words.
+    Calcular(f, "16/2/2026", "-3");
+    EXPECT_EQ(Mostrada(*f)[0].nombre, "Nueva");
+    EXPECT_TRUE(marcada(0));
+    EXPECT_EQ(f->Controles().columnaHora[0]->toolTip(), "Luna Nueva · Eclipse anular de Sol");
+    // A month without one: no mark left from before.
+    Calcular(f, "1/6/2026", "-3");
+    for (size_t fila : {0u, 1u, 2u, 3u}) EXPECT_FALSE(marcada(fila)) << fila;
+}
+
 TEST(VentanaConsulta, ThePictureOfTheTypedDateGoesInTheHemispheresControl) {
     // Expected: each country's offset and hemisphere in kPaises (calc/program/paises.h).
     const struct {
@@ -194,7 +230,9 @@ TEST(VentanaConsulta, EnterInEitherBoxIsCalcular) {
 TEST(VentanaConsulta, TheYellowLineSaysWhatToDoUntilTheFirstResult) {
     Entorno e;
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
-    auto linea = [f] { return f->Controles().lineaAviso->isVisible() ? f->Controles().lineaAviso->text().toStdString() : ""; };
+    auto linea = [f] {
+        return f->Controles().lineaAviso->isVisible() ? f->Controles().lineaAviso->text().toStdString() : "";
+    };
     EXPECT_EQ(linea(), "Escriba una fecha y pulse Calcular");
     EXPECT_LE(f->Controles().lineaAviso->fontMetrics().horizontalAdvance(f->Controles().lineaAviso->text()),
               f->Controles().lineaAviso->contentsRect().width());
@@ -282,7 +320,8 @@ TEST(VentanaConsulta, WhatCannotBeReadLeavesTheResultAndSaysWhichBox) {
         QLineEdit* caja = c.mala == kHuso ? f->Controles().cajaHuso : f->Controles().cajaFecha;
         EXPECT_EQ(caja->selectedText(), caja->text()) << nombre;
         // The text stays as typed, up to what the box holds.
-        EXPECT_EQ(f->Controles().cajaFecha->text(), c.fecha.left(f->Controles().cajaFecha->maxLength())) << nombre;
+        EXPECT_EQ(f->Controles().cajaFecha->text(), c.fecha.left(f->Controles().cajaFecha->maxLength()))
+            << nombre;
     }
     // Typing again takes the message away; a good date brings a result back.
     f->Controles().cajaFecha->setText("15/1/2004");
@@ -459,7 +498,8 @@ TEST(VentanaConsulta, HoverStaysLitOverControlsAndGoesOutOnTheBareBackground) {
     VentanaConsulta* f = e.ventanas.Mostrar<VentanaConsulta>();
     using prueba::Raton;
     for (const BotonImagen* b :
-         {&f->Controles().botonCalcular, &f->Controles().botonSalir, &f->Controles().botonMinimizar, &f->Controles().botonMaximizar, &f->Controles().botonCerrar}) {
+         {&f->Controles().botonCalcular, &f->Controles().botonSalir, &f->Controles().botonMinimizar,
+          &f->Controles().botonMaximizar, &f->Controles().botonCerrar}) {
         EXPECT_FALSE(b->encendido->isVisible());
         Raton(b->zona, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
         EXPECT_TRUE(b->encendido->isVisible());
@@ -501,7 +541,8 @@ TEST(VentanaConsulta, EveryCountryFitsInTheClosedBox) {
     const char* oculta = std::getenv("SELVORA_FUENTE_OCULTA");
     Entorno e;
     VentanaPrincipal* principal = e.ventanas.Mostrar<VentanaPrincipal>();
-    for (QComboBox* caja : {principal->Controles().selectorPais, e.ventanas.Mostrar<VentanaConsulta>()->Controles().selectorPais}) {
+    for (QComboBox* caja : {principal->Controles().selectorPais,
+                            e.ventanas.Mostrar<VentanaConsulta>()->Controles().selectorPais}) {
         // The family as Qt names it, with its foundry when several have it:
         // "Nimbus Sans Narrow [urw]".
         const QString cara = QFontInfo(caja->font()).family();
