@@ -33,6 +33,7 @@ import math
 
 import ephem
 
+from busqueda import minimo
 from procedencia import version_paquete
 
 RADIO_TIERRA = 6378.137
@@ -60,22 +61,6 @@ def sombra(fecha):
     f1, f2 = math.asin((RADIO_SOL + rp) / d), math.asin((RADIO_SOL - ru) / d)
     return (-gamma if cerca[2] < 0 else gamma, (rp / math.cos(f1) + z * math.tan(f1)) / RADIO_TIERRA,
             (z * math.tan(f2) - ru / math.cos(f2)) / RADIO_TIERRA, math.tan(f2))
-
-
-def minimo(f, a, b):
-    g = (math.sqrt(5) - 1) / 2
-    c, d = b - g * (b - a), a + g * (b - a)
-    fc, fd = f(c), f(d)
-    while b - a > 1e-7:
-        if fc < fd:
-            b, d, fd = d, c, fc
-            c = b - g * (b - a)
-            fc = f(c)
-        else:
-            a, c, fc = c, d, fd
-            d = a + g * (b - a)
-            fd = f(d)
-    return (a + b) / 2
 
 
 def main():

@@ -28,10 +28,10 @@ apparent (ra, dec of date) for both bodies, as the program takes them.
 """
 import datetime
 import math
-import sys
 
 import ephem
 
+from busqueda import minimo
 from procedencia import version_paquete
 
 K = 0.272488
@@ -55,23 +55,6 @@ def geometria(fecha):
     d = math.acos(max(-1.0, min(1.0, math.sin(dec) * math.sin(luna.g_dec) +
                                 math.cos(dec) * math.cos(luna.g_dec) * math.cos(luna.g_ra - ra))))
     return d, 1.01 * P + S + p, 1.01 * P - S + p, s
-
-
-def minimo(f, a, b):
-    """Golden-section search for the least f on [a, b] (days)."""
-    g = (math.sqrt(5) - 1) / 2
-    c, d = b - g * (b - a), a + g * (b - a)
-    fc, fd = f(c), f(d)
-    while b - a > 1e-7:
-        if fc < fd:
-            b, d, fd = d, c, fc
-            c = b - g * (b - a)
-            fc = f(c)
-        else:
-            a, c, fc = c, d, fd
-            d = a + g * (b - a)
-            fd = f(d)
-    return (a + b) / 2
 
 
 def raiz(f, a, b):

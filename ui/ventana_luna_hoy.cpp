@@ -205,11 +205,11 @@ void VentanaLunaHoy::CrearControles() {
 }
 
 void VentanaLunaHoy::TomarLugar() {
+    // The place of one's own when one is saved, else the country's capital.
     const LugarElegido lugar = LugarGuardado(servicios_, kHusoSinPais);
-    const std::optional<Ubicacion> propia = UbicacionGuardada(servicios_.ajustes);
     pais_ = lugar.pais;
     husoGuardado_ = lugar.huso;
-    ubicacion_ = propia ? propia : lugar.ubicacion;
+    ubicacion_ = lugar.ubicacion;
     LlenarSelector();
     mostrado_.reset();
     minutoMostrado_.reset();
@@ -287,12 +287,7 @@ void VentanaLunaHoy::MostrarProximoEclipse(double juliano, const Huso& huso) {
     std::string texto =
         Completar(Traducir("LunaHoy", "Próximo eclipse: %1, el %2 a las %3"), {nombre, fecha, hora});
     if (const auto* luna = std::get_if<EclipseLuna>(&*eclipse); luna && ubicacion_) {
-        const Visibilidad v = VisibilidadDesde(*luna, ubicacion_->coordenadas);
-        const std::string visible =
-            Completar(v == Visibilidad::kVisible   ? Traducir("Eclipses", "visible desde %1")
-                      : v == Visibilidad::kEnParte ? Traducir("Eclipses", "visible en parte desde %1")
-                                                   : Traducir("Eclipses", "no visible desde %1"),
-                      {ubicacion_->nombre});
+        const std::string visible = TextoVisibilidad(*luna, *ubicacion_);
         //: %1 the eclipse's kind ("Eclipse total de Luna"), %2 its date, %3 its time, %4 whether the place
         //: sees it.
         texto = Completar(Traducir("LunaHoy", "Próximo eclipse: %1, el %2 a las %3, %4"),

@@ -103,18 +103,18 @@ void Ventanas::Colocar(QWidget& ventana, Sitio sitio) {
             // it, belonging to it so that it can come in front, or as a
             // window of its own, which the taskbar lists.
             if (!panel || ventana.isVisible()) return;
-            if (sitio == Sitio::AlLadoDelPanel) {
-                ventana.winId();
-                ventana.windowHandle()->setTransientParent(panel->windowHandle());
-            }
-            if (const QScreen* pantalla = panel->screen()) {
-                const int titulo = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-                const QRect lugar = AlLadoDe(panel->frameGeometry(), ventana.size() + QSize(0, titulo),
-                                             pantalla->availableGeometry());
-                ventana.setGeometry(lugar.adjusted(0, titulo, 0, 0));
+            {
                 // With no room beside it, a window of its own goes over the
-                // panel, and has to belong to it to come in front.
-                if (sitio == Sitio::JuntoAlPanel && lugar.intersects(panel->frameGeometry())) {
+                // panel, and has to belong to it as well to come in front.
+                bool delPanel = sitio == Sitio::AlLadoDelPanel;
+                if (const QScreen* pantalla = panel->screen()) {
+                    const int titulo = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+                    const QRect lugar = AlLadoDe(panel->frameGeometry(), ventana.size() + QSize(0, titulo),
+                                                 pantalla->availableGeometry());
+                    ventana.setGeometry(lugar.adjusted(0, titulo, 0, 0));
+                    delPanel = delPanel || lugar.intersects(panel->frameGeometry());
+                }
+                if (delPanel) {
                     ventana.winId();
                     ventana.windowHandle()->setTransientParent(panel->windowHandle());
                 }

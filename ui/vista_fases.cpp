@@ -39,12 +39,7 @@ std::string PalabrasDelEclipse(const ColumnaFase& columna, const std::optional<U
     if (!eclipse) return {};
     std::string eclipseYLugar = NombreDeEclipse(*eclipse);
     if (const auto* luna = std::get_if<EclipseLuna>(&*eclipse); luna && lugar) {
-        const Visibilidad v = VisibilidadDesde(*luna, lugar->coordenadas);
-        const std::string visible =
-            Completar(v == Visibilidad::kVisible   ? Traducir("Eclipses", "visible desde %1")
-                      : v == Visibilidad::kEnParte ? Traducir("Eclipses", "visible en parte desde %1")
-                                                   : Traducir("Eclipses", "no visible desde %1"),
-                      {lugar->nombre});
+        const std::string visible = TextoVisibilidad(*luna, *lugar);
         //: An eclipse and whether the place sees it: "Eclipse total de Luna, visible desde Madrid".
         eclipseYLugar = Completar(Traducir("Eclipses", "%1, %2"), {eclipseYLugar, visible});
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/moon/busqueda.h"
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"
 #include "calc/moon/radianes.h"
@@ -36,47 +37,6 @@ Sombra SombraEn(double juliano) {
             std::asin(kLunaSobreTierra * std::sin(P))};
 }
 
-template <class F>
-double MasCercano(F f, double a, double b) {
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a), fc = f(c), fd = f(d);
-    while (b - a > 1e-7) {  // to 9 ms
-        if (fc < fd) {
-            b = d, d = c, fd = fc;
-            c = b - g * (b - a), fc = f(c);
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + g * (b - a), fd = f(d);
-        }
-    }
-    return (a + b) / 2;
-}
-
-// f(a) and f(b) of opposite signs: the root between them, by regula falsi
-// with the Illinois step (a distance that changes smoothly meets its edge in
-// a handful of steps, where halving would take twenty-three).
-template <class F>
-double ContactoEntre(F f, double a, double b) {
-    double fa = f(a), fb = f(b);
-    int lado = 0;
-    for (int paso = 0; paso < 60 && b - a > 1e-7; ++paso) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(c);
-        if (fc == 0) return c;
-        if ((fc < 0) == (fa < 0)) {
-            a = c, fa = fc;
-            if (lado == -1) fb /= 2;
-            lado = -1;
-        } else {
-            b = c, fb = fc;
-            if (lado == 1) fa /= 2;
-            lado = 1;
-        }
-        if (std::abs(fc) < 1e-12) return c;
-    }
-    return (a + b) / 2;
-}
-
 }  // namespace
 
 std::optional<EclipseLuna> EclipseDeLuna(double llena) {
@@ -86,7 +46,7 @@ std::optional<EclipseLuna> EclipseDeLuna(double llena) {
     // half a percent of this one; no shadow is 1.7° wide with the Moon.
     if (SombraEn(llena).distancia > 1.75 * kRad) return std::nullopt;
     const double maximo =
-        MasCercano([](double t) { return SombraEn(t).distancia; }, llena - 0.6, llena + 0.6);
+        MinimoEntre([](double t) { return SombraEn(t).distancia; }, llena - 0.6, llena + 0.6, 1e-7);
     const Sombra s = SombraEn(maximo);
     const double penumbral = (s.penumbra + s.semidiametro - s.distancia) / (2 * s.semidiametro);
     if (penumbral <= 0) return std::nullopt;
@@ -116,8 +76,8 @@ std::optional<EclipseLuna> EclipseDeLuna(double llena) {
             return x.distancia - b.borde(x);
         };
         if (dentro(maximo) >= 0) continue;
-        eclipse.contactos[b.antes] = ContactoEntre(dentro, maximo - 0.5, maximo);
-        eclipse.contactos[b.despues] = ContactoEntre(dentro, maximo, maximo + 0.5);
+        eclipse.contactos[b.antes] = RaizEntre(dentro, maximo - 0.5, maximo, 1e-7);
+        eclipse.contactos[b.despues] = RaizEntre(dentro, maximo, maximo + 0.5, 1e-7);
     }
     return eclipse;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/moon/busqueda.h"
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/posicion_sol.h"
 #include "calc/moon/radianes.h"
@@ -65,20 +66,8 @@ std::optional<EclipseSol> EclipseDeSol(double nueva) {
     // shadow's axis more than 1.6 Earth radii off at conjunction misses by
     // as much within the day.
     if (std::abs(SombraDeLaLunaEn(nueva).gamma) > 2.2) return std::nullopt;
-    double a = nueva - 0.6, b = nueva + 0.6;
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    const auto distancia = [](double t) { return std::abs(SombraDeLaLunaEn(t).gamma); };
-    double c = b - g * (b - a), d = a + g * (b - a), fc = distancia(c), fd = distancia(d);
-    while (b - a > 1e-6) {  // to 0.09 s
-        if (fc < fd) {
-            b = d, d = c, fd = fc;
-            c = b - g * (b - a), fc = distancia(c);
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + g * (b - a), fd = distancia(d);
-        }
-    }
-    const double maximo = (a + b) / 2;
+    const double maximo = MinimoEntre([](double t) { return std::abs(SombraDeLaLunaEn(t).gamma); },
+                                      nueva - 0.6, nueva + 0.6, 1e-6);  // to 0.09 s
     const SombraLuna s = SombraDeLaLunaEn(maximo);
     const double fuera = std::abs(s.gamma);
     // The Earth, flattened, is a little narrower across the poles: its

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/moon/busqueda.h"
 #include "calc/moon/posicion_ecliptica.h"
 #include "calc/moon/posicion_luna.h"
 #include "calc/moon/radianes.h"
@@ -78,26 +79,13 @@ LunaEnElCielo LunaDesde(Coordenadas lugar, double juliano) {
 
 namespace {
 
+// Events are found to about a tenth of a second.
+constexpr double kTolerancia = 1e-6;
+
 // How far the Moon is above the horizon a rise or set is read at, in degrees.
 double SobreElHorizonte(Coordenadas lugar, double juliano) {
     const LunaEnElCielo luna = LunaDesde(lugar, juliano);
     return luna.altura - AlturaDelHorizonte(luna);
-}
-
-// The root of f between a and b, where f changes sign, to about a tenth of a second.
-template <typename F>
-double Raiz(F f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 60 && b - a > 1e-6; ++i) {
-        const double m = (a + b) / 2, fm = f(m);
-        if ((fm < 0) == (fa < 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
 }
 
 }  // namespace
@@ -122,10 +110,12 @@ std::vector<SucesoLuna> SucesosLuna(Coordenadas lugar, double desde, double hast
     }
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         // The transit: the hour angle passes from before the meridian to after it.
-        if (H[i] < 0 && H[i + 1] >= 0) agregar(TipoSuceso::kCulminacion, Raiz(horario, t[i], t[i + 1]));
+        if (H[i] < 0 && H[i + 1] >= 0)
+            agregar(TipoSuceso::kCulminacion, RaizEntre(horario, t[i], t[i + 1], kTolerancia));
         // A rise or a set: the altitude crosses the horizon's within the hour.
         if ((h[i] < 0) != (h[i + 1] < 0)) {
-            agregar(h[i] < 0 ? TipoSuceso::kSalida : TipoSuceso::kPuesta, Raiz(altura, t[i], t[i + 1]));
+            agregar(h[i] < 0 ? TipoSuceso::kSalida : TipoSuceso::kPuesta,
+                    RaizEntre(altura, t[i], t[i + 1], kTolerancia));
             continue;
         }
         // Both ends on one side, and the Moon may yet have grazed the horizon
@@ -140,8 +130,10 @@ std::vector<SucesoLuna> SucesosLuna(Coordenadas lugar, double desde, double hast
         const double extremo = t[i] + x * kHora, enExtremo = altura(extremo);
         if ((enExtremo < 0) == (h[i] < 0)) continue;
         const bool arriba = h[i] < 0;  // below at both ends, above at the extreme
-        agregar(arriba ? TipoSuceso::kSalida : TipoSuceso::kPuesta, Raiz(altura, t[i], extremo));
-        agregar(arriba ? TipoSuceso::kPuesta : TipoSuceso::kSalida, Raiz(altura, extremo, t[i + 1]));
+        agregar(arriba ? TipoSuceso::kSalida : TipoSuceso::kPuesta,
+                RaizEntre(altura, t[i], extremo, kTolerancia));
+        agregar(arriba ? TipoSuceso::kPuesta : TipoSuceso::kSalida,
+                RaizEntre(altura, extremo, t[i + 1], kTolerancia));
     }
     std::sort(sucesos.begin(), sucesos.end(),
               [](const SucesoLuna& x, const SucesoLuna& y) { return x.juliano < y.juliano; });

@@ -24,6 +24,15 @@ std::string Magnitud(double m) {
            Traducir("Luz", ",") + std::to_string(1000 + milesimas % 1000).substr(1);
 }
 
+enum class Visibilidad { kVisible, kEnParte, kNoVisible };
+
+Visibilidad VisibilidadDesde(const EclipseLuna& eclipse, Coordenadas lugar) {
+    const auto arriba = [&](double t) { return std::isfinite(t) && LunaDesde(lugar, t).altura > 0; };
+    if (arriba(eclipse.maximo)) return Visibilidad::kVisible;
+    return std::any_of(eclipse.contactos.begin(), eclipse.contactos.end(), arriba) ? Visibilidad::kEnParte
+                                                                                   : Visibilidad::kNoVisible;
+}
+
 }  // namespace
 
 std::string NombreDeEclipse(const Eclipse& eclipse) {
@@ -98,11 +107,12 @@ std::vector<Eclipse> EclipsesDelPeriodo(int desde, int hasta, const Huso& huso) 
     return eclipses;
 }
 
-Visibilidad VisibilidadDesde(const EclipseLuna& eclipse, Coordenadas lugar) {
-    const auto arriba = [&](double t) { return std::isfinite(t) && LunaDesde(lugar, t).altura > 0; };
-    if (arriba(eclipse.maximo)) return Visibilidad::kVisible;
-    return std::any_of(eclipse.contactos.begin(), eclipse.contactos.end(), arriba) ? Visibilidad::kEnParte
-                                                                                   : Visibilidad::kNoVisible;
+std::string TextoVisibilidad(const EclipseLuna& eclipse, const Ubicacion& lugar) {
+    const Visibilidad v = VisibilidadDesde(eclipse, lugar.coordenadas);
+    return Completar(v == Visibilidad::kVisible   ? Traducir("Eclipses", "visible desde %1")
+                     : v == Visibilidad::kEnParte ? Traducir("Eclipses", "visible en parte desde %1")
+                                                  : Traducir("Eclipses", "no visible desde %1"),
+                     {lugar.nombre});
 }
 
 std::string LineaEclipse(const Eclipse& eclipse, const Huso& huso, const std::optional<Ubicacion>& lugar) {
@@ -116,14 +126,7 @@ std::string LineaEclipse(const Eclipse& eclipse, const Huso& huso, const std::op
             Completar(Traducir("Eclipses", "penumbral %1"), {Magnitud(luna->magnitudPenumbral)}));
         if (luna->magnitudPenumbral < kApenasPerceptible)
             partes.push_back(Traducir("Eclipses", "apenas perceptible"));
-        if (lugar) {
-            const Visibilidad v = VisibilidadDesde(*luna, lugar->coordenadas);
-            partes.push_back(Completar(v == Visibilidad::kVisible ? Traducir("Eclipses", "visible desde %1")
-                                       : v == Visibilidad::kEnParte
-                                           ? Traducir("Eclipses", "visible en parte desde %1")
-                                           : Traducir("Eclipses", "no visible desde %1"),
-                                       {lugar->nombre}));
-        }
+        if (lugar) partes.push_back(TextoVisibilidad(*luna, *lugar));
     }
     std::string linea = NombreDeEclipse(eclipse) + ":";
     for (size_t i = 0; i < partes.size(); ++i) linea += (i == 0 ? " " : ", ") + partes[i];

@@ -36,11 +36,11 @@ std::string NombreDeEclipse(const Eclipse& eclipse);
 /// local date of the years `desde` to `hasta`, in order.
 std::vector<Eclipse> EclipsesDelPeriodo(int desde, int hasta, const Huso& huso);
 
-/// How much of an eclipse of the Moon can be seen from a place: the Moon
-/// above the horizon at the greatest eclipse, at some of its contacts only,
-/// or at none.
-enum class Visibilidad { kVisible, kEnParte, kNoVisible };
-Visibilidad VisibilidadDesde(const EclipseLuna& eclipse, Coordenadas lugar);
+/// How much of an eclipse of the Moon can be seen from a place, in words:
+/// the Moon above the horizon at the greatest eclipse ("visible desde
+/// Madrid"), at some of its contacts only ("visible en parte desde Madrid"),
+/// or at none ("no visible desde Madrid").
+std::string TextoVisibilidad(const EclipseLuna& eclipse, const Ubicacion& lugar);
 
 /// One eclipse on one line, its greatest eclipse at `huso` as the phase
 /// table writes a time: "Eclipse total de Luna: 3/3/2026 8hs 33min, umbral

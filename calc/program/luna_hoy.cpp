@@ -43,21 +43,18 @@ std::string HoraDeReloj(const HoraLocal& local) {
 
 std::vector<std::string> FrasesDelDia(const std::vector<SucesoLuna>& sucesos, const Huso& huso) {
     const struct {
-        TipoSuceso tipo;
         std::string frase, ninguno;
     } tipos[] = {
         //: %1 one or two "a las 21:14 por el ENE".
-        {TipoSuceso::kSalida, Traducir("LunaHoy", "Sale %1"), Traducir("LunaHoy", "Hoy no sale")},
-        {TipoSuceso::kCulminacion, Traducir("LunaHoy", "Culmina %1"), Traducir("LunaHoy", "Hoy no culmina")},
-        {TipoSuceso::kPuesta, Traducir("LunaHoy", "Se pone %1"), Traducir("LunaHoy", "Hoy no se pone")},
+        {Traducir("LunaHoy", "Sale %1"), Traducir("LunaHoy", "Hoy no sale")},
+        {Traducir("LunaHoy", "Culmina %1"), Traducir("LunaHoy", "Hoy no culmina")},
+        {Traducir("LunaHoy", "Se pone %1"), Traducir("LunaHoy", "Hoy no se pone")},
     };
+    const auto partes = PorTipo(sucesos, [&](const SucesoLuna& s) { return Cuando(s, huso); });
     std::vector<std::string> frases;
-    for (const auto& t : tipos) {
-        std::vector<std::string> partes;
-        for (const SucesoLuna& s : sucesos)
-            if (s.tipo == t.tipo) partes.push_back(Cuando(s, huso));
-        frases.push_back(partes.empty() ? t.ninguno : Completar(t.frase, {Enumerar(partes)}));
-    }
+    for (size_t i = 0; i < partes.size(); ++i)
+        frases.push_back(partes[i].empty() ? tipos[i].ninguno
+                                           : Completar(tipos[i].frase, {Enumerar(partes[i])}));
     return frases;
 }
 

@@ -49,25 +49,29 @@ std::string Rumbo(double acimut) {
     return Traducir("Rumbo", kRumbos[punto]);
 }
 
+std::array<std::vector<std::string>, 3> PorTipo(
+    const std::vector<SucesoLuna>& sucesos, const std::function<std::string(const SucesoLuna&)>& palabras) {
+    constexpr TipoSuceso kTipos[] = {TipoSuceso::kSalida, TipoSuceso::kCulminacion, TipoSuceso::kPuesta};
+    std::array<std::vector<std::string>, 3> porTipo;
+    for (size_t i = 0; i < porTipo.size(); ++i)
+        for (const SucesoLuna& s : sucesos)
+            if (s.tipo == kTipos[i]) porTipo[i].push_back(palabras(s));
+    return porTipo;
+}
+
 std::vector<std::string> LineasDelDia(const std::vector<SucesoLuna>& sucesos, const Huso& huso) {
     const struct {
-        TipoSuceso tipo;
         std::string rotulo, ninguno;
     } tipos[] = {
-        {TipoSuceso::kSalida, Traducir("Salidas", "Salida: %1"),
-         Traducir("Salidas", "no sale en todo el día")},
-        {TipoSuceso::kCulminacion, Traducir("Salidas", "Culminación: %1"),
-         Traducir("Salidas", "no culmina en todo el día")},
-        {TipoSuceso::kPuesta, Traducir("Salidas", "Puesta: %1"),
-         Traducir("Salidas", "no se pone en todo el día")},
+        {Traducir("Salidas", "Salida: %1"), Traducir("Salidas", "no sale en todo el día")},
+        {Traducir("Salidas", "Culminación: %1"), Traducir("Salidas", "no culmina en todo el día")},
+        {Traducir("Salidas", "Puesta: %1"), Traducir("Salidas", "no se pone en todo el día")},
     };
+    const auto partes = PorTipo(sucesos, [&](const SucesoLuna& s) { return Donde(s, huso); });
     std::vector<std::string> lineas;
-    for (const auto& t : tipos) {
-        std::vector<std::string> partes;
-        for (const SucesoLuna& s : sucesos)
-            if (s.tipo == t.tipo) partes.push_back(Donde(s, huso));
-        lineas.push_back(Completar(t.rotulo, {partes.empty() ? t.ninguno : Enumerar(partes)}));
-    }
+    for (size_t i = 0; i < partes.size(); ++i)
+        lineas.push_back(
+            Completar(tipos[i].rotulo, {partes[i].empty() ? tipos[i].ninguno : Enumerar(partes[i])}));
     return lineas;
 }
 

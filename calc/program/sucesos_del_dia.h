@@ -2,6 +2,8 @@
 // and how the program words them.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace selvora {
 /// calendar day `fecha` at the clock `huso`, from its midnight to the next
 /// (23 or 25 hours where the clock changes that day), in order.
 std::vector<SucesoLuna> SucesosDelDia(Coordenadas lugar, Fecha fecha, const Huso& huso);
+
+/// The events of `sucesos` by kind, rise, transit and set, each in the
+/// words `palabras` gives it, in the order they happen.
+std::array<std::vector<std::string>, 3> PorTipo(
+    const std::vector<SucesoLuna>& sucesos, const std::function<std::string(const SucesoLuna&)>& palabras);
 
 /// An azimuth as a point of the 16-point compass in the program's language:
 /// "ENE", "SSO" (Spanish writes west O).
